@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fails the build when an include climbs a floor, or when the rules reach past the engine to a library.
+cd "$(dirname "$0")/../src" || exit 1
+status=0
+
+# forbid FOLDER PATTERN REASON
+forbid() {
+    if grep -rnE "^#include $2" "$1"; then
+        echo "error: $3"
+        status=1
+    fi
+}
+
+forbid engine '"(game|content|app|server)/' "the engine knows nothing of the floors above it"
+forbid game '"(content|app|server)/' "the rules ask for content by path and never include it"
+forbid content '"(app|server)/' "content knows nothing of the app"
+forbid server '"(game|content|app)/' "the server stands on the engine alone"
+forbid game '<(SDL|GLES|EGL|AL/|bt|Bullet|cairo|ft2|enet|curl|httplib|sqlite|yaml|spdlog|imgui|nlohmann|flite|stb)' \
+    "the rules use no library but GLM and fmt"
+exit $status

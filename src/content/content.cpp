@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace fw {
+
+void RegisterContent() {}
+
+}  // namespace fw

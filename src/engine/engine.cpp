@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+
+namespace fw {
+namespace {
+
+struct QuitRequest : Service {};
+
+}  // namespace
+
+Engine::Engine(std::uint64_t seed) {
+    Provide<Clock>();
+    Provide<SharedRandom>(seed);
+    Provide<Scheduler>();
+    Provide<Scenes>();
+}
+
+Engine::~Engine() {
+    The<Scenes>().UnloadAll();
+    services::DestroyAll();
+}
+
+void Engine::RunFrame(double real_seconds) {
+    Scheduler& scheduler = The<Scheduler>();
+    The<Clock>().Advance(real_seconds);
+    services::RunAll(Phase::kInput);
+    services::RunAll(Phase::kCallbacks);
+    The<Scenes>().ApplyRequests();
+    scheduler.RunStarts();
+    RunPhysicsSteps();
+    scheduler.RunFrames();
+    scheduler.RunRoutines();
+    services::RunAll(Phase::kAnimate);
+    scheduler.RunLateFrames();
+    services::RunAll(Phase::kBeforeDraw);
+    services::RunAll(Phase::kDraw);
+    scheduler.RunEndOfFrameRoutines();
+    scheduler.DestroyDoomed();
+    services::RunAll(Phase::kEndFrame);
+}
+
+void Engine::RunPhysicsSteps() {
+    Clock& clock = The<Clock>();
+    if (clock.IsStepDue()) services::RunAll(Phase::kBeforeSteps);
+    while (clock.IsStepDue()) {
+        clock.BeginStep();
+        The<Scheduler>().RunSteps();
+        services::RunAll(Phase::kStep);
+        clock.EndStep();
+    }
+    services::RunAll(Phase::kAfterSteps);
+}
+
+void Engine::RunFor(double real_seconds) {
+    for (long frames = std::lround(real_seconds / kScriptedFrame); frames > 0; --frames) RunFrame();
+}
+
+void RequestQuit() { The<QuitRequest>(); }
+
+bool IsQuitRequested() { return FindService<QuitRequest>() != nullptr; }
+
+}  // namespace fw

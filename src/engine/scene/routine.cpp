@@ -1,0 +1,11 @@
+#include "engine/scene/routine.h"
+
+#include "engine/core/clock.h"
+
+namespace fw {
+
+Wait Seconds(double game_seconds) { return {Wait::Kind::kGameTime, Now() + game_seconds}; }
+
+Wait RealSeconds(double seconds) { return {Wait::Kind::kRealTime, RealTime() + seconds}; }
+
+}  // namespace fw
