@@ -1,0 +1,254 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "game/gameplay/gameplay_sounds.h"
+#include "game/gameplay/hud_panels.h"
+#include "game/gameplay/hud_widgets.h"
+
+namespace fw {
+
+class AI_Traffic;
+class AchievementsWrapper;
+class CBRadio;
+class CameraController;
+class CinematicIntro;
+class City;
+class Company;
+class Gameplay_GPGS;
+class InputController;
+class Job;
+class Map;
+class Minimap;
+class PauseMenu;
+class Popup;
+class ThirdPersonPlayer;
+class TouchSteeringWheel;
+class Vehicle;
+class VehicleController;
+
+// The three positions of the automatic gearbox's lever.
+enum class AutoGear { kReverse = -1, kNeutral = 0, kForward = 1 };
+
+// The controller of one game, on the object "Main" of the scene "Gameplay". It has one source file per topic, named
+// beside each group below. Times are game seconds.
+class MainGameplay : public Component {
+public:
+    static constexpr Color color_green = Color::Hex(0x3ddc84);
+    static constexpr Color color_white = kWhite;
+    static constexpr Color color_red = Color::Hex(0xff4d4d);
+
+    // All false outside a game.
+    static inline bool paused = false;
+    static inline bool photomode = false;
+    static inline bool global_go = false;      // a game runs
+    static inline bool anypanel_open = false;  // a panel waits for the player, and the driving keys rest
+
+    // The rest of the scene, bound at creation
+    HudPanels panels;
+    HudWidgets hud;
+    GameplaySounds sounds;
+    Handle<CameraController> main_camera;
+    Handle<Minimap> minimap;
+    Handle<Popup> popup;
+    Handle<PauseMenu> pause_menu;
+    Handle<InputController> inputController;
+    Handle<TouchSteeringWheel> canvas_swheel;
+    Handle<CinematicIntro> cinematic_intro;
+    Handle<CBRadio> cb_radio;
+    Handle<Gameplay_GPGS> multiplayer_gpgs;
+    Handle<AchievementsWrapper> ach_wrapper;
+    Handle<Object> SpawnGarage;
+    std::vector<Handle<City>> cities;  // by id
+
+    bool go = false;        // the trucks are built and the game runs
+    Handle<Vehicle> truck;  // the driven one
+    Handle<Vehicle> showroom_vehicle;
+    Handle<ThirdPersonPlayer> driver;
+    bool driver_mode = false;  // the driver is out of the cab
+    Handle<Map> map;           // the current city; a restored game has none until the truck is in one
+    std::vector<Handle<Object>> points_warehouse;
+    std::vector<Handle<AI_Traffic>> traffic_scripts;
+
+    Handle<Job> current_job;
+    Handle<Job> temp_job;            // the double-trailer offer that waits behind its video
+    Handle<Object> spawned_trailer;  // or the double set
+
+    std::string mapToBeChecked;  // the region being loaded
+    bool doItOnce = false;       // a region switch is under way
+
+    bool steer_left = false;  // the HUD's steering buttons are held
+    bool steer_right = false;
+    bool isSlowedDown = false;            // a panel holds the truck on its brakes
+    double last_update_showslowdown = 0;  // roadside points mind the truck's speed from 5 s after this
+    bool show_fullad = false;             // a full-screen ad is due
+
+    MainGameplay();
+    ~MainGameplay() override;
+
+    // main_gameplay.cpp
+    // Null outside a game. It searches by name, so call it at load.
+    static MainGameplay* Find();
+    // The driving inputs of the driven truck.
+    VehicleController& Controls() const;
+    int GetCurrCity() const;
+    bool IsNight() const;
+    bool IsRaining() const;
+
+    // main_gameplay_hud.cpp
+    // Closes every panel that waits for the player, and lets the truck go.
+    void HidePoints();
+    // For all its name, true shows the driving HUD and false hides it.
+    void HideMainPanels(bool on);
+    void SetGUISteering();
+    void DrivingModeSet();
+    void SwitchUIMirrors(bool restore_from_settings);
+    void DriverInOut();
+    void DriverFinishedExit();
+    void DriverFinishedEnter();
+
+    // main_gameplay_cab.cpp
+    void TurnSignals(int dir);  // -1 left, 1 right
+    void HeadlightsPhase();
+    void AutoGearSwitch(AutoGear gear);
+    bool IsReverseSelected() const;
+    void StartStopEngine(bool start);
+    // Puts the brakes on or takes them off, as `isSlowedDown` says.
+    void StopTruck();
+
+    // main_gameplay_jobs.cpp
+    void LoadCityThings(bool is_city);
+    // The arrival prompt of a company of the current city.
+    void PointWarehouse(int company_id);
+    void ShowJobList();
+    void TakeJob(Job& job);
+    // Makes a job that no company offered the current one, with its trailer at the truck's fifth wheel.
+    void StartJobOnTheRoad(int cargo, int dest_city, int dest_company, double distance, int reward, double trailer_yaw);
+    // The job's trailer has been coupled.
+    void UpdateDashbaord();
+    void RecalculateMinimap();
+    void JobComplete(bool autopark);
+    void AutoPark();
+    void CancelJob();
+    bool isDoubleTrailer() const;
+    bool isMultipleAxes() const;
+
+    // main_gameplay_service_points.cpp
+    void PointFuel();
+    void PointService();
+    void PointSleep();
+    void PointEat();
+    void PointWeight();
+    void PointPolice();
+    void ShowSlowDownPanel();
+    void SliderFuelRefill();
+    void Refill();
+    void Repair();
+    void OilChange();
+    void Sleep();
+    void Eat();
+
+    // main_gameplay_road.cpp
+    void Radar();
+    void SemaforRosu();
+    void PayToll();
+    void CoinCollected();
+    void FerryToLondon();
+    void FerryToFrance();
+
+    // main_gameplay_saving.cpp
+    void SaveGame();
+    void MainMenu();
+
+    // main_gameplay_truck.cpp
+    void ChangeVehicle();
+
+    // main_gameplay_pause.cpp
+    void Pause(bool on);
+    void PhotoMode(bool on);
+    void TakeScreenshot();
+    void SaveScreenshotToDisk();
+    void CancelScreenshot();
+
+private:
+    // What only the controller's own source files see: main_gameplay_state.h.
+    struct State;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+
+    // main_gameplay.cpp
+    void BindScene();
+
+    // main_gameplay_start.cpp
+    Routine Init();
+    void LoadAdditiveMaps();
+    void UpdatePositionForSync();
+    void EnterCity(int city_id);
+    void StartNewGame();
+    void StartSavedGame();
+    void StartRoomGame();
+    void StartTraffic();
+    void Init2();
+    void DelayedStart();
+
+    // main_gameplay_truck.cpp
+    void SpawnTruck(int truck_id, const Pose& pose);
+    void AssembleTruck();
+    void BuildShowroomTruck();
+    void BuildDriver();
+    void HoldTruckStill();
+
+    // main_gameplay_frame.cpp
+    void FinishRegionSwitch();
+    void ShowDueAd();
+    void EngageFirstGear();
+    void ReopenPointPanel();
+    void WatchEngine();
+    void WatchGearbox();
+    void TickFatigue();
+    void ShowWheelWhenDue();
+    void CheckLevel();
+    void ShowContextButtons();
+
+    // main_gameplay_jobs.cpp
+    Object& SpawnTrailer(int cargo, const Pose& pose);
+    const Company& Destination() const;
+    void EndJob();
+    void DoAchievements();
+
+    // main_gameplay_service_points.cpp
+    void Hold(FlyPanel& panel);
+    bool Pay(int price);
+    void EndDueWaits();
+    void EndRefuelling();
+    void EndRepair();
+    void EndSleep();
+    void EndWeighing();
+    void EndPoliceCheck();
+    void ReturnToDriving();
+
+    // main_gameplay_road.cpp
+    Routine CrossChannel();
+
+    // main_gameplay_saving.cpp
+    void SaveTruckCondition();
+    void RestoreTruckCondition();
+    Routine LoadMainMenu();
+
+    // main_gameplay_pause.cpp
+    void OpenPauseView();
+    void ClosePauseView();
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace fw
