@@ -21,7 +21,8 @@ enum Layer : int {
     kLayerCab = 19,
     kLayerMap = 20,  // the flat map, seen only by the two map cameras
     kLayerGarage = 21,
-    kLayerRemote = 23,  // other players' rigs, and traffic that costs nothing to touch
+    kLayerMirrorsOnly = 22,  // the outside of the driven truck while the camera sits in its cab
+    kLayerRemote = 23,       // other players' rigs, and traffic that costs nothing to touch
     kLayerNearDetail = 26,
     kLayerStreetDetail = 27,
 };

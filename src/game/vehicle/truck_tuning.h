@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+
+namespace fw {
+
+inline constexpr int kNoPart = -1;
+
+enum FlagSlot : int { kSmallFlag, kBigFlag, kCabFlag, kFlagSlotCount };
+
+// All that a truck wears. Empty texts are not shown.
+struct TruckTuning {
+    int bullbar = kNoPart;
+    int topbar = kNoPart;
+    int antenna = kNoPart;
+    int leds = kNoPart;
+    int beacon = kNoPart;
+    int small_flags = kNoPart;
+    int big_flags = kNoPart;
+    int wheels = 0;
+    int paint = 0;  // 0 is the base skin in `color`
+    Color color;
+    std::string nameplate;
+    std::string company;
+};
+
+TruckTuning StoredTuning(int truck_id);
+
+// Ids 0 to 20 are countries, 21 to 28 teams, and any other the maker's own flag.
+std::string_view FlagName(int flag_id);
+// Where the art keeps its Texture.
+std::string FlagTexturePath(int flag_id);
+
+}  // namespace fw
