@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fw {
+
+// PENDING: the game's contact with the ad services.
+class PluginsWrapper {
+public:
+    static void CreateGameplayBanner(bool /*top*/) {}
+    static void DestroyAdBanner() {}
+    static void ShowFullAd() {}
+    static void ShowRewardedVideo() {}
+};
+
+}  // namespace fw
