@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace fw {
+
+enum class Tires {
+    competition_front,
+    competition_rear,
+    supersport_front,
+    supersport_rear,
+    sport_front,
+    sport_rear,
+    touring_front,
+    touring_rear,
+    offroad_front,
+    offroad_rear,
+    truck_front,
+    truck_rear,
+};
+
+// The Magic Formula's coefficients for one kind of tyre.
+struct TireParameters {
+    std::array<double, 15> a;  // lateral
+    std::array<double, 11> b;  // longitudinal
+};
+
+const TireParameters& ParametersOf(Tires kind);
+std::optional<Tires> TiresNamed(std::string_view name);
+
+}  // namespace fw
