@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gpu_copy.h"
+#include "engine/render/mesh_data.h"
+
+namespace fw {
+
+// Triangles to draw, which any number of renderers may share.
+class Mesh : public GpuAsset {
+public:
+    struct Section {
+        std::uint32_t first_index = 0;
+        std::uint32_t index_count = 0;
+    };
+
+    explicit Mesh(MeshData data = {}) : data_(std::move(data)) {}
+
+    const MeshData& Data() const { return data_; }
+    // For changing the mesh now: call it anew for each change. To change one user's alone, give it a copy first.
+    MeshData& Edit();
+    const Bounds& LocalBounds() const;
+    int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+    // One for each material.
+    int SectionCount() const { return static_cast<int>(data_.section_starts.size()) + 1; }
+    Section SectionAt(int section) const;
+
+private:
+    MeshData data_;
+    mutable Bounds bounds_;
+    mutable int bounds_revision_ = -1;
+};
+
+// Gives each vertex the mean normal of the triangles that share it.
+void RecalculateNormals(MeshData& data);
+
+}  // namespace fw
