@@ -29,11 +29,27 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         std::function<void()> build;
         double volume;
     } cases[] = {
-        {"box", [&] { mesh.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-        {"bevelled box", [&] { mesh.BevelledBox({}, {1, 2, 3}, 0.02); }, 6},
-        {"cone", [&] { mesh.Cone({}, {0, 3, 0}, 1, 0, 64); }, kPi},
+        {"box",
+         [&] {
+             mesh.Box({1, 2, 3}, {1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [&] {
+             mesh.BevelledBox({}, {1, 2, 3}, 0.02);
+         },
+         6},
+        {"cone",
+         [&] {
+             mesh.Cone({}, {0, 3, 0}, 1, 0, 64);
+         },
+         kPi},
         {"sphere", [&] { mesh.Sphere({}, 1, 64); }, 4 * kPi / 3},
-        {"tube", [&] { mesh.Tube(RoundedPath({{0, 0, 0}, {0, 9, 0}, {9, 9, 0}}, 2, 8), 1, 64); }, (14 + kPi) * kPi},
+        {"tube",
+         [&] {
+             mesh.Tube(RoundedPath({{0, 0, 0}, {0, 9, 0}, {9, 9, 0}}, 2, 8), 1, 64);
+         },
+         (14 + kPi) * kPi},
         {"lathe x", [&] { mesh.Lathe(drum, 64, Axis::kX); }, kTau},
         {"lathe z", [&] { mesh.Lathe(drum, 64, Axis::kZ); }, kTau},
         {"concave extrusion", [&] { mesh.Extrude(ell, Axis::kY, 0, 2); }, 6},

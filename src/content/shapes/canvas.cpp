@@ -159,7 +159,8 @@ Canvas& Canvas::LineTo(const Vec2& point) {
 }
 
 Canvas& Canvas::CurveTo(const Vec2& first_control, const Vec2& second_control, const Vec2& end) {
-    cairo_curve_to(surface_->context, first_control.x, first_control.y, second_control.x, second_control.y, end.x, end.y);
+    cairo_curve_to(surface_->context, first_control.x, first_control.y, second_control.x, second_control.y, end.x,
+                   end.y);
     return *this;
 }
 
@@ -299,7 +300,8 @@ double TextWidth(std::string_view text, const Lettering& lettering) {
 
 Image ReadPng(const std::filesystem::path& file) {
     const SurfacePointer png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS) throw Error("Cannot read the picture {}", file.string());
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
+        throw Error("Cannot read the picture {}", file.string());
     // Files come in many pixel formats; painting brings them to ours.
     const SurfacePointer copy =
         NewSurface(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));

@@ -113,7 +113,9 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Ring>& rings, const LoftOptions
     const bool flipped = (options.closed && Outwardness(rings) < 0) != options.inside_out;
     Skin(rings, options.closed, flipped);
     if (!options.closed) return *this;
-    const auto cap = [&](const Ring& ring, bool reversed) { Polygon(reversed ? Ring(ring.rbegin(), ring.rend()) : ring); };
+    const auto cap = [&](const Ring& ring, bool reversed) {
+        Polygon(reversed ? Ring(ring.rbegin(), ring.rend()) : ring);
+    };
     if (options.cap_start) cap(rings.front(), flipped);
     if (options.cap_end) cap(rings.back(), !flipped);
     return *this;
@@ -131,8 +133,9 @@ MeshBuilder& MeshBuilder::BevelledBox(const Vec3& center, const Vec3& size, doub
             Vec3 normal{};
             normal[axis] = signs[axis];
             const Vec3& point = points[corner * 3 + axis] = signs * (half - bevel) + normal * bevel;
-            AddVertex(center + point, normal, {0.5 + (axis == 0 ? point.z / size.z : point.x / size.x),
-                                               0.5 - (axis == 1 ? point.z / size.z : point.y / size.y)});
+            AddVertex(center + point, normal,
+                      {0.5 + (axis == 0 ? point.z / size.z : point.x / size.x),
+                       0.5 - (axis == 1 ? point.z / size.z : point.y / size.y)});
         }
     const auto outward_triangle = [&](int a, int b, int c) {
         if (glm::dot(glm::cross(points[b] - points[a], points[c] - points[a]), points[a]) < 0) std::swap(b, c);
