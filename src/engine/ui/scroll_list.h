@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace fw::ui {
+
+// A window on its one child, which the player drags or wheels up and down. Buttons in it act when they are tapped.
+class ScrollList : public Widget {
+public:
+    ScrollList();
+
+    void ScrollToTop() { ScrollBy(-offset_); }
+    // Down the list, in units.
+    void ScrollBy(double distance);
+    void Reveal(const Widget& item);
+
+private:
+    void OnFrame() override;
+    void OnArranged() override { ScrollBy(0); }
+    void OnDrag(const Finger& finger) override;
+    void Paint(Painter& painter) override;
+    double Overflow() const;
+
+    double offset_ = 0;
+    double dragged_ = 0;  // in this frame
+    double speed_ = 0;    // units a second, with which it glides on
+};
+
+}  // namespace fw::ui

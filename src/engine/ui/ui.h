@@ -1,0 +1,31 @@
+// What the rest of the game asks of the interface as a whole.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/routine.h"
+
+namespace fw {
+class Object;
+}
+
+namespace fw::ui {
+
+class Widget;
+
+// A solid widget lies at that pixel.
+bool IsOverInterface(const Vec2& pixel);
+// The touch came down on a widget, and so is none of a camera's business.
+bool HoldsTouch(int touch_id);
+// A text input has the keyboard, so keys mean nothing else.
+bool IsTyping();
+
+// The focus is what the arrow keys and a controller move, and what Enter or the controller's A presses.
+Widget* Focused();
+void SetFocus(Widget* widget);
+// The first control that can be reached below `root`, or anywhere. Without one the focus stays.
+void FocusFirst(const Object* root = nullptr);
+
+// Takes the widget's alpha evenly from where it is to `alpha`, in game time.
+Routine FadeTo(Widget& widget, double alpha, double seconds);
+
+}  // namespace fw::ui
