@@ -1,0 +1,45 @@
+// Road signs with their posts, for SceneryMaterial(). Any thread may append them. Each stands at the pen's origin and
+// is read by a driver who heads towards +z.
+#pragma once
+
+#include <span>
+
+namespace fw {
+
+class MeshBuilder;
+
+enum class SignArrow { kLeft, kAhead, kRight };
+
+struct Signposted {
+    int city_id = 0;
+    SignArrow arrow = SignArrow::kAhead;
+};
+
+enum class Notice {
+    kToll,
+    kWeighbridge,
+    kPolice,
+    kFerry,
+    kFuel,
+    kService,
+    kMotel,
+    kDiner,
+    kWash,
+    kRestArea,
+    kSpeedCamera,
+    kLevelCrossing,
+    kTrafficLights,
+    kPedestrians,
+};
+inline constexpr int kNoticeCount = 14;
+
+// A row for each destination. 5.2 m wide.
+void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destinations);
+// 3.6 m wide.
+void AddTownSign(MeshBuilder& mesh, int city_id);
+// 30 to 130 km/h, in tens.
+void AddSpeedLimitSign(MeshBuilder& mesh, int kmh);
+// A blue board for a facility, a red triangle for a hazard.
+void AddNoticeSign(MeshBuilder& mesh, Notice notice);
+
+}  // namespace fw
