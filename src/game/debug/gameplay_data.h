@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/service.h"
+
+namespace fw {
+
+// The developer's test switches, from data/test_switches.yaml.
+struct GameplayData : Service {
+    GameplayData();
+
+    bool testMode;  // the master switch of the next six
+    bool testCoin;
+    bool testModeVehicle;
+    int testModeVehicleValue;
+    bool testModeLevel;
+    int testModeLevelValue;
+    bool debugNames;
+    bool testNewTrailers;
+    bool unlockAllVehicle;
+};
+
+}  // namespace fw
