@@ -5,7 +5,7 @@ status=0
 
 # forbid FOLDER PATTERN REASON
 forbid() {
-    if grep -rnE "^#include $2" "$1"; then
+    if grep -srnE "^#include $2" "$1"; then
         echo "error: $3"
         status=1
     fi

@@ -12,7 +12,8 @@ AudioClip::AudioClip(Samples samples) : seconds_(static_cast<double>(samples.siz
 
 AudioClip::AudioClip(double seconds, std::function<Samples()> render)
     : seconds_(seconds),
-      samples_(std::async(FindService<SoundOutput>() ? std::launch::async : std::launch::deferred, std::move(render))) {}
+      samples_(std::async(FindService<SoundOutput>() ? std::launch::async : std::launch::deferred, std::move(render))) {
+}
 
 bool AudioClip::IsRendered() const { return samples_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout; }
 

@@ -21,8 +21,8 @@ public:
     bool loop = false;
     bool play_on_enable = false;
     bool ignore_pause = false;
-    double blend = 0;  // 0 is heard the same everywhere, 1 is fully positional
-    double min_distance = 1;  // full volume within it, and then half at twice the distance
+    double blend = 0;           // 0 is heard the same everywhere, 1 is fully positional
+    double min_distance = 1;    // full volume within it, and then half at twice the distance
     double max_distance = 500;  // silent beyond it
 
     AudioSource() = default;

@@ -18,7 +18,7 @@ struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::kBegan;
     Vec2 position{};
-    Vec2 delta{};  // since the last frame
+    Vec2 delta{};       // since the last frame
     int tap_count = 1;  // 2 on the second tap of a double tap
 };
 

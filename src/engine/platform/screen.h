@@ -9,6 +9,7 @@ namespace fw {
 struct Screen : Service {
     Vec2i size{1280, 720};  // pixels
     double density = 1;     // pixels to one of the units in which the desktop reports the mouse
+    bool never_sleep = false;
 
     double Aspect() const { return static_cast<double>(size.x) / size.y; }
 };

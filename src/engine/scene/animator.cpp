@@ -41,7 +41,9 @@ void Animator::CrossFade(std::string_view state, double seconds) {
     fading_.clear();
     if (seconds <= 0) return;
     for (const AnimationTrack& track : found->tracks)
-        if (track.target && std::ranges::count(fading_, track.target.get(), &FadingPose::target) == 0)
+        if (track.target && std::ranges::none_of(fading_, [&](const FadingPose& pose) {
+                return pose.target.get() == track.target.get();
+            }))
             fading_.push_back({track.target, track.target->LocalPose()});
 }
 

@@ -21,7 +21,7 @@ struct AnimationTrack {
     Handle<Object> target;
     Property property = Property::kEulerAngles;
     std::vector<Key> keys;  // in order of time
-    bool eased = true;  // or else straight
+    bool eased = true;      // or else straight
 
     Vec3 ValueAt(double time) const;
 };

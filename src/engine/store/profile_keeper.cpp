@@ -4,6 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/store/database.h"
 

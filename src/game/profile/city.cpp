@@ -11,8 +11,8 @@ constexpr struct {
     std::string_view name;
     int region;
 } kCities[kCityCount] = {
-    {"Amsterdam", 3}, {"Arad", 4},     {"Barcelona", 1},  {"Berlin", 3},    {"Bordeaux", 1}, {"Bruxelles", 2},
-    {"Bucharest", 4}, {"Budapest", 4}, {"Copenhagen", 5}, {"Frankfurt", 2}, {"Hamburg", 3},  {"Liverpool", 2},
+    {"Amsterdam", 3}, {"Arad", 4},     {"Barcelona", 1},  {"Berlin", 3},    {"Bordeaux", 1},  {"Bruxelles", 2},
+    {"Bucharest", 4}, {"Budapest", 4}, {"Copenhagen", 5}, {"Frankfurt", 2}, {"Hamburg", 3},   {"Liverpool", 2},
     {"London", 2},    {"Munich", 2},   {"Paris", 1},      {"Prague", 3},    {"Stockholm", 5}, {"Venezia", 2},
     {"Warsaw", 4},    {"Wien", 2},     {"Lyon", 1},
 };

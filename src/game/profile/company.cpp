@@ -12,9 +12,9 @@ namespace fw {
 namespace {
 
 constexpr std::string_view kCargoKeys[kCargoCount] = {
-    "Beer",      "Electronics", "MobilePhones", "Crates", "Cars",          "Pipes",    "Containers",
-    "Machineries", "Livestock", "Logs",         "Wood",   "Milk",          "Gasoline", "Cement",
-    "Generator", "Train",       "Imported Beer", "Bus",   "Hay",           "Gas"};
+    "Beer",        "Electronics", "MobilePhones",  "Crates", "Cars", "Pipes",    "Containers",
+    "Machineries", "Livestock",   "Logs",          "Wood",   "Milk", "Gasoline", "Cement",
+    "Generator",   "Train",       "Imported Beer", "Bus",    "Hay",  "Gas"};
 
 constexpr std::string_view kCompanyNames[Company::kNameCount] = {"Green Delivery", "EU Trans", "Quick Safe",
                                                                  "Orange Delivery", "Lift Trans"};
@@ -86,7 +86,7 @@ bool Company::NotNearCity(CityId city) const {
            std::ranges::count(current_city->near_cities_dist_2, city) == 0;
 }
 
-std::string Company::GetCargoName(int cargo) { return IsCargo(cargo) ? ToUpper(ui::Localize(kCargoKeys[cargo])) : ""; }
+std::string Company::GetCargoName(int cargo) { return IsCargo(cargo) ? ToUpper(Localize(kCargoKeys[cargo])) : ""; }
 
 std::string_view Company::NameOf(int name_id) {
     return name_id >= 0 && name_id < kNameCount ? kCompanyNames[name_id] : "";

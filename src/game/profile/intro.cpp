@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguageOfSystem[] = {
 
 void FollowSystemLanguage() {
     for (const auto& [code, language] : kLanguageOfSystem)
-        if (code == The<Device>().language) ui::SetLanguage(language);
+        if (code == The<Device>().language) SetLanguage(language);
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ void Intro::OnStart() {
     Screen& screen = The<Screen>();
     screen.never_sleep = true;
     AutoChooseQualitySettings();
-    Level::SetDeviceResolutionX(screen.width);
-    Level::SetDeviceResolutionY(screen.height);
+    Level::SetDeviceResolutionX(screen.size.x);
+    Level::SetDeviceResolutionY(screen.size.y);
     if (The<Store>().GetString("lang").empty()) FollowSystemLanguage();
     if (!Level::GetMetricsManual()) Level::SetSpeed(0);
 }

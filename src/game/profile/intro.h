@@ -9,7 +9,7 @@ class Intro : public Component {
 public:
     bool done_transition = false;
     bool testing = false;  // take `test_ram` for the machine's memory
-    int test_ram = 4096;  // MB
+    int test_ram = 4096;   // MB
 
     void AutoChooseQualitySettings() const;
     // The title's animation calls these two.

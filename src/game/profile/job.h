@@ -22,7 +22,7 @@ enum CargoId : int {
     kCargoGasoline,
     kCargoCement,
     kCargoGenerator,
-    kCargoTrain,  // special offers only
+    kCargoTrain,         // special offers only
     kCargoImportedBeer,  // the double-trailer set
     kCargoBus,
     kCargoHay,
@@ -39,7 +39,7 @@ public:
     int job_cargo = 0;
     CityId dest_city_id = 0;
     int dest_company_id = 0;
-    int reward = 0;  // euros
+    int reward = 0;       // euros
     double distance = 0;  // km, as shown to the player
     Handle<Object> destination_transform;
 

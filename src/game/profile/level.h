@@ -187,7 +187,9 @@ public:
     static int GetVehicleBlowoff(int truck) { return Int(Key("vehicleblowoff", truck), kNoPart); }
     static void SetVehicleBlowoff(int truck, int value) { SetInt(Key("vehicleblowoff", truck), value); }
     static std::string GetVehicleNameplate(int truck) { return Text(Key("vehiclenameplate", truck), ""); }
-    static void SetVehicleNameplate(int truck, std::string_view value) { SetText(Key("vehiclenameplate", truck), value); }
+    static void SetVehicleNameplate(int truck, std::string_view value) {
+        SetText(Key("vehiclenameplate", truck), value);
+    }
     static std::string GetVehicleCompany(int truck) { return Text(Key("vehiclecompany", truck), ""); }
     static void SetVehicleCompany(int truck, std::string_view value) { SetText(Key("vehiclecompany", truck), value); }
     // The gearbox has no key of its own, and stored profiles rely on that: it is whatever the engine is.
