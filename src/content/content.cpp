@@ -1,7 +1,8 @@
 #include "content/content.h"
+#include "game/layer_matrix.h"
 
 namespace fw {
 
-void RegisterContent() {}
+void RegisterContent() { SetUpLayerMatrix(); }
 
 }  // namespace fw

@@ -71,7 +71,8 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const Vec3& scale) cons
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const Vec3& scale) const {
-    return std::make_unique<btSphereShape>(radius_ * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
+    return std::make_unique<btSphereShape>(radius_ *
+                                           std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
 }
 
 void CapsuleCollider::SetHeight(double height) {

@@ -154,7 +154,8 @@ private:
     void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         triangle.setMargin(0);
-        touches_mesh_ = touches_mesh_ || ConvexShapesOverlap(shape_, place_in_mesh_, triangle, btTransform::getIdentity());
+        touches_mesh_ =
+            touches_mesh_ || ConvexShapesOverlap(shape_, place_in_mesh_, triangle, btTransform::getIdentity());
     }
 
     const btConvexShape& shape_;

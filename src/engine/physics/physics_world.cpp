@@ -63,7 +63,8 @@ btDefaultCollisionConstructionInfo SmallPools() {
 // Scenery comes in order along the roads, and a search tree that is filled in order degenerates into a list.
 void Shuffle(std::vector<Handle<Collider>>& colliders) {
     Random random;
-    for (int i = static_cast<int>(colliders.size()); i > 1; --i) std::swap(colliders[i - 1], colliders[random.Int(0, i)]);
+    for (int i = static_cast<int>(colliders.size()); i > 1; --i)
+        std::swap(colliders[i - 1], colliders[random.Int(0, i)]);
 }
 
 }  // namespace
@@ -162,10 +163,10 @@ void PhysicsWorld::Insert(ColliderProxy& collider) {
     btVector3 min, max;
     const btCollisionShape& shape = *collider.getCollisionShape();
     shape.getAabb(collider.getWorldTransform(), min, max);
-    collider.setBroadphaseHandle(bullet_->broadphase.createProxy(
-        min, max, shape.getShapeType(), static_cast<btCollisionObject*>(&collider),
-        static_cast<int>(LayerBit(collider.Layer())), static_cast<int>(LayersMetBy(collider.Layer())),
-        &bullet_->dispatcher));
+    collider.setBroadphaseHandle(
+        bullet_->broadphase.createProxy(min, max, shape.getShapeType(), static_cast<btCollisionObject*>(&collider),
+                                        static_cast<int>(LayerBit(collider.Layer())),
+                                        static_cast<int>(LayersMetBy(collider.Layer())), &bullet_->dispatcher));
 }
 
 void PhysicsWorld::UpdateBounds(ColliderProxy& collider) { bullet_->world.updateSingleAabb(&collider); }
