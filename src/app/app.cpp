@@ -1,1 +1,72 @@
+#include "app/app.h"
+
 #include "content/content.h"
+#include "engine/audio/sound_output.h"
+#include "engine/core/clock.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/input/devices.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
+#include "game/profile/level.h"
+#include "game/services/service_settings.h"
+
+namespace fw {
+namespace {
+
+void OpenPlayerFiles(const AppOptions& options) {
+    if (!options.data_dir.empty()) {
+        Provide<Store>(options.data_dir);
+        The<Device>().user_folder = options.data_dir;
+        SetLogFile(options.data_dir / "log.txt");
+
+        const auto settings = (options.config_dir.empty() ? options.data_dir : options.config_dir) / "settings.yaml";
+        std::error_code ignored;
+        if (std::filesystem::exists(settings, ignored)) The<ServiceSettings>().Override(DataNode::Read(settings));
+    }
+    if (!options.server.empty()) The<ServiceSettings>().Set("rooms.server", options.server);
+}
+
+void MeetTheMachine() {
+    The<Device>().Detect();
+    The<Clock>().utc = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    The<Scenes>().wait_for_background_loads = false;
+    ListenToDevices();
+    OpenSpeakers();
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : engine(options.seed) {
+    Level::ResetStatics();
+    OpenPlayerFiles(options);
+    Provide<Input>();
+    The<Screen>().size = options.window_size;
+    if (options.draw) {
+        StartDrawing({.title = "Fifth Wheel",
+                      .size = options.window_size,
+                      .full_screen = options.full_screen,
+                      .wait_for_display = options.live});
+    }
+    if (options.live) MeetTheMachine();
+    RegisterContent();
+}
+
+void App::ShowTitle() { The<Scenes>().Load("Intro"); }
+
+void App::StartGame() {
+    Level::loadGame = true;
+    The<Scenes>().Load("LoadGameplay");
+}
+
+void App::Play() {
+    while (!IsQuitRequested()) engine.RunFrame(FindService<Window>()->Pace());
+}
+
+}  // namespace fw

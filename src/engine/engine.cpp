@@ -27,6 +27,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double real_seconds) {
     Scheduler& scheduler = The<Scheduler>();
     The<Clock>().Advance(real_seconds);
+    services::RunAll(Phase::kPollDevices);
     services::RunAll(Phase::kInput);
     services::RunAll(Phase::kCallbacks);
     The<Scenes>().ApplyRequests();

@@ -6,7 +6,8 @@ namespace fw {
 
 // The moments of a frame at which services run, in order. The components' hooks fall between them.
 enum class Phase {
-    kInput,        // devices are read
+    kPollDevices,
+    kInput,        // what they reported becomes this frame's input
     kCallbacks,    // widgets, network and downloads call into the game; then scenes load and OnStart runs
     kBeforeSteps,  // only in a frame that has physics steps
     kStep,         // once per physics step, after OnStep

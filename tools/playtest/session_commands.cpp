@@ -1,0 +1,62 @@
+// Launching, waiting, checking and taking pictures.
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "playtest/commands.h"
+
+namespace fw::playtest {
+namespace {
+
+// Reads the screen in the frame in which it is asked to, after the widgets have been drawn.
+struct Photographer : Service {
+    std::string wanted_file;
+
+    void Run(Phase phase) override {
+        if (phase == Phase::kDraw && !wanted_file.empty()) WritePng(ReadScreen(), std::exchange(wanted_file, ""));
+    }
+};
+
+const Command kLaunch("launch", [](Player& player, Words& words) {
+    App& app = player.Launch();
+    if (words.TakeIf("game")) {
+        app.StartGame();
+    } else {
+        app.ShowTitle();
+    }
+    player.RunFrame();
+});
+
+const Command kScreen("screen", [](Player& player, Words& words) {
+    player.Options().window_size.x = static_cast<int>(words.TakeNumber());
+    player.Options().window_size.y = static_cast<int>(words.TakeNumber());
+});
+
+const Command kWait("wait", [](Player& player, Words& words) { player.Wait(words.TakeNumber()); });
+
+const Command kExpect("expect", [](Player& player, Words& words) {
+    const Finding finding = ReadCondition(player, words)();
+    if (!finding.holds) throw Error("found {}", finding.found);
+});
+
+const Command kUntil("until", [](Player& player, Words& words) {
+    const Check check = ReadCondition(player, words);
+    if (!words.TakeIf("within")) throw Error("\"within SECONDS\" is missing");
+    if (!player.WaitUntil([&] { return check().holds; }, words.TakeNumber())) throw Error("found {}", check().found);
+});
+
+const Command kShot("shot", [](Player& player, Words& words) {
+    const std::string file = words.Take();
+    if (IsDrawing()) The<Photographer>().wanted_file = file;
+    player.RunFrame();
+});
+
+const Condition kScene("scene", [](Player&, Words& words) -> Check {
+    return [name = words.Take()] {
+        std::string loaded = "the scenes:";
+        for (const auto& scene : The<Scenes>().Loaded()) loaded += ' ' + scene->Name();
+        return Finding{The<Scenes>().IsLoaded(name), loaded};
+    };
+});
+
+}  // namespace
+}  // namespace fw::playtest
