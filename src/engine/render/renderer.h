@@ -12,6 +12,7 @@ class Camera;
 class CubeMap;
 class Object;
 class Texture;
+struct WindowOptions;
 
 // Over all passes of a frame.
 struct FrameStatistics {
@@ -42,7 +43,6 @@ public:
 };
 
 // Opens the window and provides the renderer. No display, or none with OpenGL ES 3.0, is an Error.
-struct WindowOptions;
 void StartDrawing(const WindowOptions& options);
 
 // Work that is only for the eye may be skipped while this is false.

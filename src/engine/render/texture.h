@@ -27,6 +27,8 @@ public:
     Texture(int width, int height, TextureFormat format);
     virtual ~Texture() = default;
 
+    bool mipmapped = true;  // worth switching off for one that changes often and is never seen small
+
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
     Vec2i Size() const { return size_; }
@@ -55,7 +57,7 @@ private:
 // What a camera draws into. It keeps its last picture, and is black before the first.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(Vec2i{width, height}) {}
+    RenderTexture(int width, int height) : Texture(Vec2i{width, height}) { mipmapped = false; }
 
     bool IsRenderTarget() const override { return true; }
 };

@@ -22,11 +22,9 @@ enum class Weather {
 class WeatherSystem : public Component {
 public:
     static constexpr double kFreezing = 32;  // degrees Fahrenheit
-    static constexpr double kDayBegins = 6;
-    static constexpr double kDayEnds = 19;
 
     double hour = 12;  // 0 to 24
-    // Minutes of game time that the day's hours and the night's take. 0 stops the clock.
+    // Minutes of game time that the sun is up, and down. 0 stops the clock.
     double day_length = 22;
     double night_length = 6;
     int month = 7;            // 1 to 12: the sun stands lower in winter
@@ -61,10 +59,12 @@ private:
     void OnLateFrame() override;
     void OnDisable() override;
 
-    void AdvanceClock(double seconds);
+    // Returns the hours that passed.
+    double AdvanceClock(double seconds);
     void ChangeWeatherWhenDue(double hours_passed);
     Conditions Wanted() const;
     void Ease(double seconds);
+    // How bright the flash is now, from 0 to 1.
     double Lightning(double seconds);
     void Show(double flash);
 

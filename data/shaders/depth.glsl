@@ -1,0 +1,18 @@
+// The sun's view, of which only the depth is kept.
+#include "view.glsl"
+#include "material.glsl"
+
+#if CUTOUT
+VARYING vec2 v_uv;
+#endif
+
+void main() {
+#if VERTEX
+    gl_Position = u_view_projection * vec4(PlaceVertex(), 1.0);
+#if CUTOUT
+    v_uv = a_uv * UV_SCALE + UV_OFFSET;
+#endif
+#elif CUTOUT
+    if (texture(u_texture, v_uv).a < 0.5) discard;
+#endif
+}

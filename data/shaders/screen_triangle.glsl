@@ -1,0 +1,13 @@
+// One triangle that covers the picture, at its greatest depth.
+
+VARYING vec2 v_uv;
+
+#if VERTEX
+void main() {
+    v_uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
+}
+#else
+uniform sampler2D u_texture;
+out vec4 o_color;
+#endif

@@ -1,0 +1,75 @@
+// The sky with its sun, moon, stars and clouds, in the screen's own colours.
+#include "screen_triangle.glsl"
+
+#if !VERTEX
+#include "view.glsl"
+
+uniform vec4 u_parameters[6];
+
+#define RAYS mat3(u_parameters[0].xyz, u_parameters[1].xyz, u_parameters[2].xyz)
+#define CLOUD_LIGHT u_parameters[3].rgb
+#define CLOUD_COVER u_parameters[3].w
+#define CLOUD_SHADE u_parameters[4].rgb
+#define TO_MOON u_parameters[5].xyz
+#define STARLIGHT u_parameters[5].w
+
+vec3 Sun(vec3 direction) {
+    float away = 1.0 - dot(direction, u_to_sun.xyz);
+    float disc = Saturate((0.00022 - away) * 14000.0);
+    float aura = 0.55 / (1.0 + away * 700.0) + 0.16 / (1.0 + away * 30.0);
+    return (disc + aura) * (CLOUD_LIGHT * vec3(1.0, 0.93, 0.75)) * Saturate(u_to_sun.y * 10.0 + 1.0);
+}
+
+#if STARS
+vec3 Scatter(vec3 cell) {
+    vec3 mixed = fract(cell * vec3(0.1371, 0.2113, 0.1733));
+    mixed += dot(mixed, mixed.zxy + 27.17);
+    return fract(mixed.xyz * mixed.yzx + mixed.zxy);
+}
+
+// At most one star in each cell of a grid around the eye.
+float Stars(vec3 direction) {
+    vec3 place = direction * 95.0;
+    vec3 chance = Scatter(floor(place));
+    vec3 offset = fract(place) - (0.3 + 0.4 * chance);
+    float brightness = fract(chance.x * 37.0 + chance.y * 11.0);
+    return Saturate(1.0 - dot(offset, offset) * 26.0) * brightness * brightness * brightness * 1.4;
+}
+
+vec3 Moon(vec3 direction) {
+    const float kRadius = 0.022;
+    vec3 offset = (direction - TO_MOON) / kRadius;
+    float out_squared = dot(offset, offset);
+    vec3 from_shadow = offset - vec3(0.9, 0.75, 0.0);
+    float lit = Saturate((1.0 - out_squared) * 8.0) * Saturate(dot(from_shadow, from_shadow) * 1.4 - 0.3);
+    return vec3(0.95, 0.95, 0.88) * lit + vec3(0.13, 0.16, 0.22) / (1.0 + out_squared * 0.06);
+}
+#endif
+
+vec3 BehindClouds(vec3 sky, vec3 direction) {
+    vec2 place = direction.xz / (abs(direction.y) + 0.16) * 0.115 + TIME * vec2(0.00075, 0.00025);
+    vec4 billow = textureLod(u_texture, place, 0.0);
+    float clear_of_haze = Saturate(direction.y * 7.0 - 0.08);
+
+    float veil = Saturate(billow.a * 2.0 - 1.0);
+    sky = mix(sky, CLOUD_LIGHT, veil * veil * 0.45 * clear_of_haze);
+
+    // A heap is bright on its sunward and upper slopes and at its thin edges, and dark where it is deep.
+    float depth = billow.r - mix(0.72, 0.08, CLOUD_COVER);
+    vec2 towards_light = u_to_light.xz * 0.8 - direction.xz * 0.8;
+    float lit = Saturate(0.9 - depth * 1.7 - dot(billow.gb - 0.5, towards_light) * 1.1);
+    return mix(sky, mix(CLOUD_SHADE, CLOUD_LIGHT, lit), smoothstep(0.0, 0.13, depth) * clear_of_haze);
+}
+
+void main() {
+    vec3 direction = normalize(RAYS * vec3(v_uv * 2.0 - 1.0, 1.0));
+    float above_ground = Saturate(direction.y * 40.0) * Saturate(3.0 - 3.0 * CLOUD_COVER);
+    vec3 lights = Sun(direction);
+#if STARS
+    lights += (Stars(direction) * Saturate(direction.y * 4.0) + Moon(direction)) * STARLIGHT;
+#endif
+    vec3 sky = BehindClouds(min(ClearSky(direction) + lights * above_ground, 1.0), direction);
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
+    o_color = vec4(sky + dither / 255.0, 1.0);
+}
+#endif

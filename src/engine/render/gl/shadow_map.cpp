@@ -1,0 +1,53 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace fw {
+namespace {
+
+constexpr int kTexels = 2048;
+constexpr double kRadiusPerDistance = 0.6;  // the rest of the square lies behind the camera
+constexpr double kFarthestCaster = 150;     // towards the sun
+
+}  // namespace
+
+ShadowMap::ShadowMap() {
+    BindTexture(TextureUnit::kUpload, depth_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kTexels, kTexels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+}
+
+const View& ShadowMap::Aim(const View& camera_view, const Vec3& to_sun, double distance) {
+    const double radius = distance * kRadiusPerDistance;
+    metres_per_texel_ = 2 * radius / kTexels;
+    const Quat rotation = LookRotation(-to_sun);
+
+    // Moving by whole texels from where it last was, the edges of shadows neither crawl as the camera moves nor
+    // race as the sun turns, however far from the world's origin.
+    const Vec3 wanted = camera_view.Eye().position + camera_view.Forward() * (distance - radius);
+    const Vec3 texels = glm::conjugate(rotation) * (wanted - view_.Eye().position) / metres_per_texel_;
+    const Vec3 middle = view_.Eye().position + rotation * glm::round(texels) * metres_per_texel_;
+
+    view_ = View({middle, rotation}, glm::ortho(-radius, radius, -radius, radius, -radius - kFarthestCaster, radius));
+    view_.layers = camera_view.layers;
+    view_.reach = camera_view.reach;
+    view_.measured_from = camera_view.measured_from;
+    return view_;
+}
+
+void ShadowMap::DrawInto() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, kTexels, kTexels);
+}
+
+Mat4 ShadowMap::MatrixFrom(const Vec3& eye) const {
+    const Mat4 to_unit_cube = glm::scale(glm::translate(Mat4{1}, Vec3{0.5}), Vec3{0.5});
+    return to_unit_cube * glm::translate(view_.ViewProjection(), eye - view_.Eye().position);
+}
+
+}  // namespace fw
