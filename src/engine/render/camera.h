@@ -34,7 +34,7 @@ public:
     Handle<Camera> follows;
 
     LayerMask culling_mask = kAllLayers;
-    LayerMask shadow_only_mask = 0;  // layers that it does not see, but whose shadows it does
+    LayerMask shadow_only_mask = 0;                          // layers that it does not see, but whose shadows it does
     std::array<double, kLayerCount> layer_cull_distances{};  // 0 is as far as it sees
 
     int order = 0;  // a higher one is drawn over a lower one

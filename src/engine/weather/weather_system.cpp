@@ -138,13 +138,15 @@ void WeatherSystem::Show(double flash) {
     Atmosphere& air = settings.atmosphere = daylight.air;
     for (Color* color : {&air.zenith, &air.horizon, &air.cloud_light, &air.cloud_shade})
         *color = Lerp(color->Shaded(Lerp(kDimmestSky, 1, shown_.exposure)), kFlash, flash * 0.45);
+    air.to_sun = Owner().TransformDirection(air.to_sun);
+    air.to_moon = Owner().TransformDirection(air.to_moon);
     air.cloud_cover = shown_.cloud_cover;
     air.fog_end = fog_end_distance;
     air.wetness = shown_.wetness;
     air.rain = shown_.rain;
     air.snow = shown_.snow;
 
-    Sun().SetRotation(LookRotation(-daylight.to_light));
+    Sun().SetLocalRotation(LookRotation(-daylight.to_light));
     sun_->color = daylight.light;
     sun_->intensity = daylight.strength;
     sun_->casts_shadows = shadows;

@@ -19,6 +19,7 @@ enum class Weather {
 };
 
 // The time of day, the sky and the weather. While live it drives the sun, the ambient light and the atmosphere.
+// Its object's +z is north.
 class WeatherSystem : public Component {
 public:
     static constexpr double kFreezing = 32;  // degrees Fahrenheit

@@ -15,7 +15,8 @@ enum class Stage { kOpaque, kCutout, kFading, kDecal, kBlended, kSprites };
 Stage StageOf(const DrawBatch& batch) {
     const Material& material = *batch.key.material;
     if (batch.distance < 0) return Stage::kSprites;
-    if (material.IsBlended()) return material.depth_bias > 0 && material.shader != Shader::kGlass ? Stage::kDecal : Stage::kBlended;
+    if (material.IsBlended())
+        return material.depth_bias > 0 && material.shader != Shader::kGlass ? Stage::kDecal : Stage::kBlended;
     if (batch.key.fading) return Stage::kFading;
     return material.cutout ? Stage::kCutout : Stage::kOpaque;
 }

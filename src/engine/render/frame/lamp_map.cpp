@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kPixels = 256;
 constexpr double kMetresPerPixel = LampMap::kSide / kPixels;
-constexpr double kLead = 100;                    // how far its middle lies ahead of the camera
+constexpr double kLead = 100;                   // how far its middle lies ahead of the camera
 constexpr double kStep = 16 * kMetresPerPixel;  // it moves, and is painted anew, in steps of this
-constexpr double kBrightest = 4;                 // the light that a full byte stands for
+constexpr double kBrightest = 4;                // the light that a full byte stands for
 constexpr Color32 kDark{0, 0, 0, 0};
 
 std::uint8_t AddLight(std::uint8_t stored, double light) {

@@ -24,8 +24,10 @@ LocalLight AsLocalLight(const Projector& projector) {
     constexpr double kBrightness = 9;  // the road takes the beam at a grazing angle
     constexpr double kSpill = 35;      // metres
     constexpr double kHalfHeight = 0.27;
-    return {projector.Owner().WorldPose(), Linear(projector.color) * (projector.intensity * kBrightness),
-            projector.far_clip * 2 + kSpill, {std::tan(Radians(projector.field_of_view / 2)), kHalfHeight}};
+    return {projector.Owner().WorldPose(),
+            Linear(projector.color) * (projector.intensity * kBrightness),
+            projector.far_clip * 2 + kSpill,
+            {std::tan(Radians(projector.field_of_view / 2)), kHalfHeight}};
 }
 
 void KeepNearest(std::vector<LocalLight>& lights, const Vec3& eye) {

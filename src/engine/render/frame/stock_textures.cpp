@@ -91,7 +91,8 @@ StockTextures::StockTextures() : billows(Billows()) {
     flare = RoundSprite(
         [](const Vec2&, double out) { return 0.55 * std::pow(1 - out, 2.5) + std::exp(-Square(out / 0.2)); });
     const FractalNoise lumps({3, 3}, 3, 3);
-    puff = RoundSprite([&](const Vec2& uv, double out) { return SmoothStep(1, 0.1, out) * (0.8 + 0.6 * lumps.At(uv)); });
+    puff =
+        RoundSprite([&](const Vec2& uv, double out) { return SmoothStep(1, 0.1, out) * (0.8 + 0.6 * lumps.At(uv)); });
 }
 
 }  // namespace fw

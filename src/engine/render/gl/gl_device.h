@@ -62,7 +62,8 @@ enum class TextureUnit { kMain, kSecond, kReflection, kShadow, kLamps, kUpload }
 
 void BindTexture(TextureUnit unit, GLuint texture, GLenum kind = GL_TEXTURE_2D);
 // Of the bound vertex array, from the bound buffer. Bytes are read as 0 to 1.
-void PointAttribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset, bool per_instance = false);
+void PointAttribute(int location, int count, GLenum type, std::size_t stride, std::size_t offset,
+                    bool per_instance = false);
 
 enum class DepthUse { kNone, kTest, kTestAndWrite };
 enum class Faces { kClockwise, kAnticlockwise, kBoth };

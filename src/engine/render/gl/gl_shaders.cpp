@@ -11,7 +11,7 @@ namespace {
 // In the order of ShaderFeature's bits and of TextureUnit.
 constexpr const char* kFeatureMacros[] = {
     "TEXTURED", "DISTANCE_FIELD", "DYE_MASK", "CUTOUT", "EMISSION_MAP", "UNLIT",        "SHINY", "WATER",
-    "WAVING",   "REFLECTION_MAP", "SHADOWS",  "LAMPS",  "FINE",         "SMOOTH_EDGES", "GLOW", "STARS"};
+    "WAVING",   "REFLECTION_MAP", "SHADOWS",  "LAMPS",  "FINE",         "SMOOTH_EDGES", "GLOW",  "STARS"};
 constexpr const char* kSamplers[] = {"u_texture", "u_second_texture", "u_reflection", "u_shadow_map", "u_lamp_map"};
 
 // With its lines of the form #include "name.glsl" replaced by those files.
@@ -53,7 +53,8 @@ void GlShader::Use(unsigned features, std::span<const glm::vec4> parameters) {
     if (found == variants_.end()) found = variants_.emplace(features, Build(features)).first;
     const Variant& variant = found->second;
     glUseProgram(variant.program);
-    if (!parameters.empty()) glUniform4fv(variant.parameters, static_cast<GLsizei>(parameters.size()), &parameters[0].x);
+    if (!parameters.empty())
+        glUniform4fv(variant.parameters, static_cast<GLsizei>(parameters.size()), &parameters[0].x);
 }
 
 GlShader::Variant GlShader::Build(unsigned features) const {
@@ -67,7 +68,8 @@ GlShader::Variant GlShader::Build(unsigned features) const {
         glShaderSource(shader, 1, &text, nullptr);
         glCompileShader(shader);
         glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-        if (!ok) throw Error("The shader \"{}\" does not compile: {}", name_, FirstLineOfLog(shader, glGetShaderInfoLog));
+        if (!ok)
+            throw Error("The shader \"{}\" does not compile: {}", name_, FirstLineOfLog(shader, glGetShaderInfoLog));
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
@@ -76,7 +78,8 @@ GlShader::Variant GlShader::Build(unsigned features) const {
     if (!ok) throw Error("The shader \"{}\" does not link: {}", name_, FirstLineOfLog(program, glGetProgramInfoLog));
 
     glUseProgram(program);
-    for (int unit = 0; unit < std::ssize(kSamplers); ++unit) glUniform1i(glGetUniformLocation(program, kSamplers[unit]), unit);
+    for (int unit = 0; unit < std::ssize(kSamplers); ++unit)
+        glUniform1i(glGetUniformLocation(program, kSamplers[unit]), unit);
     return {program, glGetUniformLocation(program, "u_parameters")};
 }
 

@@ -41,7 +41,8 @@ void ScenePainter::Paint(const ViewStack& stack) {
     const Surroundings around{lighting_, lighting_.sun_casts_shadows ? &*shadows_ : nullptr,
                               has_lamps ? &lamps_ : nullptr, stack.world_ends_at};
     if (sightings_.size() < stack.views.size()) sightings_.resize(stack.views.size());
-    device_.Clear(GL_DEPTH_BUFFER_BIT | (stack.background ? GL_COLOR_BUFFER_BIT : 0), stack.background.value_or(kBlack));
+    device_.Clear(GL_DEPTH_BUFFER_BIT | (stack.background ? GL_COLOR_BUFFER_BIT : 0),
+                  stack.background.value_or(kBlack));
 
     for (std::size_t i = stack.views.size(); i-- > 0;) {
         auto& [list, sprites] = sightings_[i];

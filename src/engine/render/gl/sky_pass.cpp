@@ -30,8 +30,8 @@ constexpr double kFastestEye = 60;  // m/s; more is a cut to another place
 
 void SkyPass::DrawSky(const View& view, const Atmosphere& air) {
     // The rays through the picture's middle, and from there to its right and upper edges.
-    const glm::dmat3 to_clip = glm::transpose(glm::dmat3(glm::transpose(view.ViewProjection())[0],
-                                                         glm::transpose(view.ViewProjection())[1], view.Forward()));
+    const glm::dmat3 to_clip = glm::transpose(
+        glm::dmat3(glm::transpose(view.ViewProjection())[0], glm::transpose(view.ViewProjection())[1], view.Forward()));
     const glm::dmat3 rays = glm::inverse(to_clip);
     const glm::vec4 parameters[] = {{rays[0], 0},
                                     {rays[1], 0},
