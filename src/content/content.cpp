@@ -1,8 +1,13 @@
 #include "content/content.h"
+
+#include "content/sounds/sounds.h"
 #include "game/layer_matrix.h"
 
 namespace fw {
 
-void RegisterContent() { SetUpLayerMatrix(); }
+void RegisterContent() {
+    SetUpLayerMatrix();
+    RegisterSounds();
+}
 
 }  // namespace fw
