@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
 #include "game/layer_matrix.h"
 
@@ -8,6 +9,7 @@ namespace fw {
 void RegisterContent() {
     SetUpLayerMatrix();
     RegisterSounds();
+    RegisterTitleScene();
 }
 
 }  // namespace fw

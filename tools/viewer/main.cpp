@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "viewer/contact_sheet.h"
+#include "viewer/panel_pictures.h"
 #include "viewer/stage.h"
 
 namespace fw {
@@ -73,7 +74,18 @@ void ShootAll(Engine& engine, const ViewerOptions& options, const std::string& p
     }
 }
 
+void ShowPanels(const ViewerOptions& options) {
+    App app({.draw = true, .window_size = options.size.value_or(kSingleSize)});
+    FindService<Renderer>()->suspended = true;
+    const std::vector<Tile> tiles = ShootPanels(app.engine, options);
+    const int columns = options.columns > 0 ? options.columns : static_cast<int>(std::ceil(std::sqrt(tiles.size())));
+    Vec2i cell = options.size.value_or(kSingleSize);
+    if (columns > 1) cell = cell * (kSheetWidth / columns) / cell.x;
+    WritePng(ContactSheet(tiles, cell.x, cell.y, columns), options.output);
+}
+
 void Show(const ViewerOptions& options) {
+    if (!options.panel_files.empty()) return ShowPanels(options);
     App app;
     const std::vector<std::string> subjects =
         options.list && options.paths.empty() ? Matching({"*"}) : Subjects(options);

@@ -26,6 +26,12 @@ void AddSubjectOptions(CLI::App& cli, ViewerOptions& options) {
     cli.add_flag("--list", options.list, "Print the paths that match, or all, and draw nothing");
 }
 
+void AddPanelOptions(CLI::App& cli, ViewerOptions& options) {
+    cli.add_option("--panels", options.panel_files, "Files of data/panels; the paths then pick panels, or else all");
+    cli.add_flag("--together", options.together, "The panels in one picture");
+    cli.add_option("--language", options.language, "English, Italian, German, French, Spanish or Brazilian");
+}
+
 void AddCameraOptions(CLI::App& cli, ViewerOptions& options) {
     cli.add_option("--yaw", options.yaws, "Degrees clockwise from the subject's nose; several make a sheet");
     cli.add_option("--pitch", options.pitch, "Degrees above the subject");
@@ -68,6 +74,7 @@ std::optional<ViewerOptions> ParseViewerOptions(int argc, char** argv, int& exit
     cli.option_defaults()->delimiter(',');
     ViewerOptions options;
     AddSubjectOptions(cli, options);
+    AddPanelOptions(cli, options);
     AddCameraOptions(cli, options);
     AddPictureOptions(cli, options);
     try {

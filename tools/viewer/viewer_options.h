@@ -19,6 +19,10 @@ struct ViewerOptions {
     bool ground = true;
     double wait_seconds = 0;
 
+    std::vector<std::string> panel_files;  // with any, the paths name panels
+    bool together = false;
+    std::string language = "English";
+
     std::vector<double> yaws{35};
     double pitch = 14;
     double zoom = 1;

@@ -10,6 +10,8 @@
 
 namespace fw {
 
+class MeshRenderer;
+
 // A text in the world. It lies in its object's xy plane, is read looking along +z, and is centred in height.
 class TextMesh : public Component {
 public:
@@ -36,6 +38,7 @@ private:
 
     Style style_;
     std::string text_;
+    Handle<MeshRenderer> renderer_;  // only where something is drawn
 };
 
 }  // namespace fw

@@ -13,10 +13,9 @@ public:
     Button();
 
     Signal<> on_click;
-    std::vector<std::string> handler_names;  // by which a script may ask for it
-    std::vector<std::string> keys;           // that press it while it can be reached
-    std::string input;                       // a named button that does
-    std::string sound;                       // art path; played when it is pressed
+    std::vector<std::string> keys;  // that press it while it can be reached
+    std::string input;              // a named button that does
+    std::string sound;              // art path; played when it is pressed
     double pressed_scale = 0.96;
 
 protected:

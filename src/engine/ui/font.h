@@ -36,10 +36,12 @@ std::optional<std::uint32_t> FindIcon(std::string_view name);
 struct GlyphBitmap {
     Vec2i size{};
     Vec2i corner{};  // of its top left from the pen on the baseline, y down
-    std::vector<std::uint8_t> coverage;
+    std::vector<std::uint8_t> bytes;
 };
 
-// `shift` moves it right by a fraction of a pixel.
+// How much of each pixel it covers. `shift` moves it right by a fraction of a pixel.
 GlyphBitmap Rasterize(Font font, std::uint32_t glyph, double em_pixels, double shift = 0);
+// How far each pixel lies from its edge: above 128 is inside.
+GlyphBitmap RasterizeDistances(Font font, std::uint32_t glyph, double em_pixels);
 
 }  // namespace fw

@@ -18,7 +18,7 @@ private:
     void OnPress(bool is_down) override;
     void OnDrag(const Finger& finger) override { PushTo(finger.position); }
     void PushTo(const Vec2& pixel);
-    void SetDelta(const Vec2& delta);
+    void Rest();
 
     Vec2 delta_{};
     Handle<Widget> knob_;

@@ -34,7 +34,7 @@ protected:
     void OnArranged() override;
     void Paint(Painter& painter) override;
     bool PaintsItself() const override { return true; }
-    // The lines from `first` on, as many as there is room for.
+    Vec2 Room() const { return ArrangedSize() - GetLayout().padding * 2; }
     void PaintLines(Painter& painter, std::size_t first, std::size_t count) const;
 
     TextBlock block_;
@@ -42,7 +42,7 @@ protected:
 private:
     void Show(std::string_view text);
     void FollowLanguage();
-    Vec2 BrokenSize(double em, double room_across);
+    bool FitsAt(double em);
 
     std::string text_;
     std::string key_;

@@ -40,13 +40,26 @@ public:
     static void ArrangeRoot(Widget& root, const Vec2& screen_units);
 
 private:
+    // How a row or a column deals out its length.
+    struct Line {
+        int axis = 0;
+        double across = 0;   // the room on the other axis
+        double share = 0;    // of each child that fills
+        double squeeze = 1;  // of those that fit their content, where room is short
+        double length = 0;   // of them all, with the gaps
+    };
+
     static Vec2 Measure(Widget& widget, double room_across);
     static Vec2 MeasureChildren(Widget& widget, double room_across);
+    static Vec2 MeasureRow(Widget& widget, double room_across);
+    static Vec2 SizeIn(Widget& widget, const Vec2& room);
+    static Line DealOut(Widget& widget, const Vec2& room, int axis);
+    static Vec2 SizeInLine(Widget& child, const Line& line);
+    static Vec2 CellSize(Widget& grid, double room_across);
     static void Arrange(Widget& widget, const Vec2& size);
     static void PlaceAtAnchor(Widget& widget, const Vec2& room);
     static void ArrangeLine(Widget& widget, const Vec2& room, int axis);
     static void ArrangeGrid(Widget& widget, const Vec2& room);
-    static double ShareOfFillers(Widget& widget, const Vec2& room, int axis);
 };
 
 }  // namespace fw::ui

@@ -9,18 +9,20 @@ class ScrollList : public Widget {
 public:
     ScrollList();
 
-    void ScrollToTop() { ScrollBy(-offset_); }
+    void ScrollToTop();
     // Down the list, in units.
     void ScrollBy(double distance);
     void Reveal(const Widget& item);
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
     void OnArranged() override { ScrollBy(0); }
     void OnDrag(const Finger& finger) override;
     void Paint(Painter& painter) override;
     double Overflow() const;
 
+    Handle<Widget> content_;
     double offset_ = 0;
     double dragged_ = 0;  // in this frame
     double speed_ = 0;    // units a second, with which it glides on

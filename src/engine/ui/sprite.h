@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/widget.h"
@@ -44,6 +45,7 @@ protected:
     void PaintIn(Painter& painter, const Color& paint) const;
 
 private:
+    void PaintBox(Painter& painter, const Color& paint) const;
     Rect FilledPart() const;
 
     std::uint32_t icon_ = 0;

@@ -41,13 +41,15 @@ public:
 
     const std::vector<Glyph>& Glyphs() const { return glyphs_; }
     const std::vector<Line>& Lines() const { return lines_; }
-    double Width() const;
+    double Width() const { return width_; }
 
 private:
     Line TakeLine(std::size_t& next, double max_width) const;
 
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;
+    double width_ = 0;
+    double broken_at_ = 0;
 };
 
 }  // namespace fw::ui

@@ -25,10 +25,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
     void OnClick() override { SetSelected(true); }
     void Paint(Painter& painter) override;
+    bool WasTouchedElsewhere() const;
     void ShowValue();
 
     std::string value_;

@@ -16,6 +16,7 @@ public:
     void Clear();
 
 private:
+    Vec2 ContentSize(double) override { return {}; }
     void OnArranged() override;
     void OnDrag(const Finger& finger) override;
     void Paint(Painter& painter) override;

@@ -33,6 +33,7 @@ public:
     // Of a solid widget. Every press is followed by its release, wherever the finger lifts.
     Signal<bool> on_press;
     Signal<const Finger&> on_drag;
+    std::vector<std::string> handler_names;  // as its file gives them; a script may ask for it by one
 
     const Layout& GetLayout() const { return layout_; }
     Layout& EditLayout();
@@ -47,8 +48,12 @@ public:
     Vec2 FromCenter(const Vec2& pixel) const;
     // Active, on the screen and not faded out; a mere group is shown when something in it is.
     bool IsShown() const;
+    // Live, and neither it nor anything above it is faded out or has stopped answering.
+    bool IsOpenToInput() const;
 
     bool IsPressed() const { return pressed_; }
+    // The last release came with the finger still on it.
+    bool WasClicked() const { return clicked_; }
     // Of the finger that is on it, or was last.
     const Vec2& FingerPosition() const { return finger_position_; }
 
@@ -56,6 +61,7 @@ protected:
     // The room that its own picture wants, given so much across.
     virtual Vec2 ContentSize(double /*room_across*/) { return {}; }
     virtual void Paint(Painter&) {}
+    // False for what only groups others.
     virtual bool PaintsItself() const { return false; }
     // After the layout has given it its size.
     virtual void OnArranged() {}
@@ -82,16 +88,19 @@ private:
 
     Placement PlaceIn(const Placement& parent) const;
     Placement ParentPlace() const;
-    bool IsOpenToInput() const;
-    void Press(bool is_down);
+    void Press();
+    void Release(bool clicked);
 
     Layout layout_;
-    Widget* parent_ = nullptr;       // this and the children hold from one change of the tree to the next
-    std::vector<Widget*> children_;  // the live ones, back to front
+    Handle<Widget> parent_;
+    std::vector<Widget*> children_;  // the live ones, back to front; good until the tree changes
     Vec2 size_{};
     Vec2 rest_{};  // of its centre from its parent's, y down
     Vec2 finger_position_{};
     bool pressed_ = false;
+    bool clicked_ = false;
+    int serial_ = next_serial_++;  // orders the roots
+    static inline int next_serial_ = 0;
 };
 
 }  // namespace fw::ui

@@ -5,14 +5,13 @@
 
 namespace fw {
 
-// A panel of the main menu. On the slowest devices it comes and goes at once.
+// A panel of the main menu. Only the main one is shown at first. On the slowest devices it comes and goes at once.
 class CustomPanel : public SlidingPanel {
 public:
     explicit CustomPanel(PanelName name) : SlidingPanel(-kOffScreen), panel_name(name) {}
 
     const PanelName panel_name;
     bool is_active = false;
-    bool start_active = false;
 
 private:
     void OnCreate() override;

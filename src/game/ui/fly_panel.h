@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override;
     void SetShown(bool shown) override;
+    void FindKeyNavigation();
 };
 
 }  // namespace fw

@@ -4,6 +4,10 @@
 
 namespace fw {
 
+namespace ui {
+class Widget;
+}
+
 // A panel of the pause menu, which slides in from the right and out to the left on real time.
 class PauseFlyPanel : public Component {
 public:
@@ -14,15 +18,16 @@ public:
     void Hide(bool animated);
 
 private:
-    enum class Motion { kNone, kIn, kOut };
+    enum class Motion { kIn, kOut };
 
     void OnFrame() override;
     void Start(Motion motion);
-    void Pose(double progress);
+    void SlideTo(double progress);
     void FindKeyNavigation();
 
-    Motion motion_ = Motion::kNone;
-    double started_at_ = 0;
+    Handle<ui::Widget> sheet_;
+    Motion motion_ = Motion::kIn;
+    double progress_ = 1;
 };
 
 }  // namespace fw

@@ -37,6 +37,7 @@ private:
     std::deque<Message> popups_stack_;
     double last_update_execute_ = 0;
     Handle<ui::Widget> banner_;
+    Handle<ui::Widget> dot_;
     Handle<ui::Label> txt_popup_;
     Handle<AudioSource> audio_red_;
     Handle<AudioSource> audio_green_;

@@ -1,0 +1,64 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/core/error.h"
+#include "engine/ui/painter.h"
+
+namespace fw::ui {
+namespace {
+
+constexpr Color kShadowColor{0, 0, 0, 0.4};
+constexpr double kShadowDrop = 0.25;  // of its spread
+
+}  // namespace
+
+void Sprite::SetIcon(std::string_view name) {
+    const std::optional<std::uint32_t> icon = FindIcon(name);
+    if (!icon) throw Error("There is no icon \"{}\"", name);
+    figure = Figure::kIcon;
+    icon_ = *icon;
+}
+
+void Sprite::PaintIn(Painter& painter, const Color& paint) const {
+    if (!(fill > 0)) return;
+    const double side = std::min(ArrangedSize().x, ArrangedSize().y);
+    switch (figure) {
+        case Figure::kIcon: return painter.Glyph(Font::kIcons, icon_, {-side / 2, side / 2}, side, paint);
+        case Figure::kRing:
+            return painter.Quad({.rect = ToOverlay(Rect::Around({}, {side, side})),
+                                 .color = paint,
+                                 .corner_radius = side,
+                                 .border = thickness,
+                                 .arc_start = arc_start,
+                                 .arc_sweep = arc_sweep * Clamp01(fill)});
+        case Figure::kBox: return PaintBox(painter, paint);
+    }
+}
+
+void Sprite::PaintBox(Painter& painter, const Color& paint) const {
+    const Rect box = FilledPart();
+    if (shadow > 0)
+        painter.Quad({.rect = ToOverlay(Rect::Around(box.Center() + Vec2(0, shadow * kShadowDrop), box.Size())),
+                      .color = kShadowColor,
+                      .corner_radius = radius,
+                      .softness = shadow});
+
+    OverlayQuad face{.rect = ToOverlay(box), .color = paint, .end_color = fade_to, .corner_radius = radius};
+    face.sideways = fill_direction == FillDirection::kRight || fill_direction == FillDirection::kLeft;
+    if (fade_to && (fill_direction == FillDirection::kLeft || fill_direction == FillDirection::kUp))
+        std::swap(face.color, *face.end_color);
+    painter.Quad(face);
+
+    if (border > 0) painter.Quad({.rect = face.rect, .color = border_color, .corner_radius = radius, .border = border});
+}
+
+Rect Sprite::FilledPart() const {
+    Rect part = Rect::Around({}, ArrangedSize());
+    const Vec2 unfilled = ArrangedSize() * (1 - Clamp01(fill));
+    if (fill_direction == FillDirection::kRight) part.max.x -= unfilled.x;
+    if (fill_direction == FillDirection::kLeft) part.min.x += unfilled.x;
+    if (fill_direction == FillDirection::kUp) part.min.y += unfilled.y;
+    if (fill_direction == FillDirection::kDown) part.max.y -= unfilled.y;
+    return part;
+}
+
+}  // namespace fw::ui

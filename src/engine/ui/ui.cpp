@@ -1,0 +1,33 @@
+#include "engine/ui/ui.h"
+
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/ui/interface.h"
+
+namespace fw::ui {
+
+bool IsOverInterface(const Vec2& pixel) { return The<Interface>().Pick(pixel) != nullptr; }
+
+bool HoldsTouch(int touch_id) { return The<Interface>().fingers.Holds(touch_id); }
+
+bool IsTyping() { return The<Input>().IsTyping(); }
+
+Widget* Focused() { return The<Interface>().focus.Current(); }
+
+void SetFocus(Widget* widget) { The<Interface>().focus.Set(widget); }
+
+void FocusFirst(const Object* root) {
+    if (Widget* first = Focus::FirstIn(root)) SetFocus(first);
+}
+
+Routine FadeTo(Widget& widget, double alpha, double seconds) {
+    const Handle<Widget> fading = widget;
+    const double from = widget.alpha;
+    for (double time = 0; time < seconds && fading; time += DeltaTime()) {
+        fading->alpha = Lerp(from, alpha, time / seconds);
+        co_await NextFrame();
+    }
+    if (fading) fading->alpha = alpha;
+}
+
+}  // namespace fw::ui

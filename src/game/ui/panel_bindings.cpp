@@ -1,0 +1,71 @@
+#include "game/ui/panel_bindings.h"
+
+#include "engine/core/error.h"
+#include "game/ui/custom_panel.h"
+#include "game/ui/fly_panel.h"
+#include "game/ui/pause_fly_panel.h"
+
+namespace fw {
+namespace {
+
+constexpr std::pair<std::string_view, Side> kSides[] = {
+    {"right", Side::kRight}, {"left", Side::kLeft}, {"top", Side::kTop}, {"bottom", Side::kBottom}};
+
+constexpr std::pair<std::string_view, PanelName> kMenuPanels[] = {
+    {"Panel_Main", PanelName::Panel_Main},
+    {"Panel_About", PanelName::Panel_About},
+    {"Panel_Settings", PanelName::Panel_Settings},
+    {"Panel_Rate", PanelName::Panel_Rate},
+    {"Panel_Multiplayer", PanelName::Panel_Multiplayer},
+    {"Panel_Multiplayer_Vehicle", PanelName::Panel_Multiplayer_Vehicle},
+    {"Panel_Multiplayer_Map", PanelName::Panel_Multiplayer_Map},
+    {"Panel_Multiplayer_Lobby", PanelName::Panel_Multiplayer_Lobby},
+    {"Panel_Stats", PanelName::Panel_Stats},
+    {"Panel_BeforeQuit", PanelName::Panel_BeforeQuit},
+    {"Panel_Cloud", PanelName::Panel_Cloud},
+    {"Panel_Multiplayer_Rooms", PanelName::Panel_Multiplayer_Rooms},
+    {"Panel_FutureAd", PanelName::Panel_FutureAd},
+    {"Panel_NewGame", PanelName::Panel_NewGame},
+    {"Panel_RestartGame", PanelName::Panel_RestartGame},
+};
+
+template <typename Table>
+auto LookUp(const Table& table, std::string_view name, std::string_view what) {
+    for (const auto& [known, value] : table)
+        if (known == name) return value;
+    throw Error("\"{}\" is no {}", name, what);
+}
+
+void AddAnimator(Object& panel, const std::string& kind) {
+    if (kind == "fly") {
+        panel.Add<FlyPanel>();
+    } else if (kind == "fly_shown") {
+        FlyPanel& shown = panel.Add<FlyPanel>();
+        shown.start_hidden = false;
+        shown.active = true;
+    } else if (kind == "menu") {
+        panel.Add<CustomPanel>(LookUp(kMenuPanels, panel.name, "panel of the main menu"));
+    } else if (kind == "pause") {
+        panel.Add<PauseFlyPanel>();
+        panel.SetActive(false);
+    } else if (kind != "none") {
+        throw Error("\"{}\" is no animator", kind);
+    }
+}
+
+// A pause panel moves as a whole, so its parts need no note.
+void AddSlidingPart(Object& part, const std::string& from) {
+    const Side side = LookUp(kSides, from, "side");
+    if (auto* panel = part.GetInParents<SlidingPanel>()) panel->AddPart(part, side);
+}
+
+}  // namespace
+
+ui::Bindings PanelBindings() {
+    ui::Bindings bindings;
+    bindings.AddTrait("animator", AddAnimator);
+    bindings.AddTrait("slide", AddSlidingPart);
+    return bindings;
+}
+
+}  // namespace fw
