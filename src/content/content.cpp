@@ -2,6 +2,7 @@
 
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
+#include "content/vehicles/trucks/trucks.h"
 #include "game/layer_matrix.h"
 
 namespace fw {
@@ -9,6 +10,7 @@ namespace fw {
 void RegisterContent() {
     SetUpLayerMatrix();
     RegisterSounds();
+    RegisterTrucks();
     RegisterTitleScene();
 }
 

@@ -1,0 +1,182 @@
+#include "content/vehicles/parts/hulls.h"
+#include "content/vehicles/parts/running_gear.h"
+#include "content/vehicles/trucks/bodywork.h"
+
+namespace fw {
+namespace {
+
+constexpr double kTallest = 3.98;  // what a trailer's roof reaches
+constexpr double kDeflectorLength = 0.36;
+
+void AddVisor(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const double y = std::min(lines.size.header + 0.15, lines.Eaves() + 0.04), reach = lines.HalfWidthAt(y) - 0.07;
+    std::vector<Ring> rings;
+    for (const double share : {0.0, 0.4, 0.72, 0.9, 1.0}) {
+        const Vec3 root = lines.cab.FrontAt({share * reach, y}).position;
+        const Vec3 tip = lines.cab.FrontAt({share * reach, lines.size.header - 0.04}).position +
+                         kForward * (0.2 - 0.08 * std::pow(share, 4));
+        rings.push_back({root - kForward * 0.02, Lerp(root, tip, 0.5) + Vec3{0, 0.03, 0.025}, tip,
+                         tip - Vec3{0, 0.005, 0.03}, root - Vec3{0, 0.08, 0.02}});
+    }
+    const Coat smoked = work.family.bonnet ? work.Garnish() : coat::kGlossBlack.Shaded(1.5);
+    Use(work.body.trim, smoked).Loft(rings, {.cap_start = false});
+}
+
+void AddRoofLamps(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const double y = std::min(lines.size.header + 0.25, lines.Eaves() + 0.09);
+    for (const double x : {0.62, 0.86}) {
+        const Vec3 lamp = lines.cab.FrontAt({x * lines.size.half_width / 1.24, y}).position;
+        Use(work.body.trim, work.family.bonnet ? coat::kAmberLens : coat::kClearLens)
+            .Ellipsoid(lamp, {0.06, 0.028, 0.04}, 6);
+    }
+}
+
+void AddSpoiler(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const double roof = lines.size.roof, top = std::min(kTallest, roof + 0.75), base = lines.Eaves() - 0.02;
+    const double front = work.family.bonnet ? lines.DoorBack() + 0.3 : lines.FrontAt(roof) - 0.32;
+    const double back = work.family.CabBack() - (work.family.Has(Fitting::kDeflectors) ? kDeflectorLength - 0.06 : 0);
+    const double half_width = lines.HalfWidthAt(base);
+    const auto station = [&](double along, double risen, double narrower) {
+        return Station{Lerp(front, back, along), half_width - narrower, base, Lerp(roof, top, risen), 0.16};
+    };
+    const Shell hood = LyingHull({station(0, 0.1, 0.22), station(0.35, 0.52, 0.1), station(0.62, 0.8, 0.03),
+                                  station(0.82, 0.93, 0), station(1, 1, -0.01)},
+                                 0.2);
+    Draw(work.body.paint, hood, coat::kPaint);
+    const double bulkhead = work.family.CabBack() + 0.1;
+    Draw(work.body.paint, hood.Within(Zone().Behind(bulkhead + 0.05)).InsideOut(), coat::kPaint.Shaded(0.6));
+    const double shoulder = Lerp(roof, top, 0.78);
+    Use(work.body.trim, coat::kPlastic)
+        .Polygon(RingAtZ({{0, base},
+                          {half_width - 0.04, base},
+                          {half_width - 0.04, shoulder - 0.1},
+                          {half_width - 0.2, shoulder + 0.02},
+                          {0, shoulder + 0.06}},
+                         bulkhead),
+                 -kForward);
+}
+
+void AddDeflectors(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const double back = work.family.CabBack();
+    std::vector<Ring> blade;
+    Ring edge;
+    const auto add_slice = [&](double y, double length) {
+        const double x = lines.HalfWidthAt(y) - 0.012;
+        blade.push_back({{x - 0.004, y, back + 0.12},
+                         {x + 0.012, y, back - length},
+                         {x - 0.02, y, back - length},
+                         {x - 0.07, y, back + 0.05}});
+        edge.emplace_back(x - 0.002, y, back - length);
+    };
+    add_slice(1.06, 0.12);
+    add_slice(1.4, kDeflectorLength);
+    add_slice(lines.size.belt, kDeflectorLength);
+    add_slice(lines.size.header, kDeflectorLength);
+    add_slice(lines.Eaves() + 0.02, kDeflectorLength - 0.06);
+    Use(work.body.paint, coat::kPaint).Loft(blade);
+    Use(work.body.trim, coat::kRubber).Tube(edge, 0.024, 4);
+}
+
+void AddStack(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const bool beside_cab = work.family.bonnet && lines.size.length > 2;
+    const Vec3 foot = beside_cab ? Vec3{lines.size.half_width + 0.1, 0.85, lines.DoorBack() - 0.18}
+                                 : Vec3{0.92, 1.0, work.family.CabBack() - 0.18};
+    const double top = std::min(kTallest + 0.12, lines.size.roof + (beside_cab ? 0.95 : 0.4));
+    const Vec3 bend{foot.x, top - 0.14, foot.z}, outlet = bend + Vec3{0.04, 0.14, -0.14};
+    const bool bright = work.family.Has(Fitting::kChrome);
+    MeshBuilder& trim = work.body.trim;
+    Use(trim, bright ? coat::kChrome : coat::kSteel)
+        .Tube(RoundedPath({foot, bend, outlet}, 0.12, 2), 0.07, 10, kNoCaps);
+    Use(trim, coat::kHollow).Disc(outlet, outlet - bend, 0.068, 10);
+    Use(trim, bright ? coat::kAluminium : coat::kFrame).Cylinder(foot + kUp * 0.35, foot + kUp * 1.5, 0.11, 10);
+    work.places.AddPair("ref_smokeexhaust_1", "ref_smokeexhaust_0", {outlet, LookRotation(outlet - bend)});
+}
+
+void AddHorn(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const Vec3 mouth{lines.HalfWidthAt(lines.size.roof) - 0.3, lines.size.roof + 0.06,
+                     lines.FrontAt(lines.size.roof) - lines.size.bow - 0.36};
+    const auto pen = work.body.trim.At(mouth);
+    Use(work.body.trim, coat::kChrome)
+        .Lathe({{0, -0.6}, {0.045, -0.58}, {0.018, -0.5}, {0.03, -0.12}, {0.075, 0}, {0, -0.05}}, 8, Axis::kZ);
+    work.body.trim.Box({0, -0.06, -0.2}, {0.02, 0.1, 0.04}, {Face::kTop, Face::kBottom});
+}
+
+void AddWing(Bodywork& work) {
+    const double y = work.lines.size.roof + 0.3, z = work.family.CabBack() + 0.1,
+                 span = work.lines.size.half_width - 0.04;
+    const Outline aerofoil{{0.3, -0.03}, {0.22, 0.02}, {-0.05, 0.05}, {-0.3, 0.13}, {-0.05, -0.02}, {0.2, -0.06}};
+    Use(work.body.trim, coat::kGlossBlack)
+        .Extrude(Moved(aerofoil, {z, y}), Axis::kX, 0, span)
+        .Beam({0.55, y - 0.36, z + 0.3}, {0.55, y, z + 0.05}, {0.025, 0.16}, kNoCaps);
+    Use(work.body.paint, coat::kPaint)
+        .Extrude(Moved(Rounded({{0.36, -0.14}, {0.2, 0.1}, {-0.38, 0.22}, {-0.3, -0.14}}, 0.05, 1), {z, y}), Axis::kX,
+                 span, span + 0.025);
+}
+
+// Pressings, the engine's snorkel, a work lamp and the lines that feed the trailer.
+void AddBackWall(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const CabMeasures& size = lines.size;
+    const double back = work.family.CabBack(), rack = 1.85;
+    const auto pressing = [&](double bottom, double top) {
+        return Zone::FromBack(
+                   Rounded(TaperedOutline(bottom, top, size.half_width - 0.3, size.half_width - 0.32), 0.08, 1))
+            .Behind(back + 0.1);
+    };
+    for (double y = size.belt + 0.06; y + 0.26 < lines.Eaves(); y += 0.34)
+        Draw(work.body.paint, lines.cab.Raised(pressing(y, y + 0.22), 0.022), coat::kPaint);
+    Draw(work.body.trim, lines.cab.Raised(pressing(0.9, 1.42), 0.02), coat::kPlastic);
+
+    MeshBuilder& trim = work.lone_trim;
+    if (!work.family.bonnet) {
+        const double top = std::min(size.header + 0.1, lines.Eaves());
+        Use(trim, coat::kPlastic).BevelledBox({0.62, (1.1 + top) / 2, back - 0.09}, {0.24, top - 1.1, 0.16}, 0.05);
+        trim.BevelledBox({0.58, top - 0.16, back - 0.11}, {0.42, 0.42, 0.22}, 0.06);
+        for (int louvre = 0; louvre < 4; ++louvre)
+            Use(trim, coat::kHollow)
+                .Plate({0.58, top - 0.28 + 0.075 * louvre, back - 0.223}, {0.28, 0.035}, Face::kBack);
+    }
+    Use(trim, coat::kAluminium)
+        .Tube(
+            RoundedPath({{-0.82, 1.45, back}, {-0.82, 1.45, back - 0.1}, {-0.82, 2.3, back - 0.1}, {-0.82, 2.3, back}},
+                        0.06, 1),
+            0.016, 5, kNoCaps);
+    Use(trim, coat::kFrame).BevelledBox({-0.08, rack, back - 0.04}, {0.72, 0.1, 0.1}, 0.02);
+    constexpr Color kLines[] = {Color::Hex(0xd8241c), Color::Hex(0x202226), Color::Hex(0xf0c020)};
+    for (int line = 0; line < 3; ++line) {
+        const double x = -0.32 + 0.24 * line;
+        trim.Surface(kLines[line], finish::kEnamel);
+        AddCoiledLine(trim, {x, rack, back - 0.08}, {0.6 * x, 1.06, back - 0.62}, 0.14);
+    }
+    const auto pen = trim.At({-0.6, size.belt + 0.34, back - 0.09}, 180);
+    AddRoundLamp(trim, {}, 0.07);
+}
+
+void AddRoofHatch(Bodywork& work) {
+    const double front = work.lines.FrontAt(work.lines.size.roof) - 0.62;
+    const Outline hatch = Rounded(OutlineBetween({-0.36, front - 0.5}, {0.36, front}), 0.07, 1);
+    Draw(work.body.trim, work.lines.cab.Within(Zone::Band(work.lines.Eaves(), 5)).Raised(Zone::FromAbove(hatch), 0.025),
+         coat::kGlossBlack);
+}
+
+}  // namespace
+
+void AddFittings(Bodywork& work) {
+    constexpr std::pair<Fitting, void (*)(Bodywork&)> kFitters[] = {
+        {Fitting::kVisor, AddVisor},     {Fitting::kRoofLamps, AddRoofLamps},
+        {Fitting::kSpoiler, AddSpoiler}, {Fitting::kDeflectors, AddDeflectors},
+        {Fitting::kStacks, AddStack},    {Fitting::kHorns, AddHorn},
+        {Fitting::kWing, AddWing}};
+    for (const auto& [fitting, fit] : kFitters)
+        if (work.family.Has(fitting)) fit(work);
+    if (!work.family.Has(Fitting::kSpoiler)) AddRoofHatch(work);
+    AddBackWall(work);
+}
+
+}  // namespace fw

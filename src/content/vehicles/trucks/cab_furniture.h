@@ -1,0 +1,27 @@
+// What stands in a cab. It is laid out from the driver's eyes, so that every family fits the same driver.
+#pragma once
+
+#include "content/vehicles/parts/blueprint.h"
+#include "content/vehicles/parts/coats.h"
+#include "content/vehicles/trucks/cab_lines.h"
+
+namespace fw {
+
+namespace coat {
+inline constexpr Coat kDash{Color::Hex(0x3b3d42), {.gloss = 45, .tint = 0}};
+inline constexpr Coat kHeadlining{Color::Hex(0xa9a59c), finish::kCloth};
+}  // namespace coat
+
+inline Coat UpholsteryOf(const TruckFamily& family) { return {family.upholstery, {.gloss = 30, .tint = 0}}; }
+
+// The bare moulding from door to door.
+void AddDashboardBody(MeshBuilder& mesh, const CabLines& lines);
+// The instruments under their hood, the console with the navigation screen, vents and switches.
+void AddDashboardFittings(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines);
+
+// Its +z points at the driver.
+Pose SteeringWheelPose(const CabLines& lines);
+void AddSteeringRim(MeshBuilder& mesh, int segments);
+MeshData SteeringWheelMesh();
+
+}  // namespace fw
