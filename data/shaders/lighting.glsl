@@ -19,25 +19,37 @@ struct Light {
 // From linear light to the screen: true in the middle tones, with a slight toe and a long shoulder.
 vec3 Develop(vec3 light) { return sqrt(light * (light + 0.14) / (light * (light * 0.97 + 0.4) + 0.2)); }
 
-float SunVisibility(Surface surface) {
-#if SHADOWS
-    vec3 lifted = surface.position + surface.normal * (u_to_light.w * 1.5);
-    vec3 place = (u_to_shadow_map * vec4(lifted, 1.0)).xyz;
-    const float kTexel = 1.0 / 2048.0;
-#if FINE
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) lit += texture(u_shadow_map, place + vec3(x, y, 0) * (kTexel * 0.8)) / 9.0;
-#else
-    float lit = texture(u_shadow_map, place);
-#endif
-    vec3 from_middle = abs(place - 0.5);
-    float inside = Saturate((0.5 - max(max(from_middle.x, from_middle.y), from_middle.z)) * 14.0);
-    return mix(1.0, lit, inside * RECEIVES_SHADOWS);
-#else
-    return 1.0;
-#endif
+// The axes of something that looks along `forward` and does not roll.
+mat3 LevelAxes(vec3 forward) {
+    vec3 right = normalize(vec3(forward.z, 0.0, -forward.x) + vec3(1e-7, 0.0, 0.0));
+    return mat3(right, cross(forward, right), forward);
 }
+
+#if SHADOWS
+// As in shadow_map.cpp.
+const float kShadowTexel = 1.0 / 2048.0;
+const float kShadowDepthPerSide = 4.0;
+
+float LitAt(vec3 place, float x, float y) { return texture(u_shadow_map, place + vec3(x, y, 0.0) * kShadowTexel); }
+
+float SunVisibility(Surface surface) {
+    mat3 axes = LevelAxes(-u_to_light);
+    vec3 from_middle = (surface.position * axes + u_eye_in_shadow_map.xyz) * u_eye_in_shadow_map.w;
+    from_middle += surface.normal * axes * (kShadowTexel * 2.0);
+    from_middle.z /= kShadowDepthPerSide;
+    vec3 place = from_middle + 0.5;
+#if FINE
+    float lit = (LitAt(place, 0.3, 0.9) + LitAt(place, 0.9, -0.3) + LitAt(place, -0.3, -0.9) + LitAt(place, -0.9, 0.3) +
+                 LitAt(place, 0.0, 0.0)) / 5.0;
+#else
+    float lit = (LitAt(place, 0.5, 0.5) + LitAt(place, -0.5, -0.5)) / 2.0;
+#endif
+    float inside = Saturate((0.5 - max(abs(from_middle.x), abs(from_middle.y))) * 14.0);
+    return mix(1.0, lit, inside * RECEIVES_SHADOWS);
+}
+#else
+float SunVisibility(Surface surface) { return 1.0; }
+#endif
 
 // The strength of a light's glint, for a surface that mirrors all of it.
 float Glint(Surface surface, vec3 to_light) {
@@ -56,39 +68,55 @@ void AddLight(inout Light light, Surface surface, vec3 to_light, vec3 arriving) 
 }
 
 #if LAMPS
+// As in lamp_map.h.
+const float kLampMapSide = 384.0;
+const float kLampMapHeight = 128.0;
+
 vec3 StreetLamps(Surface surface) {
-    vec2 place = surface.position.xz * u_lamp_map_scale.xz + u_lamp_map_offset.xz;
+    vec3 in_map = surface.position + u_eye_in_lamp_map.xyz;
+    vec2 place = in_map.xz / kLampMapSide;
     vec4 pool = texture(u_lamp_map, place);
-    float below_lamp = pool.a * u_lamp_map_scale.y - u_lamp_map_offset.y - surface.position.y;
+    float below_lamp = pool.a * kLampMapHeight - in_map.y;
     float near_middle = Saturate((0.25 - dot(place - 0.5, place - 0.5)) * 10.0);
     float taken = Saturate(below_lamp * 0.25 + 0.25) * (0.55 + 0.45 * surface.normal.y) * near_middle;
     return pool.rgb * pool.rgb * (4.0 * taken);
 }
 
 void AddLocalLight(inout Light light, Surface surface, LocalLight lamp) {
-    vec3 offset = lamp.position.xyz - surface.position;
+    vec4 position = vec4(UnpackPair(lamp.position_xy), UnpackPair(lamp.position_z_and_nearness));
+    vec4 forward = vec4(UnpackPair(lamp.forward_xy), UnpackPair(lamp.forward_z_and_strength));
+    vec2 narrowness = UnpackPair(lamp.narrowness);
+
+    vec3 offset = position.xyz - surface.position;
     float squared = dot(offset, offset) + 1e-4;
     vec3 to_light = offset * inversesqrt(squared);
-    float spent = squared * lamp.position.w * lamp.position.w;
+    float spent = squared * position.w * position.w;
     float left = Saturate(1.0 - spent);
 
-    float ahead = max(lamp.forward.w - dot(to_light, lamp.forward.xyz), 1e-3);
-    vec2 aside = vec2(dot(to_light, lamp.right.xyz), dot(to_light, lamp.up.xyz));
-    float in_beam = Saturate(1.0 - dot(aside, aside) / (ahead * ahead));
+    vec3 in_lamp = -to_light * LevelAxes(forward.xyz);
+    vec2 aside = in_lamp.xy * narrowness / max(in_lamp.z, 1e-3);
+    float in_beam = Saturate(1.0 - dot(aside, aside));
 
     // A little wraps round, or a road would take nothing from the headlights that skim it.
-    float facing = Saturate(dot(surface.normal, to_light) * 0.75 + 0.25);
-    AddLight(light, surface, to_light, lamp.color.rgb * (left * left * in_beam * in_beam * facing / (1.0 + 3.0 * spent)));
+    float facing = Saturate(dot(surface.normal, to_light) * 0.65 + 0.35);
+    float share = left * left * in_beam * in_beam * facing / (1.0 + 3.0 * spent);
+    AddLight(light, surface, to_light, UnpackLight(lamp.color) * (share * forward.w));
 }
 #endif
 
 Light GatherLight(Surface surface) {
-    Light light = Light(mix(u_ambient_ground.rgb, u_ambient_sky.rgb, 0.55 + 0.45 * surface.normal.y), vec3(0.0));
-    float sunlit = Saturate(dot(surface.normal, u_to_light.xyz)) * SunVisibility(surface);
-    AddLight(light, surface, u_to_light.xyz, u_light.rgb * sunlit);
+    vec3 ambient = mix(UnpackLight(u_ambient_ground), UnpackLight(u_ambient_sky), 0.55 + 0.45 * surface.normal.y);
+    Light light = Light(ambient, vec3(0.0));
+    float sunlit = Saturate(dot(surface.normal, u_to_light)) * SunVisibility(surface);
+    AddLight(light, surface, u_to_light, UnpackLight(u_light) * sunlit);
 #if LAMPS
     light.diffuse += StreetLamps(surface);
-    for (int i = 0; i < u_local_light_count.x; ++i) AddLocalLight(light, surface, u_local_lights[i]);
+    AddLocalLight(light, surface, u_local_lights[0]);
+#endif
+#if MORE_LIGHTS
+    AddLocalLight(light, surface, u_local_lights[1]);
+    AddLocalLight(light, surface, u_local_lights[2]);
+    AddLocalLight(light, surface, u_local_lights[3]);
 #endif
     return light;
 }
@@ -101,17 +129,16 @@ vec3 Mirrored(Surface surface) {
     vec3 seen = textureLod(u_reflection, ray, rough * 5.0).rgb;
     seen *= seen;
     return seen * (1.0 + 2.0 * seen * seen);  // gives the highlights back what developing took from them
-#else
-    vec3 sky = ClearSky(ray);
-    sky *= sky * 1.35;
-#if WATER
-    return sky * 0.75;
+#elif WATER
+    vec3 sky = ClearSky(vec3(ray.x, abs(ray.y) + 0.1, ray.z));
+    return sky * sky;
 #else
     // Ground that darkens towards an uneven skyline: the edge between the two is what makes a surface look polished.
-    float skyline = 0.04 + 0.05 * abs(fract(ray.x * 2.3 + ray.z * 1.1) - 0.5) + 0.04 * abs(fract(ray.z * 4.7) - 0.5);
-    vec3 ground = u_ambient_ground.ggg * vec3(1.0, 1.0, 1.03) * (0.55 + 1.3 * Saturate(-ray.y * 3.0));
-    return mix(ground, sky, Saturate((ray.y - skyline) / (0.03 + 2.0 * rough * rough) + 0.5));
-#endif
+    // It lies low, so that upright panes catch the sky even when they are seen from above.
+    vec3 sky = mix(ClearSky(ray), UnpackUnits(u_horizon), 0.3);
+    float above = ray.y + 0.16 - 0.05 * abs(fract(ray.x * 1.7 + ray.z * 1.1) - 0.5);
+    vec3 ground = UnpackLight(u_ambient_ground).ggg * (0.2 + 1.2 * Saturate(-above * 2.2));
+    return mix(ground, sky * sky * 1.35, smoothstep(-1.0, 1.0, above / (0.05 + 1.6 * rough * rough)));
 #endif
 }
 

@@ -1,24 +1,27 @@
 // A material, and the vertices and instances that it is drawn on.
 
-uniform vec4 u_parameters[7];
+uniform vec4 u_parameters[4];
+uniform ivec4 u_packed;
 uniform sampler2D u_texture;
 
 #define COLOR u_parameters[0]
 #define UV_SCALE u_parameters[1].xy
 #define UV_OFFSET u_parameters[1].zw
-#define EMISSION u_parameters[2].rgb
-#define RECEIVES_SHADOWS u_parameters[2].w
-#define REFLECTION u_parameters[3].rgb
-#define IS_GLASS u_parameters[3].w
-#define LEAST_METAL_AND_GLOSS u_parameters[4].xy
-#define CLEAR_COAT u_parameters[4].z
-#define IS_TWO_SIDED u_parameters[4].w
-#define WAVE_SPEED u_parameters[5].x
-#define WAVE_STRENGTH u_parameters[5].y
-#define WETNESS u_parameters[5].z
-#define SHEEN u_parameters[5].w
-#define IS_BLENDED u_parameters[6].x
-#define COVERS u_parameters[6].y
+#define LEAST_METAL_AND_GLOSS u_parameters[2].xy
+#define CLEAR_COAT u_parameters[2].z
+#define WAVE_SPEED u_parameters[3].x
+#define WAVE_STRENGTH u_parameters[3].y
+
+#define EMISSION UnpackLight(u_packed.x)
+#define REFLECTION UnpackLight(u_packed.y)
+#define WETNESS UnpackUnits(u_packed.z).x
+#define SHEEN UnpackUnits(u_packed.z).y
+#define SWITCH(bit) float(u_packed.z >> (20 + bit) & 1)
+#define RECEIVES_SHADOWS SWITCH(0)
+#define IS_GLASS SWITCH(1)
+#define IS_TWO_SIDED SWITCH(2)
+#define IS_BLENDED SWITCH(3)
+#define COVERS SWITCH(4)
 
 #if VERTEX
 layout(location = 0) in vec3 a_position;

@@ -47,7 +47,7 @@ out vec4 o_color;
 
 void main() {
     float alpha = v_shape.z * Saturate(1.5 - 1.5 * dot(v_shape.xy, v_shape.xy));
-    o_color = vec4(min(u_horizon.rgb * 0.95 + 0.3, 1.0), 1.0) * alpha;
+    o_color = vec4(min(UnpackUnits(u_horizon) * 0.95 + 0.3, 1.0), 1.0) * alpha;
 }
 
 #endif

@@ -1,4 +1,4 @@
-// One triangle that covers the picture, at its greatest depth.
+// One triangle that covers the picture.
 
 VARYING vec2 v_uv;
 

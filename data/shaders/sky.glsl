@@ -1,23 +1,37 @@
 // The sky with its sun, moon, stars and clouds, in the screen's own colours.
-#include "screen_triangle.glsl"
-
-#if !VERTEX
 #include "view.glsl"
 
-uniform vec4 u_parameters[6];
+uniform vec4 u_parameters[5];
+uniform ivec4 u_packed;
 
 #define RAYS mat3(u_parameters[0].xyz, u_parameters[1].xyz, u_parameters[2].xyz)
-#define CLOUD_LIGHT u_parameters[3].rgb
-#define CLOUD_COVER u_parameters[3].w
-#define CLOUD_SHADE u_parameters[4].rgb
-#define TO_MOON u_parameters[5].xyz
-#define STARLIGHT u_parameters[5].w
+#define TO_SUN u_parameters[3].xyz
+#define TO_MOON u_parameters[4].xyz
+#define CLOUD_LIGHT UnpackUnits(u_packed.x)
+#define CLOUD_SHADE UnpackUnits(u_packed.y)
+#define CLOUD_COVER UnpackUnits(u_packed.z).x
+#define STARLIGHT UnpackUnits(u_packed.z).y
+
+VARYING vec3 v_ray;
+
+#if VERTEX
+
+// One triangle covers the picture, at its greatest depth.
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 1.0, 1.0);
+    v_ray = RAYS * gl_Position.xyz;
+}
+
+#else
+
+uniform sampler2D u_texture;
+out vec4 o_color;
 
 vec3 Sun(vec3 direction) {
-    float away = 1.0 - dot(direction, u_to_sun.xyz);
+    float away = 1.0 - dot(direction, TO_SUN);
     float disc = Saturate((0.00022 - away) * 14000.0);
     float aura = 0.55 / (1.0 + away * 700.0) + 0.16 / (1.0 + away * 30.0);
-    return (disc + aura) * (CLOUD_LIGHT * vec3(1.0, 0.93, 0.75)) * Saturate(u_to_sun.y * 10.0 + 1.0);
+    return (disc + aura) * (CLOUD_LIGHT * vec3(1.0, 0.93, 0.75)) * Saturate(TO_SUN.y * 10.0 + 1.0);
 }
 
 #if STARS
@@ -62,7 +76,7 @@ vec3 BehindClouds(vec3 sky, vec3 direction) {
 }
 
 void main() {
-    vec3 direction = normalize(RAYS * vec3(v_uv * 2.0 - 1.0, 1.0));
+    vec3 direction = normalize(v_ray);
     float above_ground = Saturate(direction.y * 40.0) * Saturate(3.0 - 3.0 * CLOUD_COVER);
     vec3 lights = Sun(direction);
 #if STARS

@@ -92,7 +92,7 @@ vec3 Normal(vec3 to_eye) {
 #else
     vec3 normal = v_normal;
 #endif
-    return dot(normal, to_eye) * max(IS_TWO_SIDED, float(WAVING)) < 0.0 ? -normal : normal;
+    return dot(normal, to_eye) * IS_TWO_SIDED < 0.0 ? -normal : normal;
 #endif
 }
 
@@ -127,17 +127,17 @@ vec4 Shade(vec4 color, vec3 to_eye) {
     vec3 seen = mix(matt + mirrored, (matt * color.a + mirrored) / max(alpha, 1e-3), IS_GLASS);
     return vec4(Develop(seen), alpha);
 #else
-    vec3 sky = u_horizon.rgb * u_horizon.rgb;
+    vec3 sky = UnpackUnits(u_horizon) * UnpackUnits(u_horizon);
     vec3 matt = albedo * GatherLight(surface).diffuse + emission;
     return vec4(Develop(mix(matt, sky, SHEEN * Grazing(surface) * 0.45)), color.a);
 #endif
 }
 #endif
 
-float HazeAt(float distance) {
-    float depth = distance * u_haze.x;
-    float thickness = depth * (0.6 + 0.4 * depth);
-    return mix(thickness / (1.0 + thickness), 1.0, Saturate(distance * u_haze.y - u_haze.z));
+float HazeAt(float metres) {
+    vec2 depths = UnpackPair(u_haze) * (metres * 0.001);
+    float thickness = depths.x * (0.6 + 0.4 * depths.x);
+    return mix(thickness / (1.0 + thickness), 1.0, Saturate(depths.y * 2.2 - 1.2));
 }
 
 void main() {

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/app.h"
+#include "engine/platform/program.h"
 #include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
@@ -114,12 +115,8 @@ void Show(const ViewerOptions& options) {
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    int exit_code = 0;
-    try {
-        if (const auto options = fw::ParseViewerOptions(argc, argv, exit_code)) fw::Show(*options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
-    return exit_code;
+    fw::ViewerOptions options;
+    return fw::RunProgram(
+        argc, argv, "Draws art or a scene of Fifth Wheel into a PNG file. Lists are written with commas.",
+        [&](CLI::App& cli) { fw::DeclareOptions(cli, options); }, [&] { fw::Show(options); });
 }

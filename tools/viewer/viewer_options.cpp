@@ -69,23 +69,17 @@ void AddPictureOptions(CLI::App& cli, ViewerOptions& options) {
 
 }  // namespace
 
-std::optional<ViewerOptions> ParseViewerOptions(int argc, char** argv, int& exit_code) {
-    CLI::App cli("Draws art or a scene of Fifth Wheel into a PNG file. Lists are written with commas.");
+void DeclareOptions(CLI::App& cli, ViewerOptions& options) {
     cli.option_defaults()->delimiter(',');
-    ViewerOptions options;
     AddSubjectOptions(cli, options);
-    AddPanelOptions(cli, options);
     AddCameraOptions(cli, options);
     AddPictureOptions(cli, options);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        exit_code = cli.exit(error);
-        return std::nullopt;
-    }
-    if (!options.from_child.empty() && cli.count("--yaw") == 0) options.yaws = {0};
-    if (!options.from_child.empty() && cli.count("--pitch") == 0) options.pitch = 0;
-    return options;
+    AddPanelOptions(cli, options);
+    cli.callback([&] {
+        if (options.from_child.empty()) return;
+        if (cli.count("--yaw") == 0) options.yaws = {0};
+        if (cli.count("--pitch") == 0) options.pitch = 0;
+    });
 }
 
 }  // namespace fw

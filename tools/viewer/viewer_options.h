@@ -6,6 +6,10 @@
 
 #include "engine/core/math.h"
 
+namespace CLI {
+class App;
+}
+
 namespace fw {
 
 enum class ViewerWeather { kClear, kCloudy, kOvercast, kRain, kStorm, kSnow };
@@ -47,7 +51,6 @@ struct ViewerOptions {
     bool list = false;
 };
 
-// Nothing when the command line asked for help or was wrong: that is printed, and `exit_code` set.
-std::optional<ViewerOptions> ParseViewerOptions(int argc, char** argv, int& exit_code);
+void DeclareOptions(CLI::App& cli, ViewerOptions& options);
 
 }  // namespace fw

@@ -51,9 +51,10 @@ Vec3 AlongArc(double progress, double highest_degrees) {
 
 double NoonHeight(int month) { return 43 - 11 * std::cos(month * kTau / 12); }
 
-Color Greyed(const Color& color, double brightness) {
+// The night keeps its blue, and what little light it has.
+Color Greyed(const Color& color, double brightness, double night) {
     const double grey = (0.3 * color.r + 0.55 * color.g + 0.15 * color.b) * brightness;
-    return {grey * 0.95, grey, grey * 1.08};
+    return Lerp({grey * 0.95, grey, grey * 1.08}, color, 0.7 * night);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ Daylight ClearDaylight(double hour, int month) {
 
 Daylight UnderClouds(Daylight daylight, double gloom) {
     Atmosphere& air = daylight.air;
-    const Color horizon = Greyed(air.horizon, Lerp(1, 0.72, gloom));
+    const Color horizon = Greyed(air.horizon, Lerp(1, 0.8, gloom), air.night);
     const double greyness = Clamp01(gloom * 1.7);
     air.zenith = Lerp(air.zenith, horizon.Shaded(0.8), greyness);
     air.cloud_light = Lerp(air.cloud_light, horizon.Shaded(1.03), greyness);
@@ -87,8 +88,9 @@ Daylight UnderClouds(Daylight daylight, double gloom) {
     air.sun_glow = air.sun_glow.Shaded(1 - 0.85 * greyness);
     air.haze_distance = 1 / Lerp(1 / air.haze_distance, 1 / kGloomiestHazeDistance, Square(gloom));
     // The clouds spread what they take from the sun over the whole sky.
-    const double spread = 0.16 * Clamp01(daylight.strength);
-    daylight.ambient = Lerp(daylight.ambient, Greyed(daylight.ambient, Lerp(1.1, 0.95, gloom) + spread), greyness);
+    const double spread = 0.1 * Clamp01(daylight.strength);
+    daylight.ambient =
+        Lerp(daylight.ambient, Greyed(daylight.ambient, Lerp(1.2, 0.9, gloom) + spread, air.night), greyness);
     daylight.strength *= 1 - 0.9 * greyness;
     return daylight;
 }

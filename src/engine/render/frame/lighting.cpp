@@ -17,21 +17,25 @@ Vec3f BounceOffGround(const Lighting& lighting) {
 
 LocalLight AsLocalLight(const Light& light, double strength) {
     const double spread = light.type == LightType::kSpot ? std::tan(Radians(std::min(light.spot_angle, 170.0) / 2)) : 0;
-    return {light.Owner().WorldPose(), Linear(light.color) * strength, light.range, Vec2{spread}};
+    return {
+        light.Owner().Position(), light.Owner().Forward(), Linear(light.color), strength, light.range, Vec2{spread}};
 }
 
-LocalLight AsLocalLight(const Projector& projector) {
-    constexpr double kBrightness = 9;  // the road takes the beam at a grazing angle
-    constexpr double kSpill = 35;      // metres
-    constexpr double kHalfHeight = 0.27;
-    return {projector.Owner().WorldPose(),
-            Linear(projector.color) * (projector.intensity * kBrightness),
-            projector.far_clip * 2 + kSpill,
-            {std::tan(Radians(projector.field_of_view / 2)), kHalfHeight}};
+LocalLight AsLocalLight(const Projector& projector, double night) {
+    constexpr double kBrightness = 10;    // the road takes the beam at a grazing angle
+    constexpr double kShareByDay = 0.12;  // to an eye that is used to daylight
+    constexpr double kSpill = 40;         // metres
+    constexpr double kHalfHeight = 0.32;
+    return {.position = projector.Owner().Position(),
+            .forward = projector.Owner().Forward(),
+            .color = Linear(projector.color),
+            .strength = projector.intensity * kBrightness * Lerp(kShareByDay, 1, night),
+            .range = projector.far_clip * 2 + kSpill,
+            .spread = {std::tan(Radians(projector.field_of_view / 2)), kHalfHeight}};
 }
 
 void KeepNearest(std::vector<LocalLight>& lights, const Vec3& eye) {
-    const auto gap = [&](const LocalLight& light) { return glm::distance(light.pose.position, eye) - light.range; };
+    const auto gap = [&](const LocalLight& light) { return glm::distance(light.position, eye) - light.range; };
     std::erase_if(lights, [&](const LocalLight& light) { return gap(light) > kFarthestLocalLight; });
     std::ranges::sort(lights, {}, gap);
     if (lights.size() > Lighting::kMostLocalLights) lights.resize(Lighting::kMostLocalLights);
@@ -57,7 +61,8 @@ void Lighting::Gather(const Vec3& eye) {
             local_lights.push_back(AsLocalLight(*light, strength));
         }
     }
-    for (const Projector* projector : Projector::AllLive()) local_lights.push_back(AsLocalLight(*projector));
+    for (const Projector* projector : Projector::AllLive())
+        local_lights.push_back(AsLocalLight(*projector, atmosphere.night));
     KeepNearest(local_lights, eye);
 
     to_sun = brightest_sun ? -brightest_sun->Owner().Forward() : kUp;

@@ -13,8 +13,10 @@ inline Vec3f Linear(const Color& color) { return Rgb(color) * Rgb(color); }
 
 // A point, a spot or a projector.
 struct LocalLight {
-    Pose pose;
+    Vec3 position{};
+    Vec3 forward = kForward;
     Vec3f color{};
+    double strength = 0;
     double range = 0;
     Vec2 spread{};  // the tangents of half its width and half its height; none for a point
 };

@@ -10,8 +10,8 @@ namespace {
 
 // In the order of ShaderFeature's bits and of TextureUnit.
 constexpr const char* kFeatureMacros[] = {
-    "TEXTURED", "DISTANCE_FIELD", "DYE_MASK", "CUTOUT", "EMISSION_MAP", "UNLIT",        "SHINY", "WATER",
-    "WAVING",   "REFLECTION_MAP", "SHADOWS",  "LAMPS",  "FINE",         "SMOOTH_EDGES", "GLOW",  "STARS"};
+    "TEXTURED",       "DISTANCE_FIELD", "DYE_MASK", "CUTOUT", "EMISSION_MAP", "UNLIT", "SHINY", "WATER",      "WAVING",
+    "REFLECTION_MAP", "SHADOWS",        "LAMPS",    "FINE",   "SMOOTH_EDGES", "GLOW",  "STARS", "MORE_LIGHTS"};
 constexpr const char* kSamplers[] = {"u_texture", "u_second_texture", "u_reflection", "u_shadow_map", "u_lamp_map"};
 
 // With its lines of the form #include "name.glsl" replaced by those files.
@@ -28,8 +28,9 @@ std::string ReadSource(const std::string& file_name) {
 
 std::string Preamble(GLenum stage, unsigned features) {
     const bool is_vertex = stage == GL_VERTEX_SHADER;
-    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define VERTEX {:d}\n#define VARYING {}\n",
-                                   is_vertex, is_vertex ? "out" : "in");
+    std::string text = fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define VERTEX {:d}\n#define VARYING {}\n",
+        is_vertex, is_vertex ? "out" : "in");
     for (std::size_t bit = 0; bit < std::size(kFeatureMacros); ++bit)
         text += fmt::format("#define {} {}\n", kFeatureMacros[bit], features >> bit & 1);
     return text;
@@ -48,13 +49,13 @@ GlShader::~GlShader() {
     for (const auto& [features, variant] : variants_) glDeleteProgram(variant.program);
 }
 
-void GlShader::Use(unsigned features, std::span<const glm::vec4> parameters) {
+void GlShader::Use(unsigned features, std::span<const glm::vec4> parameters, const glm::ivec4& packed) {
     auto found = variants_.find(features);
     if (found == variants_.end()) found = variants_.emplace(features, Build(features)).first;
     const Variant& variant = found->second;
     glUseProgram(variant.program);
-    if (!parameters.empty())
-        glUniform4fv(variant.parameters, static_cast<GLsizei>(parameters.size()), &parameters[0].x);
+    glUniform4iv(variant.packed, 1, &packed.x);
+    glUniform4fv(variant.parameters, static_cast<GLsizei>(parameters.size()), &parameters[0].x);
 }
 
 GlShader::Variant GlShader::Build(unsigned features) const {
@@ -80,7 +81,7 @@ GlShader::Variant GlShader::Build(unsigned features) const {
     glUseProgram(program);
     for (int unit = 0; unit < std::ssize(kSamplers); ++unit)
         glUniform1i(glGetUniformLocation(program, kSamplers[unit]), unit);
-    return {program, glGetUniformLocation(program, "u_parameters")};
+    return {program, glGetUniformLocation(program, "u_parameters"), glGetUniformLocation(program, "u_packed")};
 }
 
 }  // namespace fw

@@ -26,6 +26,7 @@ enum ShaderFeature : unsigned {
     kSmoothEdges = 1 << 13,
     kGlow = 1 << 14,
     kStars = 1 << 15,
+    kMoreLights = 1 << 16,
 };
 
 constexpr unsigned FeatureIf(bool wanted, ShaderFeature feature) { return wanted ? feature : 0u; }
@@ -38,13 +39,14 @@ public:
     GlShader& operator=(const GlShader&) = delete;
     ~GlShader();
 
-    // A variant that does not compile is an Error. `parameters` go to the shader's array `u_parameters`.
-    void Use(unsigned features, std::span<const glm::vec4> parameters = {});
+    // A variant that does not compile is an Error. The values go to its `u_parameters` and `u_packed`.
+    void Use(unsigned features, std::span<const glm::vec4> parameters, const glm::ivec4& packed = {});
 
 private:
     struct Variant {
         GLuint program = 0;
         GLint parameters = -1;
+        GLint packed = -1;
     };
 
     Variant Build(unsigned features) const;

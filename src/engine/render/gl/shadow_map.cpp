@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kTexels = 2048;
 constexpr double kRadiusPerDistance = 0.6;  // the rest of the square lies behind the camera
-constexpr double kFarthestCaster = 150;     // towards the sun
+constexpr double kDepthPerSide = 4;
 
 }  // namespace
 
@@ -24,16 +24,18 @@ ShadowMap::ShadowMap() {
 
 const View& ShadowMap::Aim(const View& camera_view, const Vec3& to_sun, double distance) {
     const double radius = distance * kRadiusPerDistance;
-    metres_per_texel_ = 2 * radius / kTexels;
+    side_ = 2 * radius;
+    const double metres_per_texel = side_ / kTexels;
+    const double half_depth = radius * kDepthPerSide;
     const Quat rotation = LookRotation(-to_sun);
 
     // Moving by whole texels from where it last was, the edges of shadows neither crawl as the camera moves nor
     // race as the sun turns, however far from the world's origin.
     const Vec3 wanted = camera_view.Eye().position + camera_view.Forward() * (distance - radius);
-    const Vec3 texels = glm::conjugate(rotation) * (wanted - view_.Eye().position) / metres_per_texel_;
-    const Vec3 middle = view_.Eye().position + rotation * glm::round(texels) * metres_per_texel_;
+    const Vec3 texels = glm::conjugate(rotation) * (wanted - view_.Eye().position) / metres_per_texel;
+    const Vec3 middle = view_.Eye().position + rotation * glm::round(texels) * metres_per_texel;
 
-    view_ = View({middle, rotation}, glm::ortho(-radius, radius, -radius, radius, -radius - kFarthestCaster, radius));
+    view_ = View({middle, rotation}, glm::ortho(-radius, radius, -radius, radius, -half_depth, half_depth));
     view_.layers = camera_view.layers;
     view_.reach = camera_view.reach;
     view_.measured_from = camera_view.measured_from;
@@ -43,11 +45,6 @@ const View& ShadowMap::Aim(const View& camera_view, const Vec3& to_sun, double d
 void ShadowMap::DrawInto() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kTexels, kTexels);
-}
-
-Mat4 ShadowMap::MatrixFrom(const Vec3& eye) const {
-    const Mat4 to_unit_cube = glm::scale(glm::translate(Mat4{1}, Vec3{0.5}), Vec3{0.5});
-    return to_unit_cube * glm::translate(view_.ViewProjection(), eye - view_.Eye().position);
 }
 
 }  // namespace fw

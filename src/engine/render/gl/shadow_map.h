@@ -15,15 +15,15 @@ public:
     void DrawInto() const;
     void Bind() const { BindTexture(TextureUnit::kShadow, depth_); }
 
-    // From places relative to `eye` to the map's u, v and depth.
-    Mat4 MatrixFrom(const Vec3& eye) const;
-    double MetresPerTexel() const { return metres_per_texel_; }
+    // In metres from the map's middle, along the sun's axes.
+    Vec3 PlaceOf(const Vec3& point) const { return view_.Eye().Inverse() * point; }
+    double Side() const { return side_; }
 
 private:
     GlTexture depth_;
     GlFramebuffer framebuffer_;
     View view_;
-    double metres_per_texel_ = 0;
+    double side_ = 1;
 };
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include "engine/render/frame/stock_textures.h"
 #include "engine/render/frame/view.h"
 #include "engine/render/gl/gl_assets.h"
+#include "engine/render/gl/packing.h"
 
 namespace fw {
 namespace {
@@ -30,17 +31,13 @@ constexpr double kFastestEye = 60;  // m/s; more is a cut to another place
 
 void SkyPass::DrawSky(const View& view, const Atmosphere& air) {
     // The rays through the picture's middle, and from there to its right and upper edges.
-    const glm::dmat3 to_clip = glm::transpose(
-        glm::dmat3(glm::transpose(view.ViewProjection())[0], glm::transpose(view.ViewProjection())[1], view.Forward()));
-    const glm::dmat3 rays = glm::inverse(to_clip);
-    const glm::vec4 parameters[] = {{rays[0], 0},
-                                    {rays[1], 0},
-                                    {rays[2], 0},
-                                    {Rgb(air.cloud_light), air.cloud_cover},
-                                    {Rgb(air.cloud_shade), 0},
-                                    {air.to_moon, air.stars}};
+    const Mat4 rows = glm::transpose(view.ViewProjection());
+    const glm::dmat3 rays = glm::inverse(glm::transpose(glm::dmat3(Vec3(rows[0]), Vec3(rows[1]), view.Forward())));
+    const glm::vec4 parameters[] = {{rays[0], 0}, {rays[1], 0}, {rays[2], 0}, {air.to_sun, 0}, {air.to_moon, 0}};
+    const glm::ivec4 packed{PackUnits(Rgb(air.cloud_light)), PackUnits(Rgb(air.cloud_shade)),
+                            PackUnits({air.cloud_cover, air.stars, 0}), 0};
     Bind(TextureUnit::kMain, *The<StockTextures>().billows);
-    sky_.Use(FeatureIf(air.stars > 0, kStars), parameters);
+    sky_.Use(FeatureIf(air.stars > 0, kStars), parameters, packed);
     device_.Set({.depth = DepthUse::kTest});
     device_.FillScreen();
 }

@@ -3,6 +3,7 @@
 #include "engine/render/frame/lamp_map.h"
 #include "engine/render/frame/stock_textures.h"
 #include "engine/render/gl/gl_assets.h"
+#include "engine/render/gl/packing.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/mesh.h"
 
@@ -11,9 +12,7 @@ namespace {
 
 constexpr int kShadowSlopeBias = -2;
 constexpr double kSheenOfWetRoad = 0.15;
-
-// In the order of data/shaders/material.glsl.
-using Parameters = std::array<glm::vec4, 7>;
+constexpr double kGlossOfGlass = 0.92;
 
 bool IsShiny(const Material& material) {
     return material.shader != Shader::kDiffuse && material.shader != Shader::kFlag && material.shader != Shader::kUnlit;
@@ -46,27 +45,35 @@ unsigned LightFeatures(const Material& material, const Surroundings& around) {
     const bool glows = material.emission_texture && EmissionStrength(material, around.lighting.atmosphere) > 0;
     return FeatureIf(IsShiny(material), kShiny) | FeatureIf(is_water, kWater) |
            FeatureIf(glows && !is_water, kEmissionMap) | FeatureIf(around.shadows, kShadows) |
-           FeatureIf(around.lamps, kLamps) | FeatureIf(around.shadows && !GlDevice::IsSoftware(), kFine);
+           FeatureIf(around.lamps, kLamps) | FeatureIf(around.lighting.local_lights.size() > 1, kMoreLights) |
+           FeatureIf(around.shadows && !GlDevice::IsSoftware(), kFine);
 }
 
-Parameters ParametersOf(const DrawKey& key, const Lighting& lighting) {
-    const Material& material = *key.material;
-    const Shader shader = material.shader;
-    const bool is_glass = shader == Shader::kGlass;
-    const double least_gloss = is_glass || shader == Shader::kWater ? std::max(material.gloss, 0.92) : material.gloss;
-    const double wetness = material.gets_wet ? lighting.atmosphere.wetness : 0;
-    const double sheen = material.gets_wet ? std::max(wetness, Clamp01(material.sheen / kSheenOfWetRoad) / 2) : 0;
+bool IsTwoSided(const Material& material) { return material.two_sided || material.shader == Shader::kFlag; }
+
+// These two are in the order of data/shaders/material.glsl.
+std::array<glm::vec4, 4> ParametersOf(const Material& material) {
+    const bool is_polished = material.shader == Shader::kGlass || material.shader == Shader::kWater;
+    const double least_gloss = std::max(material.gloss, is_polished ? kGlossOfGlass : 0);
     return {{{Rgb(material.color), material.color.a},
              {material.uv_scale, material.uv_offset},
-             {Linear(material.emission) * EmissionStrength(material, lighting.atmosphere), key.receives_shadows},
-             {Linear(material.reflection_color) * (material.reflection * lighting.reflection_intensity), is_glass},
-             {material.metal, least_gloss, shader == Shader::kPaint, material.two_sided},
-             {material.wave_speed, material.wave_strength, wetness, sheen},
-             {material.IsBlended(), material.blend != Blend::kAdditive, 0, 0}}};
+             {material.metal, least_gloss, material.shader == Shader::kPaint, 0},
+             {material.wave_speed, material.wave_strength, 0, 0}}};
+}
+
+glm::ivec4 PackedParametersOf(const DrawKey& key, const Lighting& lighting) {
+    const Material& material = *key.material;
+    const double wetness = material.gets_wet ? lighting.atmosphere.wetness : 0;
+    const double sheen = material.gets_wet ? std::max(wetness, Clamp01(material.sheen / kSheenOfWetRoad) / 2) : 0;
+    const int switches = key.receives_shadows | (material.shader == Shader::kGlass) << 1 | IsTwoSided(material) << 2 |
+                         material.IsBlended() << 3 | (material.blend != Blend::kAdditive) << 4;
+    return {PackLight(Linear(material.emission) * EmissionStrength(material, lighting.atmosphere)),
+            PackLight(Linear(material.reflection_color) * (material.reflection * lighting.reflection_intensity)),
+            PackUnits({wetness, sheen, 0}) | switches << 20, 0};
 }
 
 Faces FacesOf(const DrawKey& key, const View& view) {
-    if (key.material->two_sided || key.material->shader == Shader::kFlag) return Faces::kBoth;
+    if (IsTwoSided(*key.material)) return Faces::kBoth;
     return key.inside_out != view.IsFlipped() ? Faces::kAnticlockwise : Faces::kClockwise;
 }
 
@@ -89,7 +96,7 @@ void SurfacePass::Draw(const DrawList& list, std::span<const DrawBatch> batches,
         if (features & kWater) Bind(TextureUnit::kSecond, *The<StockTextures>().billows);
         if (reflection) Bind(TextureUnit::kReflection, *reflection);
 
-        surface_.Use(features, ParametersOf(batch.key, around.lighting));
+        surface_.Use(features, ParametersOf(material), PackedParametersOf(batch.key, around.lighting));
         device_.Set({.depth = material.IsBlended() ? DepthUse::kTest : DepthUse::kTestAndWrite,
                      .blends = material.IsBlended() || batch.key.fading,
                      .faces = FacesOf(batch.key, view),
@@ -100,11 +107,10 @@ void SurfacePass::Draw(const DrawList& list, std::span<const DrawBatch> batches,
 
 void SurfacePass::DrawDepth(const DrawList& list, const View& view) {
     instances_.Fill(GL_ARRAY_BUFFER, list.Instances());
-    const Lighting no_light;
     for (const DrawBatch& batch : list.Opaque()) {
         const unsigned features = ShapeFeatures(*batch.key.material);
         if (features & kCutout) Bind(TextureUnit::kMain, *batch.key.material->texture);
-        depth_.Use(features, ParametersOf(batch.key, no_light));
+        depth_.Use(features, ParametersOf(*batch.key.material));
         device_.Set({DepthUse::kTestAndWrite, false, FacesOf(batch.key, view), kShadowSlopeBias});
         DrawBatchOf(batch);
     }

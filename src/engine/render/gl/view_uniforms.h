@@ -20,7 +20,7 @@ struct Surroundings {
 // The block "View" of data/shaders/view.glsl, which every shader of the scene reads.
 class ViewUniforms {
 public:
-    void Load(const View& view, const Surroundings& surroundings) const;
+    void Load(const View& view, const Surroundings& around) const;
 
 private:
     GlBuffer buffer_;
