@@ -12,6 +12,7 @@ constexpr double kFaintestShadowingSun = 0.03;
 }  // namespace
 
 void ScenePainter::LightFor(const Camera& camera) {
+    surfaces_.BeginFrame();
     const View view(camera, 1);
     lighting_.Gather(view.Eye().position);
     lamps_.Update(view, lighting_.atmosphere.night);
@@ -37,9 +38,9 @@ void ScenePainter::DrawShadows(View camera_view, LayerMask shadow_only_mask) {
 // Solid things go from the uppermost view down to the sky, so that no pixel is shaded only to be covered; what is
 // blended then goes back up.
 void ScenePainter::Paint(const ViewStack& stack) {
-    const bool has_lamps = !lamps_.IsDark() || !lighting_.local_lights.empty();
-    const Surroundings around{lighting_, lighting_.sun_casts_shadows ? &*shadows_ : nullptr,
-                              has_lamps ? &lamps_ : nullptr, stack.world_ends_at};
+    const bool lamps_shine = lighting_.atmosphere.night > 0 || !lamps_.IsDark() || !lighting_.local_lights.empty();
+    const Surroundings around{lighting_, lighting_.sun_casts_shadows ? &*shadows_ : nullptr, &lamps_, lamps_shine,
+                              stack.world_ends_at};
     if (sightings_.size() < stack.views.size()) sightings_.resize(stack.views.size());
     device_.Clear(GL_DEPTH_BUFFER_BIT | (stack.background ? GL_COLOR_BUFFER_BIT : 0),
                   stack.background.value_or(kBlack));

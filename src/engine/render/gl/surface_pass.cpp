@@ -42,11 +42,17 @@ unsigned TextureFeatures(const Material& material) {
 unsigned LightFeatures(const Material& material, const Surroundings& around) {
     if (material.shader == Shader::kUnlit) return kUnlit;
     const bool is_water = material.shader == Shader::kWater;
-    const bool glows = material.emission_texture && EmissionStrength(material, around.lighting.atmosphere) > 0;
+    const bool glows = material.emission_texture && (around.lamps_shine || !material.glows_by_night);
     return FeatureIf(IsShiny(material), kShiny) | FeatureIf(is_water, kWater) |
            FeatureIf(glows && !is_water, kEmissionMap) | FeatureIf(around.shadows, kShadows) |
-           FeatureIf(around.lamps, kLamps) | FeatureIf(around.lighting.local_lights.size() > 1, kMoreLights) |
+           FeatureIf(around.lamps_shine, kLamps) |
+           FeatureIf(around.lamps_shine && around.lighting.local_lights.size() > 1, kMoreLights) |
            FeatureIf(around.shadows && !GlDevice::IsSoftware(), kFine);
+}
+
+unsigned FeaturesOf(const Material& material, const View& view, const Surroundings& around) {
+    return ShapeFeatures(material) | TextureFeatures(material) | LightFeatures(material, around) |
+           FeatureIf(ReflectionOf(material, view, around.lighting), kReflectionMap);
 }
 
 bool IsTwoSided(const Material& material) { return material.two_sided || material.shader == Shader::kFlag; }
@@ -87,21 +93,49 @@ void SurfacePass::Draw(const DrawList& list, std::span<const DrawBatch> batches,
     if (around.lamps) Bind(TextureUnit::kLamps, around.lamps->Picture());
 
     for (const DrawBatch& batch : batches) {
-        const Material& material = *batch.key.material;
-        const CubeMap* reflection = ReflectionOf(material, view, around.lighting);
-        const unsigned features = ShapeFeatures(material) | TextureFeatures(material) |
-                                  LightFeatures(material, around) | FeatureIf(reflection, kReflectionMap);
-        if (features & kTextured) Bind(TextureUnit::kMain, *material.texture);
-        if (features & kEmissionMap) Bind(TextureUnit::kSecond, *material.emission_texture);
-        if (features & kWater) Bind(TextureUnit::kSecond, *The<StockTextures>().billows);
-        if (reflection) Bind(TextureUnit::kReflection, *reflection);
-
-        surface_.Use(features, ParametersOf(material), PackedParametersOf(batch.key, around.lighting));
-        device_.Set({.depth = material.IsBlended() ? DepthUse::kTest : DepthUse::kTestAndWrite,
-                     .blends = material.IsBlended() || batch.key.fading,
-                     .faces = FacesOf(batch.key, view),
-                     .depth_bias = material.depth_bias});
+        Prepare(batch.key, view, around);
         DrawBatchOf(batch);
+        if (may_rehearse_) Rehearse(batch, view, around);
+    }
+}
+
+void SurfacePass::Prepare(const DrawKey& key, const View& view, const Surroundings& around) {
+    const Material& material = *key.material;
+    const unsigned features = FeaturesOf(material, view, around);
+    if (features & kTextured) Bind(TextureUnit::kMain, *material.texture);
+    if (features & kEmissionMap) Bind(TextureUnit::kSecond, *material.emission_texture);
+    if (features & kWater) Bind(TextureUnit::kSecond, *The<StockTextures>().billows);
+    if (features & kReflectionMap) Bind(TextureUnit::kReflection, *ReflectionOf(material, view, around.lighting));
+
+    surface_.Use(features, ParametersOf(material), PackedParametersOf(key, around.lighting));
+    device_.Set({.depth = material.IsBlended() ? DepthUse::kTest : DepthUse::kTestAndWrite,
+                 .blends = material.IsBlended() || key.fading,
+                 .faces = FacesOf(key, view),
+                 .depth_bias = material.depth_bias});
+}
+
+void SurfacePass::Rehearse(DrawBatch batch, const View& view, Surroundings around) {
+    const Material& material = *batch.key.material;
+    const bool repeats = material.texture && material.texture->Wrap() == TextureWrap::kRepeat;
+    batch.instance_count = 1;
+    for (const bool lamps_shine : {false, true}) {
+        for (const bool fading : {false, !material.IsBlended()}) {
+            around.lamps_shine = lamps_shine && around.lamps;
+            batch.key.fading = fading;
+            const Pipeline pipeline{FeaturesOf(material, view, around), material.IsBlended(), fading, repeats,
+                                    view.drawn_into != nullptr};
+            if (!rehearsed_.insert(pipeline).second) continue;
+
+            Prepare(batch.key, view, around);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 0, 0);
+            const FrameStatistics before = device_.statistics;
+            DrawBatchOf(batch);
+            device_.statistics = before;
+            glDisable(GL_SCISSOR_TEST);
+            may_rehearse_ = false;
+            return;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ struct Surroundings {
     const Lighting& lighting;
     const ShadowMap* shadows = nullptr;
     const LampMap* lamps = nullptr;
+    bool lamps_shine = false;         // and windows glow
     double world_ends_at = INFINITY;  // the haze is complete at this distance
 };
 
