@@ -78,13 +78,22 @@ void BodyProxy::ApplyChange() {
     forceActivationState(DISABLE_DEACTIVATION);
 }
 
+void BodyProxy::MoveCenterOfMass() {
+    if (!isInWorld()) return;
+    for (int i = 0; const ColliderProxy* part = SolidPart(i); ++i) compound_.updateChildTransform(i, PlaceInCompound(*part));
+    SetPose(pose_);
+}
+
+btTransform BodyProxy::PlaceInCompound(const ColliderProxy& part) const {
+    return ToBullet(Pose{-body_.center_of_mass_}) * part.OffsetInBody();
+}
+
 void BodyProxy::BuildShape() {
     while (compound_.getNumChildShapes() > 0) compound_.removeChildShapeByIndex(compound_.getNumChildShapes() - 1);
     compound_.recalculateLocalAabb();
-    const btTransform from_center = ToBullet(Pose{-body_.center_of_mass_});
     for (ColliderProxy* part : parts_) {
         if (part->IsTrigger()) continue;
-        compound_.addChildShape(from_center * part->OffsetInBody(), part->getCollisionShape());
+        compound_.addChildShape(PlaceInCompound(*part), part->getCollisionShape());
         setFriction(part->getFriction());
     }
 }

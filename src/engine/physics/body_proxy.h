@@ -37,6 +37,7 @@ public:
     // Mass, kind or shape changed: the body leaves the simulation, and ApplyChange brings it back.
     void NoteChange();
     void ApplyChange();
+    void MoveCenterOfMass();
     // Comes to rest before it turns from dynamic to kinematic or back.
     void PrepareSwitch();
     void Stop();
@@ -52,6 +53,7 @@ public:
     void Show(double fraction);
 
 private:
+    btTransform PlaceInCompound(const ColliderProxy& part) const;
     void BuildShape();
     void ApplyMass();
     btVector3 InertiaOfBounds() const;

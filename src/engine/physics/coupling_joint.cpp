@@ -17,11 +17,6 @@ bool IsWithinLimits(const Quat& towed_in_towing) {
            size(angles.z) <= kTolerableRoll;
 }
 
-// Along the body's own axes, whatever the angle between the two was when they were coupled.
-btTransform FrameAt(const BodyProxy& body, const Vec3& point) {
-    return ToBullet(Pose{point - body.Source().CenterOfMass()});
-}
-
 }  // namespace
 
 CouplingJoint::CouplingJoint(RigidBody& towed, const Vec3& hitch, const Vec3& pin)
@@ -54,13 +49,16 @@ bool JointProxy::Engage() {
 
     const bool fresh = !constraint_;
     if (fresh) MakeConstraint(towing, towed);
+    constraint_->getFrameOffsetA().setOrigin(ToBullet(joint_.Hitch() - towing_->CenterOfMass()));
+    constraint_->getFrameOffsetB().setOrigin(ToBullet(joint_.Pin() - towed_body->CenterOfMass()));
     return (fresh || towing.WasTeleported() || towed.WasTeleported()) && CloseGap(towing, towed);
 }
 
 void JointProxy::MakeConstraint(BodyProxy& towing, BodyProxy& towed) {
+    // Along each body's own axes, whatever the angle between the two is now.
+    const btTransform frame = btTransform::getIdentity();
     // In any other order of rotations, a rig that folds past a right angle flips over.
-    constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(towing, towed, FrameAt(towing, joint_.Hitch()),
-                                                                   FrameAt(towed, joint_.Pin()), RO_XZY);
+    constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(towing, towed, frame, frame, RO_XZY);
     const btVector3 limits{Radians(CouplingJoint::kPitchLimit), Radians(CouplingJoint::kSwingLimit), 0};
     constraint_->setAngularLowerLimit(-limits);
     constraint_->setAngularUpperLimit(limits);

@@ -22,7 +22,7 @@ void RigidBody::SetInertia(const Vec3& inertia) {
 }
 
 void RigidBody::SetCenterOfMass(const Vec3& center) {
-    if (std::exchange(center_of_mass_, center) != center) proxy_->NoteChange();
+    if (std::exchange(center_of_mass_, center) != center) proxy_->MoveCenterOfMass();
 }
 
 void RigidBody::SetUseGravity(bool use_gravity) {

@@ -72,8 +72,6 @@ private:
     void WorkAutoReverse();
     void FollowInput(double dt);
     void SmoothSteer(double dt);
-    void smoothThrottle(double dt);
-    void smoothBrakes(double dt);
     void LimitThrottle(double ceiling);
     void CommandWheels();
     void CommandDrivetrain();

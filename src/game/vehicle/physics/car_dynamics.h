@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -43,11 +45,13 @@ private:
     AxleSettings SettingsFor(const Axle& axle) const;
     void WorkAntiRollBars();
     void MeasureBalance();
+    bool IsBrakedToAHalt() const;
     void HoldWhileBraked();
 
     Handle<RigidBody> body_;
     Handle<Axles> axles_;
     double load_ratio_ = 0;  // front over rear
+    std::optional<Vec2> held_at_;
 };
 
 }  // namespace fw

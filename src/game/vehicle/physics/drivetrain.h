@@ -106,6 +106,8 @@ private:
     void DisengageClutch();
     void DoGearShifting();
     void SelectGear();
+    bool MayShiftUp() const;
+    bool MayShiftDown() const;
     void NoteShiftDecision();
 
     Handle<RigidBody> body_;

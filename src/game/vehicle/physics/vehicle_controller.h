@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "game/driving_mode.h"
 #include "game/vehicle/physics/car_controller.h"
 #include "game/vehicle/physics/drivetrain.h"
 
@@ -38,6 +37,7 @@ private:
     void OnCreate() override;
     DriverInput GetInput() override;
 
+    bool IsRealMode() const { return driving_mode_ == DrivingMode::RealMode; }
     void RequestGear(int gear);
     double ReadSteering() const;
     double ReadThrottle() const;
@@ -46,11 +46,10 @@ private:
     bool ShouldStartOff() const;
 
     Handle<Vehicle> vehicle_;
-    int driving_mode_ = 0;
+    DrivingMode driving_mode_ = DrivingMode::Tilt;
     double tilt_sensitivity_ = 0;
     bool mph_ = false;
     bool manual_ = false;
-    bool real_mode_ = false;
     bool gear_requested_ = false;
 };
 

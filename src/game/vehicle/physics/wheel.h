@@ -43,6 +43,7 @@ public:
     double antiRollBarForce = 0;
     double drivetrainInertia = 0;
     double lockingTorqueImpulse = 0;
+    double gripAssistance = 0;  // added to the surface's grip
 
     // Results of the last step
     bool onGroundDown = false;
@@ -61,7 +62,7 @@ public:
     double slipVelo = 0;  // m/s
 
     // Takes its axle's settings, as they apply to this wheel.
-    void Fit(const AxleSettings& settings);
+    void Fit(const AxleSettings& settings, const IdealSlipTable& ideal_slips);
     const AxleSettings& Settings() const { return axle_; }
     // Forgets spin and slip, as after a teleport.
     void Reset();
@@ -78,6 +79,7 @@ private:
         Vec3 right_on_road;
         Vec3 forward_on_road;
         double cos;  // between `up` and the road's normal
+        double road_speed;  // along `forward_on_road`
         double friction_torque;
         double inertia;
     };
@@ -88,11 +90,12 @@ private:
         double inclination;
     };
 
-    void OnStart() override;
+    void OnCreate() override;
     void OnStep() override;
     void OnFrame() override;
 
     // wheel.cpp
+    bool IsRolling() const;
     bool IsFront() const { return wheelPos == WheelPos::FRONT_LEFT || wheelPos == WheelPos::FRONT_RIGHT; }
     Footing FindFooting() const;
     void Fly(const Footing& footing);
@@ -100,6 +103,7 @@ private:
     double SpinAfter(const Footing& footing, double road_torque_impulse) const;
     void HoldOnSlope(const Footing& footing);
     double BrakeHoldFactor() const;
+    void LeanOnSidewall();
 
     // wheel_suspension.cpp
     bool UsesPressure() const { return tirePressureEnabled && axle_.tiresPressure != 0 && !tirePuncture; }
@@ -125,31 +129,29 @@ private:
 
     Handle<RigidBody> body_;
     Handle<CarDynamics> dynamics_;
+    Handle<Axles> axles_;
     Handle<Drivetrain> drivetrain_;
     Handle<PhysicMaterials> materials_;
     AxleSettings axle_;
-    int wheel_count_ = 4;
-    int axle_count_ = 2;
 
     double radius_loaded_ = 0;
     double spring_length_ = 0;
     double normal_velocity_ = 0;
     double deflection_velocity_ = 0;
     double vertical_stiffness_ = 0;  // of the tyre, N/m
-    double lateral_stiffness_ = 0;
+    double lateral_stiffness_ = 0;  // 0 without the pressure model
     double tire_damping_ = 0;
     bool returned_suspension_ = true;
 
     IdealSlipTable ideal_slips_;
     Traction traction_;
-    double grip_ = 1;
     double differential_slip_ratio_ = 0;
     double tan_slip_angle_ = 0;
     double slip_angle_ = 0;
     double relax_long_ = 0;
     double relax_lat_ = 0;
-    double Fx_ = 0;
-    double Fy_ = 0;
+    double forward_force_ = 0;
+    double sideways_force_ = 0;
 
     double spin_angle_ = 0;  // radians
     double smoke_velo_ = 0;
