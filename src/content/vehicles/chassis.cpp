@@ -113,8 +113,10 @@ private:
 
     Wheel& AddWheel(bool left, double z, double spring_length) {
         const int axle = static_cast<int>(axles_.size());
-        const Vec3 hub{left ? -measures_.half_track : measures_.half_track, measures_.road_y + measures_.wheel_radius, z};
-        Object& mount = vehicle_.AddChild(fmt::format("wheel_{}_{}", axle, left ? "left" : "right"), hub + kUp * spring_length);
+        const Vec3 hub{left ? -measures_.half_track : measures_.half_track, measures_.road_y + measures_.wheel_radius,
+                       z};
+        Object& mount =
+            vehicle_.AddChild(fmt::format("wheel_{}_{}", axle, left ? "left" : "right"), hub + kUp * spring_length);
         Wheel& wheel = mount.Add<Wheel>();
         wheel.model = mount.AddChild("pivot", -kUp * spring_length);
         wheel.my_Layer_mask = kGroundLayers;

@@ -34,7 +34,8 @@ void FitGearbox(Drivetrain& drivetrain, const TractorMeasures& measures, const D
     drivetrain.transmission = Drivetrain::Transmissions::XWD;
     drivetrain.gearRatios = data["ratios"].AsList<double>();
     const double top_gear = data.Get<double>("top_speed_rpm") / WheelRpmAtTopSpeed(measures);
-    drivetrain.finalDriveRatio = std::min(top_gear / drivetrain.gearRatios.back(), data.Get<double>("highest_final_drive"));
+    drivetrain.finalDriveRatio =
+        std::min(top_gear / drivetrain.gearRatios.back(), data.Get<double>("highest_final_drive"));
     drivetrain.shiftUpRPM = data.Get<double>("shift_up_rpm");
     drivetrain.shiftDownRPM = data.Get<double>("shift_down_rpm");
     drivetrain.engageRPM = data.Get<double>("engage_rpm");
@@ -51,7 +52,8 @@ double AffordableDragArea(const Drivetrain& drivetrain, const TractorMeasures& m
     const double friction = drivetrain.CalcEngineTorque(drivetrain.maxPowerRPM) * drivetrain.FrictionShare(rpm);
     const double pull = (drivetrain.CalcEngineTorque(rpm) - friction) * ratio / measures.wheel_radius;
     const double rolling = Traction{}.rolling_friction * (measures.mass + data.Get<double>("towed_mass")) * kGravity;
-    const double area = (pull * data.Get<double>("power_share") - rolling) / (0.5 * air_density * Square(TopSpeed(measures)));
+    const double area =
+        (pull * data.Get<double>("power_share") - rolling) / (0.5 * air_density * Square(TopSpeed(measures)));
     return Clamp(area, data.Get<double>("lowest"), data.Get<double>("highest"));
 }
 

@@ -80,7 +80,8 @@ void BodyProxy::ApplyChange() {
 
 void BodyProxy::MoveCenterOfMass() {
     if (!isInWorld()) return;
-    for (int i = 0; const ColliderProxy* part = SolidPart(i); ++i) compound_.updateChildTransform(i, PlaceInCompound(*part));
+    for (int i = 0; const ColliderProxy* part = SolidPart(i); ++i)
+        compound_.updateChildTransform(i, PlaceInCompound(*part));
     SetPose(pose_);
 }
 

@@ -7,7 +7,7 @@
 namespace fw {
 namespace {
 
-constexpr double kMostLowering = 0.35;     // m
+constexpr double kMostLowering = 0.35;    // m
 constexpr double kTorquePerSlip = 10000;  // Nm, beyond the peak of grip
 constexpr double kGripPerKmh = 0.0015;
 

@@ -93,7 +93,8 @@ void CarController::SmoothSteer(double dt) {
     const bool returning = steering * (input.steer - steering) < 0;
     const double time = returning ? steerReleaseTime + veloSteerReleaseTime * velo : steerTime + veloSteerTime * velo;
     double step = dt / time;
-    if (input.steer * steering < 0) step *= 1 + std::abs(std::abs(steering) - std::abs(input.steer)) * steerCorrectionFactor;
+    if (input.steer * steering < 0)
+        step *= 1 + std::abs(std::abs(steering) - std::abs(input.steer)) * steerCorrectionFactor;
     if (Kmh() > kFastSteeringKmh) step *= kSteeringReferenceKmh / Kmh();
     steering = MoveTowards(steering, input.steer, step);
 }

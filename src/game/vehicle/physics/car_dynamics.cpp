@@ -9,10 +9,10 @@ namespace fw {
 namespace {
 
 constexpr double kLeastBalanceFactor = 0.25;
-constexpr double kHoldingSpeed = 0.3;  // m/s
-constexpr double kHoldingBrake = 0.1;  // of the pedal's travel
+constexpr double kHoldingSpeed = 0.3;   // m/s
+constexpr double kHoldingBrake = 0.1;   // of the pedal's travel
 constexpr double kHoldingSlack = 0.02;  // m; pushed further, the vehicle is held where it then stands
-constexpr double kHoldingTime = 0.1;  // s in which it is drawn back
+constexpr double kHoldingTime = 0.1;    // s in which it is drawn back
 
 double MeanLoad(const Axle& axle) {
     double sum = 0;
@@ -72,7 +72,9 @@ AxleSettings CarDynamics::SettingsFor(const Axle& axle) const {
     const bool front = &axle == &axles_->frontAxle;
     if (!front && &axle != &axles_->rearAxle) return settings;
     // The axle that a balance favours brakes in full, and the other less.
-    const auto strength = [&](double front_share) { return std::min(2 * (front ? front_share : 1 - front_share), 1.0); };
+    const auto strength = [&](double front_share) {
+        return std::min(2 * (front ? front_share : 1 - front_share), 1.0);
+    };
     settings.brakeFrictionTorque *= strength(frontRearBrakeBalance);
     settings.handbrakeFrictionTorque *= strength(frontRearHandBrakeBalance);
     if (!front) settings.maxSteeringAngle = -settings.maxSteeringAngle;

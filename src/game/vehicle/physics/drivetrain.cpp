@@ -12,9 +12,9 @@ constexpr double kStoppedRpm = 20;
 constexpr double kStartingOverIdle = 1.5;
 constexpr double kClutchOverEngineTorque = 1.6;
 constexpr double kIdleThrottleSteps = 10000;
-constexpr double kIdleFadeRpm = 500;    // above idle, where the idle throttle has faded out
+constexpr double kIdleFadeRpm = 500;     // above idle, where the idle throttle has faded out
 constexpr double kIdleBandShare = 0.05;  // of the red line; further above idle it is cut off
-constexpr double kStarterPulse = 0.1;   // s
+constexpr double kStarterPulse = 0.1;    // s
 constexpr double kStarterPause = 0.2;
 constexpr double kMostRockingTorque = 2000;  // Nm
 
@@ -74,7 +74,8 @@ void Drivetrain::SetTransmission(Transmissions driven) {
 void Drivetrain::StartEngine() { engine_speed_ = minRPM * kRadPerSecondPerRpm * kStartingOverIdle; }
 
 bool Drivetrain::OnGround() const {
-    return std::any_of(poweredWheels.begin(), poweredWheels.end(), [](const Wheel* wheel) { return wheel->onGroundDown; });
+    return std::any_of(poweredWheels.begin(), poweredWheels.end(),
+                       [](const Wheel* wheel) { return wheel->onGroundDown; });
 }
 
 void Drivetrain::Reset() {

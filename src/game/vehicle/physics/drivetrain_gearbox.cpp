@@ -23,7 +23,8 @@ void Drivetrain::FindNeutral() {
     const auto zero = std::find(gearRatios.rbegin(), gearRatios.rend(), 0);
     if (zero == gearRatios.rend()) {
         return LogError(
-            "Torqline: Neutral gear (a gear with value 0) is missing in gearRatios array. Neutral gear is mandatory ({})",
+            "Torqline: Neutral gear (a gear with value 0) is missing in gearRatios array. Neutral gear is mandatory "
+            "({})",
             Owner().name);
     }
     neutral = static_cast<int>(gearRatios.rend() - zero) - 1;
@@ -68,7 +69,8 @@ bool Drivetrain::IsPedalUsed() const { return controller_ && controller_->input.
 void Drivetrain::WorkAutoClutch(double dt) {
     if (!autoClutch) return;
     const bool handbrake = controller_ && controller_->input.handbrake != 0;
-    if ((rpm >= engageRPM || engaging_) && !IsPedalUsed() && !handbrake && clutch.GetClutchPosition() != 1 && ratio != 0)
+    if ((rpm >= engageRPM || engaging_) && !IsPedalUsed() && !handbrake && clutch.GetClutchPosition() != 1 &&
+        ratio != 0)
         EngageClutch(dt);
     if (rpm <= disengageRPM && !engaging_) DisengageClutch();
 }

@@ -59,10 +59,12 @@ IdealSlipTable::IdealSlipTable(const TireParameters& tire, double forward_grip, 
     double load = 0;
     for (IdealSlip& entry : entries_) {
         load += kLoadStep;
-        entry.ratio = FindPeak(kWidestSlipRatio,
-                               [&](double ratio) { return CalcLongitudinalForce(tire, load, ratio, forward_grip).force; });
-        entry.angle = FindPeak(kWidestSlipAngle,
-                               [&](double angle) { return CalcLateralForce(tire, load, angle, 0, sideways_grip, 0).force; });
+        entry.ratio = FindPeak(kWidestSlipRatio, [&](double ratio) {
+            return CalcLongitudinalForce(tire, load, ratio, forward_grip).force;
+        });
+        entry.angle = FindPeak(kWidestSlipAngle, [&](double angle) {
+            return CalcLateralForce(tire, load, angle, 0, sideways_grip, 0).force;
+        });
     }
 }
 

@@ -78,7 +78,7 @@ private:
         Vec3 velocity;
         Vec3 right_on_road;
         Vec3 forward_on_road;
-        double cos;  // between `up` and the road's normal
+        double cos;         // between `up` and the road's normal
         double road_speed;  // along `forward_on_road`
         double friction_torque;
         double inertia;
@@ -139,7 +139,7 @@ private:
     double normal_velocity_ = 0;
     double deflection_velocity_ = 0;
     double vertical_stiffness_ = 0;  // of the tyre, N/m
-    double lateral_stiffness_ = 0;  // 0 without the pressure model
+    double lateral_stiffness_ = 0;   // 0 without the pressure model
     double tire_damping_ = 0;
     bool returned_suspension_ = true;
 

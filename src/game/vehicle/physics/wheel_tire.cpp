@@ -48,7 +48,8 @@ void Wheel::UpdateSlip(const RoadMotion& motion, const IdealSlip& ideal, double 
     const double speed = std::max(std::abs(motion.forward), dynamics_->dampAbsRoadVelo);
 
     wheelTireVelo = angularVelocity * radius_loaded_;
-    differential_slip_ratio_ += (wheelTireVelo - motion.forward - speed * differential_slip_ratio_) / forward_length * dt;
+    differential_slip_ratio_ +=
+        (wheelTireVelo - motion.forward - speed * differential_slip_ratio_) / forward_length * dt;
     slipRatio = Clamp(differential_slip_ratio_, -kMostSlipRatio, kMostSlipRatio);
 
     const double divisor = IsFront() ? 1 : Lerp(dynamics_->factor, 1, std::abs(slip_angle_) / (ideal.angle / 2));
@@ -71,8 +72,9 @@ void Wheel::CalcForces(const RoadMotion& motion, double dt) {
     const double slip = std::max(std::sqrt(Square(longitudinalSlip) + Square(lateralSlip)), kLeastCombinedSlip);
     const TireParameters& tire = ParametersOf(axle_.tires);
     const auto forward = CalcLongitudinalForce(tire, load, slip * ideal.ratio, grip * axle_.forwardGripFactor);
-    const auto sideways = CalcLateralForce(tire, load, slip * ideal.angle, motion.inclination,
-                                           grip * axle_.sidewaysGripFactor, Clamp01(std::abs(motion.forward) / kRollingSpeed));
+    const auto sideways =
+        CalcLateralForce(tire, load, slip * ideal.angle, motion.inclination, grip * axle_.sidewaysGripFactor,
+                         Clamp01(std::abs(motion.forward) / kRollingSpeed));
     forward_force_ = FiniteOrZero(longitudinalSlip / slip * forward.force);
     sideways_force_ = FiniteOrZero(lateralSlip / slip * sideways.force);
 
