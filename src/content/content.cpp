@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/scenes/camera_rig.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
+#include "content/vehicles/components/components.h"
 #include "content/vehicles/trucks/trucks.h"
 #include "game/layer_matrix.h"
 
@@ -11,6 +13,8 @@ void RegisterContent() {
     SetUpLayerMatrix();
     RegisterSounds();
     RegisterTrucks();
+    RegisterVehicleComponents();
+    RegisterMapMarks();
     RegisterTitleScene();
 }
 

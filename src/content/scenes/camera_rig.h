@@ -1,4 +1,4 @@
-// The cameras of a game. Both functions add to the scene that is being built.
+// The cameras of a game. The two builders add to the scene that is being built.
 #pragma once
 
 namespace fw {
@@ -12,5 +12,8 @@ CameraController& BuildMainCamera();
 // "Minimap", with its marks, "minimap_camera" and the inactive "map_camera". Each camera draws into a texture of
 // its own, its `target`, which a panel shows.
 Minimap& BuildMinimap();
+
+// The art under "Map/": the marks of the trucks and of the destination.
+void RegisterMapMarks();
 
 }  // namespace fw

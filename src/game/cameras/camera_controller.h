@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/object.h"
 
 namespace fw {
@@ -11,6 +13,7 @@ class CamTouchExt;
 class CamTouchInt;
 class Camera;
 class MainGameplay;
+class Vehicle;
 class VehicleCameras;
 
 enum CameraMode : int {
@@ -53,16 +56,23 @@ public:
     void RestrictPressed(bool is_down) { restrict_pressed = is_down; }
     // After the truck was put somewhere else: the camera is there at once, and does not fly after it.
     void RescueRefresh();
+    // Jolts the exterior view.
+    void Shake();
+    // The one that `veh_cameras` belonged to at the last UpdateTargets.
+    Vehicle* Truck() const;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
 
-    void WriteLabels() const;
+    // By mode.
+    std::array<Component*, kCameraModeCount> Scripts() const;
+    void ShowTruckFor(CameraMode mode) const;
+    void ShowOnHud() const;
     Routine LetGoOfDropAnchor();
 
-    RoutineId drop_routine_ = RoutineId::kNone;
+    Handle<Vehicle> truck_;
 };
 
 }  // namespace fw

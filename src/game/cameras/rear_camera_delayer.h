@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/scene/component.h"
 
 namespace fw {
@@ -11,11 +13,12 @@ enum MirrorMode : int { kMirrorsOff, kRightMirror, kLeftMirror, kBothMirrors, kM
 // Lets the mirror camera on its object draw single frames with pauses between them, and none while nobody looks.
 class RearCameraDelayer : public Component {
 public:
-    bool render_camera = false;  // the HUD shows this mirror
-    bool seen_from_cab = false;
+    bool render_camera = false;     // the HUD shows this mirror
+    bool takes_odd_frames = false;  // so that no frame pays for both mirrors
 
-    // Sets `render_camera`. The shortest pause that was asked for holds; it is in game seconds.
+    // Sets `render_camera`. Pauses are in game seconds, and the shortest that was asked for holds.
     void DelayRendering(double delay);
+    void WatchFromCab(bool watched, double delay);
     // Leaves a still picture.
     void RenderOnce() { once_ = true; }
 
@@ -24,8 +27,9 @@ private:
     void OnLateFrame() override;
 
     Handle<Camera> camera_;
-    double delay_ = 0.25;
-    double next_picture_ = 0;
+    double delay_ = INFINITY;
+    double last_picture_ = 0;
+    bool watched_from_cab_ = false;
     bool once_ = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/vehicle/truck_tuning.h"
+#include "game/vehicle/vehicle_report.h"
 
 namespace fw {
 
@@ -10,6 +12,8 @@ public:
     void SetupPlayers() {}
     void NextJob() {}
     void Disconnect() {}
+    void SendVehicleStats(const VehicleReport&) {}
+    void SendVehicleTuning(const TruckTuning&) {}
 };
 
 }  // namespace fw

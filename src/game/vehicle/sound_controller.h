@@ -1,14 +1,25 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace fw {
+
+class AudioClip;
+class AudioSource;
+class CarController;
+class CarDynamics;
+class Drivetrain;
+class Vehicle;
+class Wheel;
 
 // Turns what a truck's or a trailer's engine, wheels and body do into sound. It sits on the body, and finds its
 // siblings and its clips by itself.
 class SoundController : public Component {
 public:
-    bool playsounds = true;         // off: the engine is silent and nothing else changes
+    bool playsounds = true;         // off silences engine, wind and tyres
     Handle<Object> enginePosition;  // optional
     double engine_pitch = 1;        // gives each family a voice of its own: 0.85 is deep, 1.15 light
 
@@ -18,11 +29,40 @@ public:
     void UpdateBlowoffSound();
 
     void OnContact(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactEnd(Collider& other) override;
 
 private:
+    struct WheelSounds {
+        Handle<Wheel> wheel;
+        Handle<AudioSource> skid, rolling;
+    };
+
     void OnStart() override;
     void OnStep() override;
     void OnFrame() override;
+
+    void AddEngineSources(Object& group);
+    void FallSilent();
+    void SoundEngine();
+    void SoundTransmission();
+    void SoundTyre(const WheelSounds& sounds);
+    void SoundRims();
+    void SoundBrakes();
+    void NoteSurface(const Wheel& wheel);
+    void Scrape(double volume, bool lasting);
+
+    Handle<Vehicle> vehicle_;  // these three are empty on a trailer
+    Handle<CarController> controller_;
+    Handle<Drivetrain> drivetrain_;
+    Handle<CarDynamics> dynamics_;
+
+    Handle<AudioSource> on_load_, off_load_, starter_, transmission_, shift_, brakes_, abs_;
+    Handle<AudioSource> wind_, hard_impact_, impact_, scrape_;
+    std::vector<WheelSounds> wheels_;
+    std::shared_ptr<AudioClip> on_grass_, on_sand_, off_road_;
+    double engine_share_ = 1;
+    bool rim_scraping_ = false;
 };
 
 }  // namespace fw

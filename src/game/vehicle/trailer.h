@@ -43,6 +43,7 @@ public:
     void Init(bool remote) override;
     // The landing gear.
     void Foot(bool up);
+    void SwitchLampsOff() const;
     // This one alone, or the whole of its set, front first.
     const std::vector<Handle<Trailer>>& Train() const { return train_; }
     // The object that holds the whole train.
@@ -56,7 +57,13 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
 
+    void CheckDelivery();
+    void FollowRemoteTruck();
+
     std::vector<Handle<Trailer>> train_;
+    Handle<Object> foot_;
+    Handle<Collider> unload_zone_;  // while it is inside one and has not reported
+    double last_update_crash_ = 0;
 };
 
 // A double set. Its trailers are its children, joined by the art, and stand on their hitches.

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
+#include "game/vehicle/dents.h"
 #include "game/vehicle/truck_tuning.h"
 #include "game/vehicle/vehicle_light.h"
+#include "game/vehicle/vehicle_sounds.h"
 
 namespace fw {
 
@@ -16,24 +18,29 @@ class Animator;
 class AudioSource;
 class Camera;
 class CarWash;
+class CouplingJoint;
 class DashBoard;
-class Dents;
 class Drivetrain;
 class FloatingText;
-class Joint;
 class MainGameplay;
 class MeshRenderer;
 class NamePlatePart;
 class ParticleSystem;
 class Point;
+class Projector;
 class RearCameraDelayer;
 class RigidBody;
 class SoundController;
 class Trailer;
 class VehicleController;
 class VehicleResources;
-class WaterDropsAnimator;
+class Windscreen;
+struct HudWidgets;
 struct Material;
+struct VehicleReport;
+namespace ui {
+class Widget;
+}
 
 enum class VehicleMode {
     kDriven,    // physics, sounds, cab and mirrors
@@ -63,7 +70,6 @@ public:
     Places ref_wheel_pivots_f, ref_wheel_pivots_r;                            // odd indices are on the right
     Handle<Object> ref_shadow, ref_trailer_attach, ref_company_name, ref_nameplate;
     Handle<Object> ref_driver, ref_driver_exitpos, ref_wipers;
-    double wheels_correction_showroom = -0.25;  // a pivot's height with the truck's weight on its spring
 
     int price = 0;        // euros
     int price_coins = 0;  // gold
@@ -127,7 +133,6 @@ public:
     bool leftBlinkers = false, rightBlinkers = false, hazards = false;
     double last_update_blinkers = 0;  // when the blink cycle began
     LightGroup blinkers_left, blinkers_right, low_beam, high_beam, stops, rear_lights;
-    Handle<Object> projection_light;
 
     // ---- Sounds: vehicle_sounds.cpp ----
     void Horn(bool on);
@@ -135,7 +140,7 @@ public:
     void StartStopEngineSound(bool start);
     void SuspensionSound();
 
-    // ---- Mirrors, wipers, door and driver: vehicle_cab.cpp, vehicle_wipers.cpp, vehicle_driver.cpp ----
+    // ---- Mirrors, wipers, door and driver: vehicle_cab.cpp, vehicle_driver.cpp ----
     // For the mirror pictures of the HUD.
     void SwitchMirrors(bool on);
     // The camera has come into the cab, or left it.
@@ -148,7 +153,6 @@ public:
     Handle<Camera> RearCamL, RearCamR;
     Handle<RearCameraDelayer> rearcamdelayer_l, rearcamdelayer_r;
     Handle<Animator> driver_anim;
-    bool wipers_on = false;
 
     // ---- Zones and crashes: vehicle_zones.cpp, vehicle_crashes.cpp ----
     void OnTriggerEnter(Collider& zone) override;
@@ -167,9 +171,9 @@ public:
     void ChangeTrailer(int cargo_id);
 
     Handle<Trailer> trailer;  // of a double set, the first
-    Handle<Joint> trailer_joint;
+    Handle<CouplingJoint> trailer_joint;
 
-    // ---- Tuning: vehicle_tuning.cpp, vehicle_paint.cpp ----
+    // ---- Tuning: vehicle_tuning.cpp ----
     // Dresses the truck as the profile has it.
     void ApplyTuning();
     // Dresses a remote truck as its owner announced.
@@ -207,6 +211,127 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     void OnDestroy() override;
+
+    // vehicle_assembly.cpp
+    void StripPhysics();
+    void AddLightGroups();
+    void AddFixedParts();
+    void AddMirrorCameras();
+    void AddSmokeAndTrail();
+    // vehicle_exterior.cpp
+    void DressExterior();
+    void DressPart(Object& part, MeshRenderer& renderer);
+    void EquipPart(Object& part);
+    void AddFlag(Object& foot, const std::string& name);
+    // vehicle_cab.cpp
+    void EquipCab();
+    void EquipCabPart(Object& part, DashBoard& dashboard);
+    void DressCabPart(Object& part, MeshRenderer& renderer);
+    // vehicle_driving.cpp
+    void FollowPedals();
+    void BurnFuel();
+    void WearOil();
+    void CountDistance();
+    void HoldSpeed();
+    void HoldEngineBrake();
+    Routine StandStill();
+    // vehicle_lights.cpp
+    void AimProjector(HeadlightPhase phase);
+    void Blinkers(int dir, bool lit);
+    void HazardLights(bool lit);
+    void RunBlinkCycle();
+    void CancelSignalAfterTurn();
+    void TurnTrailerLights(LightGroup Trailer::*group, bool on) const;
+    // The widgets of the HUD are the driven truck's alone.
+    void ColorOnHud(Handle<ui::Widget> HudWidgets::*widget, const Color& color) const;
+    // vehicle_sounds.cpp
+    void HissWhenStopped();
+    // vehicle_effects.cpp
+    void RunSmokeAndDust();
+    void WaveFlags(double displayed_speed);
+    // vehicle_driver.cpp
+    void WatchDoor();
+    void WatchDriver();
+    // vehicle_zones.cpp
+    void EnterPoint(Object& zone);
+    void CoastInto(Object& zone);
+    bool PassesSpeedGate();
+    void EnterServiceZone(Object& zone);
+    void EnterRoadZone(Object& zone);
+    void OfferAutoPark(const Object& zone);
+    void PassPoliceZone(const Object& zone);
+    void LeaveRedLight();
+    // vehicle_coupling.cpp
+    void LightTrailer() const;
+    // vehicle_tuning.cpp
+    void Wear(const TruckTuning& tuning);
+    // False when there is no such skin.
+    bool WearPaint(int paint, const Color& color);
+    void FitWheels(const std::string& path, const Places& pivots);
+    // vehicle_remote.cpp
+    void BecomeRemote();
+    void GlideOn();
+    void Report(int VehicleReport::*field, int value) const;
+    void AnnounceOwnTuning() const;
+
+    // A state of the driver's animator that is being waited for, first to begin and then to end.
+    struct AwaitedState {
+        bool pending = false;
+        bool begun = false;
+
+        // True once, when it is over.
+        bool Watch(bool is_playing);
+    };
+
+    // From one pose of the room's to the next.
+    struct Glide {
+        Vec3 start{}, end{};
+        double time = 0, duration = 0;
+        double received_at = 0;
+        Pose pose;
+        Vec3 velocity{};
+        int speed_kmh = 0;
+        bool has_pose = false;
+    };
+
+    Handle<VehicleResources> veh_resources_;
+    VehicleSounds sounds_;
+    Dents dents_;
+
+    Vec3 previous_position_{};
+    double last_update_fuel_ = 0, last_update_oil_ = 0, last_update_limit_speed_ = 0;
+    double cruise_speed_ = 0;  // m/s
+    bool engine_brake_ = false;
+    bool air_hiss_armed_ = false;
+
+    bool brakelights_ = false, in_reverse_ = false;
+    double heading_at_signal_ = 0;
+    std::optional<double> signal_cancel_armed_at_;
+    Handle<Projector> projector_;
+
+    std::vector<Handle<ParticleSystem>> exhaust_smoke_, wheel_dust_;
+    Handle<ParticleSystem> engine_smoke_;
+    Handle<Object> skidmarks_;
+    Handle<Windscreen> windscreen_;
+    Handle<Object> door_;
+    Handle<Animator> door_animator_;
+    int door_direction_ = 0;  // 1 while it opens, -1 while it closes
+    AwaitedState driver_exit_, driver_entry_;
+
+    Handle<CarWash> carwash_;
+    double last_update_crash_ = 0, last_update_semafor_ = 0;
+    bool passed_opposite_police_ = false;
+
+    std::vector<Handle<MeshRenderer>> body_renderers_;
+    Places bullbars_, topbars_, led_patterns_, beacons_, flags_, wheel_models_;
+    int wheel_set_ = kNoPart;
+    bool painted_ = false;
+    std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flags_`
+    Handle<Object> antenna_;
+    Handle<NamePlatePart> nameplate_, company_text_;
+
+    Glide glide_;
+    Handle<FloatingText> floating_name_;
 };
 
 }  // namespace fw

@@ -174,7 +174,7 @@ void BuildTruck(Object& truck, const TruckModel& model) {
 void RegisterTrucks() {
     RegisterVehicleMaterials();
     RegisterWheels();
-    // PENDING: RegisterFlags(), once FlagTexturePath has a body.
+    RegisterFlags();
     for (int id = 0; id < Level::total_trucks; ++id) {
         The<Art>().RegisterObject(fmt::format("Trucks/truck{}", id),
                                   [id](Object& truck) { BuildTruck(truck, TruckModelOf(id)); });

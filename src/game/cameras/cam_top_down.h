@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/cameras/driving_camera.h"
+
+namespace fw {
+
+// Looks straight down, turned with the truck, and slides ahead or behind it with the chosen gear.
+class CamTopDown final : public DrivingCamera {
+public:
+    // `target` is its place in neutral.
+    Handle<Object> targetForward, targetReverse;
+
+    void RescueRefresh() { offset_ = {}; }
+
+private:
+    void OnLateFrame() override;
+
+    Vec3 offset_{};  // from the target, in the truck's space, so that no truck outruns it
+};
+
+}  // namespace fw

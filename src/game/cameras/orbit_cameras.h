@@ -1,0 +1,64 @@
+// The two cameras that circle the truck. Their angles are degrees from the target's own.
+#pragma once
+
+#include "engine/core/random.h"
+#include "game/cameras/driving_camera.h"
+
+namespace fw {
+
+class OrbitCamera : public DrivingCamera {
+public:
+    double distance = 10;  // as the player has set it
+    double distMinLimit = 5;
+    double distMaxLimit = 50;
+    double xSpeed = 5;  // degrees for each pixel of a drag
+    double ySpeed = 2.5;
+    double yMinLimit = -20;
+    double yMaxLimit = 80;
+    double height_adjustment = 20;  // the pitch it starts from
+
+    // Looks ahead again, and sticks to its goal for a second.
+    void Init();
+    // Sticks to its goal for a second.
+    void Snap();
+
+protected:
+    double x_ = 0, y_ = 0;
+    double dist_ = 0;  // eased
+
+private:
+    void OnLateFrame() override;
+
+    void Steer(const CameraGesture& gesture);
+    virtual double LimitYaw(double yaw) const = 0;
+    // After it has been turned and placed.
+    virtual void Adjust(double seconds) = 0;
+
+    double glides_from_ = 0;  // real time
+};
+
+// Behind the truck, or behind the driver on foot.
+class CamTouchExt final : public OrbitCamera {
+public:
+    double shake = 0;  // seconds of it left
+
+private:
+    double LimitYaw(double yaw) const override { return Repeat(yaw, 360); }
+    void Adjust(double seconds) override;
+
+    Random random_;
+};
+
+// Ahead of the truck, looking back at it. It gives way to what comes between them.
+class CamFront final : public OrbitCamera {
+public:
+    LayerMask raycast_layermask = 0;
+
+private:
+    double LimitYaw(double yaw) const override;
+    void Adjust(double seconds) override;
+
+    bool has_climbed_ = false;
+};
+
+}  // namespace fw

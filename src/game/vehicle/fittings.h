@@ -1,0 +1,37 @@
+// What trucks and trailers do alike when they are put together, or hit something.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/handle.h"
+
+namespace fw {
+
+class Object;
+class ParticleSystem;
+struct Contact;
+
+// The two lowest device classes get plain glass and matt wheels, and no blob shadows, dust or flowing rain.
+bool IsBasicDevice();
+
+// An instance of "VehicleComponents/<name>" at `place`.
+Object& AddVehicleComponent(std::string_view name, Object& place);
+std::string VehicleComponentPath(std::string_view name);
+
+// Wheel models are left-hand ones, so that those of the odd pivots are turned round.
+Object& AddWheelModel(const std::string& path, Object& pivot, std::size_t pivot_index);
+
+// For a vehicle that is only looked at.
+void DisableWheelPhysics(const Object& vehicle);
+void SpinPivots(const std::vector<Handle<Object>>& pivots, double degrees);
+
+// An effect that is under way runs on.
+void SetRunning(ParticleSystem& effect, bool on);
+
+// Whether it is more than a touch of the road, of the rig's own parts or of the driver on foot.
+bool IsCrash(const Contact& contact);
+void ThrowSparks(const Contact& contact);
+
+}  // namespace fw

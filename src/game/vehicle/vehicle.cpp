@@ -1,0 +1,51 @@
+#include "game/vehicle/vehicle.h"
+
+#include "engine/physics/rigid_body.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/windscreen.h"
+
+namespace fw {
+
+void Vehicle::OnCreate() {
+    main = MainGameplay::Find();
+    rigidbody = Owner().Require<RigidBody>();
+    vehicleController = Owner().Require<VehicleController>();
+    drivetrain = Owner().Require<Drivetrain>();
+    soundController = Owner().Require<SoundController>();
+}
+
+void Vehicle::OnLateFrame() {
+    if (std::exchange(init_now, false)) InitVehicle(VehicleMode::kShowroom);
+    if (!vehicle_initiated || showroom) return;
+
+    RunBlinkCycle();
+    CancelSignalAfterTurn();
+    if (multiplayer) {
+        GlideOn();
+        WaveFlags(glide_.speed_kmh);
+        return;
+    }
+    FollowPedals();
+    BurnFuel();
+    WearOil();
+    CountDistance();
+    HissWhenStopped();
+    HoldSpeed();
+    HoldEngineBrake();
+    RunSmokeAndDust();
+    windscreen_->SetRaining(main && main->IsRaining());
+    WatchDoor();
+    WatchDriver();
+    WaveFlags(vehicleController->vehicleSpeed);
+}
+
+void Vehicle::OnDestroy() {
+    Destroy(my_minimap_icon);
+    Destroy(skidmarks_);
+    if (multiplayer) DestroyTrailer();
+}
+
+}  // namespace fw

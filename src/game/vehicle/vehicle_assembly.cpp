@@ -1,0 +1,134 @@
+// Turns the art into one of the three forms of a truck.
+#include "engine/core/clock.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/art.h"
+#include "engine/scene/scene.h"
+#include "game/cameras/rear_camera_delayer.h"
+#include "game/cameras/vehicle_cameras.h"
+#include "game/layers.h"
+#include "game/profile/level.h"
+#include "game/vehicle/fittings.h"
+#include "game/vehicle/name_plate_part.h"
+#include "game/vehicle/physics/axles.h"
+#include "game/vehicle/physics/car_dynamics.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/physic_materials.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/physics/wheel.h"
+#include "game/vehicle/skidmarks.h"
+#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_resources.h"
+
+namespace fw {
+namespace {
+
+constexpr double kMirrorReach = 50;  // metres
+constexpr double kBasicMirrorReach = 30;
+
+void AddLamps(const Vehicle::Places& places, std::string_view flare, LightGroup& group) {
+    if (places.empty()) return;
+    auto& light = places.front()->Parent()->Add<VehicleLight>();
+    for (Object* place : places) light.AddFlare(VehicleComponentPath(flare), *place);
+    group.Add(light);
+}
+
+ParticleSystem& AddEffect(std::string_view name, Object& place) {
+    return AddVehicleComponent(name, place).Require<ParticleSystem>();
+}
+
+template <typename... Parts>
+void Disable(const Object& truck) {
+    (truck.Require<Parts>().SetEnabled(false), ...);
+}
+
+}  // namespace
+
+void Vehicle::InitVehicle(VehicleMode mode) {
+    showroom = mode == VehicleMode::kShowroom;
+    multiplayer = mode == VehicleMode::kRemote;
+    veh_resources_ = RequireObject("VehicleResources").Require<VehicleResources>();
+
+    if (!IsDriven()) StripPhysics();
+    DressExterior();
+    AddLightGroups();
+    AddFixedParts();
+    if (!showroom) {
+        driver_anim = AddVehicleComponent("driver0", *ref_driver).Require<Animator>();
+        sounds_.Build(Owner(), multiplayer);
+    }
+    if (IsDriven()) {
+        EquipCab();
+        AddMirrorCameras();
+        AddSmokeAndTrail();
+    } else {
+        ref_interior->SetActive(false);
+    }
+
+    Blinkers(kSignalOff, false);
+    Headlights(kHeadlightsOff);
+    RearLights(false);
+    StopLights(false);
+    last_update_crash_ = Now();
+    previous_position_ = Owner().Position();
+    if (multiplayer) BecomeRemote();
+
+    vehicle_initiated = true;
+    ApplyTuning();
+}
+
+void Vehicle::StripPhysics() {
+    rigidbody->SetKinematic(true);
+    DisableWheelPhysics(Owner());
+    Disable<Axles, Drivetrain, VehicleController, SoundController, CarDynamics, PhysicMaterials>(Owner());
+    Destroy(Owner().Get<VehicleCameras>());
+}
+
+void Vehicle::AddLightGroups() {
+    AddLamps(ref_blinkers_left, "halo_blink", blinkers_left);
+    AddLamps(ref_blinkers_right, "halo_blink", blinkers_right);
+    AddLamps(ref_low_beam, multiplayer ? "halo_far" : "halo_lowbeam", low_beam);
+    AddLamps(ref_high_beam, multiplayer ? "halo_far" : "halo_highbeam", high_beam);
+    AddLamps(ref_pozitii, "halo_pozitii", low_beam);
+    AddLamps(ref_stop_lights, "halo_stop", stops);
+    AddLamps(ref_reverse_lights, "halo_reverse", rear_lights);
+}
+
+void Vehicle::AddFixedParts() {
+    nameplate_ = AddVehicleComponent("nameplate", *ref_nameplate).Require<NamePlatePart>();
+    company_text_ = AddVehicleComponent("company_name", *ref_company_name).Require<NamePlatePart>();
+    projector_ = AddVehicleComponent("projector_light", *ref_projector_light).Require<Projector>();
+    if (!IsBasicDevice()) AddVehicleComponent("Shadow", *ref_shadow).SetLayer(kLayerExterior);
+}
+
+void Vehicle::AddMirrorCameras() {
+    RearCamL = AddVehicleComponent("RearCamera", *ref_RearCam_L).Require<Camera>();
+    RearCamR = AddVehicleComponent("RearCamera", *ref_RearCam_R).Require<Camera>();
+    RearCamL->far_clip = RearCamR->far_clip = IsBasicDevice() ? kBasicMirrorReach : kMirrorReach;
+    rearcamdelayer_l = RearCamL->Owner().Require<RearCameraDelayer>();
+    rearcamdelayer_r = RearCamR->Owner().Require<RearCameraDelayer>();
+    rearcamdelayer_r->takes_odd_frames = true;
+
+    const int mode = Level::GetMirrorsMode();
+    SwitchMirrors(mode != kMirrorsOff);
+    if (mode == kRightMirror) rearcamdelayer_l->render_camera = false;
+    if (mode == kLeftMirror) rearcamdelayer_r->render_camera = false;
+}
+
+void Vehicle::AddSmokeAndTrail() {
+    engine_smoke_ = AddEffect("smoke_engine", *ref_smoke_engine);
+    for (Object* outlet : {ref_smokeexhaust_0, ref_smokeexhaust_1})
+        if (outlet) exhaust_smoke_.emplace_back(AddEffect("smoke_exhaust", *outlet));
+    for (Object* place : {ref_wheelparticle_fl, ref_wheelparticle_fr, ref_wheelparticle_rl, ref_wheelparticle_rr})
+        wheel_dust_.emplace_back(AddEffect("Wheel_Smoke", *place));
+
+    skidmarks_ = Instantiate(VehicleComponentPath("Skidmarks"));
+    Owner().Require<CarDynamics>().skidmarks = skidmarks_->Require<Skidmarks>();
+    for (Wheel* wheel : Owner().Require<Axles>().allWheels) wheel->on_suspension_sound = [this] { SuspensionSound(); };
+}
+
+}  // namespace fw

@@ -1,0 +1,132 @@
+// The inside of the driven truck: instruments, mirrors and windscreen.
+#include "engine/audio/audio_source.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "game/cameras/minimap.h"
+#include "game/cameras/rear_camera_delayer.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/layers.h"
+#include "game/profile/level.h"
+#include "game/vehicle/dash_board.h"
+#include "game/vehicle/fittings.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/steering_wheel.h"
+#include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_resources.h"
+#include "game/vehicle/windscreen.h"
+
+namespace fw {
+namespace {
+
+constexpr double kSteeringWheelLock = 120;  // degrees either way
+
+// Seconds between the pictures of a mirror.
+double MirrorPause() { return Level::GetDeviceRange() >= 2 ? 0.05 : 0.25; }
+
+VehicleLight& AddCabLamp(std::string_view name, Object& place) {
+    return AddVehicleComponent(name, place).Require<VehicleLight>();
+}
+
+TextMesh& AddReadOut(Object& place) { return AddVehicleComponent("int_digital_text", place).Require<TextMesh>(); }
+
+VehicleLight& AddBacklight(Object& gauges, const MeshRenderer& renderer) {
+    auto& light = gauges.Add<VehicleLight>();
+    light.matOff = renderer.SharedMaterial();
+    light.matOn = MakeMaterial(*light.matOff);
+    light.matOn->shader = Shader::kUnlit;
+    return light;
+}
+
+}  // namespace
+
+void Vehicle::EquipCab() {
+    Places parts;
+    ref_interior->Walk([&](Object& part) { parts.emplace_back(part); });
+    ref_interior->SetLayerRecursively(kLayerCab);
+    windscreen_ = Owner().Add<Windscreen>(AddVehicleComponent("Wipers", *ref_wipers), *sounds_.interior_rain);
+
+    auto& dashboard = Owner().Add<DashBoard>(*this);
+    for (Object* part : parts) {
+        if (auto* renderer = part->Get<MeshRenderer>()) DressCabPart(*part, *renderer);
+        EquipCabPart(*part, dashboard);
+    }
+}
+
+void Vehicle::DressCabPart(Object& part, MeshRenderer& renderer) {
+    renderer.casts_shadows = false;
+    const std::string name = ToLowerAscii(part.name);
+    if (name == "l_bottom_mirror" || name == "l_top_mirror") {
+        renderer.SetMaterial(veh_resources_->mat_mirror_l);
+    } else if (name == "r_bottom_mirror" || name == "r_top_mirror") {
+        renderer.SetMaterial(veh_resources_->mat_mirror_r);
+    } else if (name == "windshield") {
+        renderer.SetMaterial(veh_resources_->mat_glass_interior);
+        windscreen_->SetGlass(renderer);
+    } else if (name == "gauges") {
+        low_beam.Add(AddBacklight(part, renderer));
+    } else if (name == "navi") {
+        renderer.SetMaterial(veh_resources_->mat_gps);
+        if (main && main->minimap) main->minimap->ShowOn(*veh_resources_->mat_gps);
+    }
+}
+
+void Vehicle::EquipCabPart(Object& part, DashBoard& dashboard) {
+    const std::string& name = part.name;
+    if (name == "steer") {
+        part.Add<SteeringWheel>(*vehicleController, kSteeringWheelLock);
+    } else if (name == "kmh") {
+        dashboard.speedometer = Needle(part);
+    } else if (name == "trm") {
+        dashboard.tachometer = Needle(part);
+    } else if (name == "fuel") {
+        dashboard.SetFuelNeedle(part);
+    } else if (name == "int_digital_gear") {
+        dashboard.digitalGearOnBoard = AddReadOut(part);
+    } else if (name == "int_digital_speed") {
+        dashboard.digitalSpeedoOnBoard = AddReadOut(part);
+    } else if (name == "int_blink_l") {
+        VehicleLight& arrow = AddCabLamp("int_blink", part);
+        arrow.Owner().SetLocalEulerAngles({0, 0, 180});
+        blinkers_left.Add(arrow);
+    } else if (name == "int_blink_r") {
+        blinkers_right.Add(AddCabLamp("int_blink", part));
+    } else if (name == "int_low_beam") {
+        low_beam.Add(AddCabLamp(name, part));
+    } else if (name == "int_high_beam") {
+        high_beam.Add(AddCabLamp(name, part));
+    } else if (name == "int_small_flag") {
+        AddFlag(part, "small_flag");
+    }
+}
+
+void Vehicle::SwitchMirrors(bool on) {
+    if (!IsDriven()) return;
+    const bool renders = Level::GetRenderMirrors();
+    for (RearCameraDelayer* mirror : {rearcamdelayer_l, rearcamdelayer_r}) {
+        mirror->render_camera = false;
+        if (!renders) {
+            mirror->RenderOnce();
+        } else if (on) {
+            mirror->DelayRendering(MirrorPause());
+        }
+    }
+}
+
+void Vehicle::SetCabView(bool inside) {
+    const bool renders = Level::GetRenderMirrors();
+    for (RearCameraDelayer* mirror : {rearcamdelayer_l, rearcamdelayer_r}) {
+        mirror->WatchFromCab(inside && renders, MirrorPause());
+        if (inside) mirror->RenderOnce();
+    }
+    if (inside) windscreen_->Refresh();
+}
+
+void Vehicle::WiperSwitch() {
+    if (windscreen_) windscreen_->WiperSwitch();
+}
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+// Smoke, dust and flags.
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "game/vehicle/fittings.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/vehicle.h"
+
+namespace fw {
+namespace {
+
+constexpr double kSootFromRpm = 1600;
+constexpr int kSootyGears[] = {kGearFirst, kGearFirst + 3, kGearFirst + 4};
+constexpr double kDustFromKmh = 10;
+constexpr int kEngineSmokesFromDamage = 50;
+
+struct Wave {
+    double above_speed;  // as displayed
+    double speed;
+    double strength;
+};
+constexpr Wave kWaves[] = {{50, 10, 1}, {35, 7, 1}, {20, 4, 1}, {-INFINITY, 0.7, 0.5}};
+
+}  // namespace
+
+void Vehicle::RunSmokeAndDust() {
+    const bool sooty = drivetrain->rpm > kSootFromRpm && std::ranges::count(kSootyGears, drivetrain->gear) > 0;
+    for (ParticleSystem* smoke : exhaust_smoke_) SetRunning(*smoke, sooty);
+
+    const bool dusty = isOffroad && vehicleController->vehicleSpeed_Km > kDustFromKmh && !IsBasicDevice();
+    for (ParticleSystem* dust : wheel_dust_) SetRunning(*dust, dusty);
+
+    SetRunning(*engine_smoke_, damage >= kEngineSmokesFromDamage);
+}
+
+void Vehicle::WaveFlags(double displayed_speed) {
+    const auto* wave = std::ranges::find_if(kWaves, [&](const Wave& w) { return displayed_speed > w.above_speed; });
+    if (wave == std::end(kWaves)) return;
+    // The cab's own flag is out of the wind.
+    for (std::size_t slot = 0; slot < flag_cloths_.size() && slot != kCabFlag; ++slot) {
+        flag_cloths_[slot]->wave_speed = wave->speed;
+        flag_cloths_[slot]->wave_strength = wave->strength;
+    }
+}
+
+}  // namespace fw

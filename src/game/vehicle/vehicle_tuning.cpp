@@ -1,0 +1,151 @@
+// What a truck wears. An id that names no art leaves that part as it was, or absent.
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/art.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/layers.h"
+#include "game/profile/level.h"
+#include "game/ui/pause_menu.h"
+#include "game/vehicle/fittings.h"
+#include "game/vehicle/name_plate_part.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/truck_rules.h"
+#include "game/vehicle/vehicle.h"
+
+namespace fw {
+namespace {
+
+constexpr int kBasePaint = 0;
+constexpr int kStockWheels = 0;
+constexpr double kShowroomSteering = 22;  // degrees
+
+double WheelScale(int truck_id) { return truck_id == 37 || truck_id == 38 ? 1.3 : 1; }
+
+void ShowOnly(const Vehicle::Places& slots, int id) {
+    for (int slot = 0; slot < std::ssize(slots); ++slot) slots[slot]->SetActive(slot == id);
+}
+
+void ShowText(NamePlatePart* part, bool shown, const std::string& text) {
+    if (!part) return;
+    part->Owner().SetActive(shown);
+    if (shown) part->SetText(text);
+}
+
+}  // namespace
+
+void Vehicle::ApplyTuning() {
+    if (multiplayer) AnnounceOwnTuning();
+    Wear(StoredTuning(veh_id));
+    EnginePower();
+    drivetrain->shiftTime = ShiftTime(Level::GetVehicleGearbox(veh_id)).value_or(drivetrain->shiftTime);
+}
+
+void Vehicle::SetTuning(const TruckTuning& tuning) {
+    if (vehicle_initiated) Wear(tuning);
+}
+
+void Vehicle::Wear(const TruckTuning& tuning) {
+    ShowText(nameplate_, !tuning.nameplate.empty(), tuning.nameplate);
+    ShowText(company_text_, !tuning.company.empty(), tuning.company);
+    ChangeBullbar(tuning.bullbar);
+    ChangeTopbars(tuning.topbar);
+    ChangeAntenna(tuning.antenna);
+    ChangeLeds(tuning.leds);
+    ChangeBeacon(tuning.beacon);
+    ChangeFlagTypes(kSmallFlag, tuning.small_flags);
+    ChangeFlagTypes(kCabFlag, tuning.small_flags);
+    ChangeFlagTypes(kBigFlag, tuning.big_flags);
+    ChangeWheels(tuning.wheels);
+    if (wheel_set_ == kNoPart) ChangeWheels(kStockWheels);
+    if (!WearPaint(tuning.paint, tuning.color) && !painted_) WearPaint(kBasePaint, tuning.color);
+}
+
+void Vehicle::ChangeBullbar(int id) { ShowOnly(bullbars_, id); }
+void Vehicle::ChangeTopbars(int id) { ShowOnly(topbars_, id); }
+void Vehicle::ChangeLeds(int id) { ShowOnly(led_patterns_, id); }
+void Vehicle::ChangeBeacon(int id) { ShowOnly(beacons_, id); }
+
+void Vehicle::ChangeAntenna(int id) {
+    if (antenna_) antenna_->SetActive(id != kNoPart);
+}
+
+void Vehicle::ChangeNamePlate(int id) { ShowText(nameplate_, id != kNoPart, Level::GetVehicleNameplate(veh_id)); }
+void Vehicle::ChangeCompanyName(int id) { ShowText(company_text_, id != kNoPart, Level::GetVehicleCompany(veh_id)); }
+
+void Vehicle::ChangeNamePlateText(const std::string& text) {
+    if (nameplate_) nameplate_->SetText(text);
+}
+
+void Vehicle::ChangeCompanyText(const std::string& text) {
+    if (company_text_) company_text_->SetText(text);
+}
+
+void Vehicle::ChangeFlagTypes(FlagSlot slot, int flag_id) {
+    if (slot < 0 || slot >= std::ssize(flags_)) return;
+    const auto texture = flag_id == kNoPart ? nullptr : The<Art>().Find<Texture>(FlagTexturePath(flag_id));
+    flags_[slot]->SetActive(texture != nullptr);
+    flag_cloths_[slot]->texture = texture;
+}
+
+void Vehicle::ChangeWheels(int wheels_id) {
+    if (!vehicle_initiated) return;
+    const int set = wheels_id == kNoPart ? Level::GetVehicleWheels(veh_id) : wheels_id;
+    const std::string front = fmt::format("Wheels/wheel_f_{}", set);
+    const std::string rear = fmt::format("Wheels/wheel_r_{}", set);
+    if (set == wheel_set_ || !The<Art>().HasObject(front) || !The<Art>().HasObject(rear)) return;
+    wheel_set_ = set;
+
+    for (Object* model : std::exchange(wheel_models_, {})) {
+        model->SetActive(false);
+        Destroy(model);
+    }
+    FitWheels(front, ref_wheel_pivots_f);
+    FitWheels(rear, ref_wheel_pivots_r);
+    if (showroom)
+        for (Object* pivot : ref_wheel_pivots_f) pivot->Parent()->SetLocalRotation(Yaw(kShowroomSteering));
+}
+
+void Vehicle::FitWheels(const std::string& path, const Places& pivots) {
+    for (std::size_t i = 0; i < pivots.size(); ++i) {
+        Object& model = AddWheelModel(path, *pivots[i], i);
+        model.SetLocalScale(Vec3(WheelScale(veh_id)));
+        model.SetLayerRecursively(multiplayer ? kLayerRemote : kLayerExterior);
+        wheel_models_.emplace_back(model);
+    }
+}
+
+void Vehicle::ChangePaint(int id) { WearPaint(id, kWhite); }
+void Vehicle::ChangeColor() { WearPaint(kBasePaint, Level::GetVehicleColor(veh_id)); }
+
+bool Vehicle::WearPaint(int paint, const Color& color) {
+    if (!vehicle_initiated) return false;
+    const auto skin = The<Art>().Find<Material>(fmt::format("Skins/truck{}/paint{}", veh_id, paint));
+    if (!skin) {
+        if (paint == kBasePaint) LogError("Missing paint for truck {}", veh_id);
+        return false;
+    }
+    const auto coat = MakeMaterial(*skin);
+    coat->color = paint == kBasePaint ? color : kWhite;
+    if (IsBasicDevice() && !showroom) coat->shader = Shader::kLit;
+    for (MeshRenderer* panel : body_renderers_) panel->SetMaterial(coat);
+    painted_ = true;
+    return true;
+}
+
+void Vehicle::ChangeEngine(int id) {
+    const auto output = Upgraded({drivetrain->initialMaxPower, drivetrain->initialMaxTorque}, id);
+    if (!vehicle_initiated || !output) return;
+    hp = static_cast<int>(output->power);
+    torque = static_cast<int>(output->torque);
+}
+
+void Vehicle::ChangeBlowoff() {
+    if (!vehicle_initiated) return;
+    if (!showroom) return soundController->UpdateBlowoffSound();
+    if (main) main->pause_menu->SelectTruckTest();
+}
+
+}  // namespace fw
