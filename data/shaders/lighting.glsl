@@ -42,7 +42,7 @@ float SunVisibility(Surface surface) {
     float lit = (LitAt(place, 0.3, 0.9) + LitAt(place, 0.9, -0.3) + LitAt(place, -0.3, -0.9) + LitAt(place, -0.9, 0.3) +
                  LitAt(place, 0.0, 0.0)) / 5.0;
 #else
-    float lit = (LitAt(place, 0.5, 0.5) + LitAt(place, -0.5, -0.5)) / 2.0;
+    float lit = (LitAt(place, 0.0, 0.75) + LitAt(place, 0.65, -0.38) + LitAt(place, -0.65, -0.38)) / 3.0;
 #endif
     float inside = Saturate((0.5 - max(abs(from_middle.x), abs(from_middle.y))) * 14.0);
     return mix(1.0, lit, inside * RECEIVES_SHADOWS);

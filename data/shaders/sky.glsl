@@ -61,9 +61,11 @@ vec3 Moon(vec3 direction) {
 #endif
 
 vec3 BehindClouds(vec3 sky, vec3 direction) {
-    vec2 place = direction.xz / (abs(direction.y) + 0.16) * 0.115 + TIME * vec2(0.00075, 0.00025);
+    vec2 place = direction.xz / (abs(direction.y) + 0.22) * 0.15 + TIME * vec2(0.00075, 0.00025);
     vec4 billow = textureLod(u_texture, place, 0.0);
     float clear_of_haze = Saturate(direction.y * 7.0 - 0.08);
+    // Finer puffs, where the clouds are near enough to show them.
+    billow.rgb += (textureLod(u_texture, place.yx * 5.0, 0.0).rgb - 0.5) * vec3(0.17, 0.3, 0.3) * Saturate(direction.y * 4.0);
 
     float veil = Saturate(billow.a * 2.0 - 1.0);
     sky = mix(sky, CLOUD_LIGHT, veil * veil * 0.45 * clear_of_haze);
@@ -72,7 +74,7 @@ vec3 BehindClouds(vec3 sky, vec3 direction) {
     float depth = billow.r - mix(0.72, 0.08, CLOUD_COVER);
     vec2 towards_light = u_to_light.xz * 0.8 - direction.xz * 0.8;
     float lit = Saturate(0.9 - depth * 1.7 - dot(billow.gb - 0.5, towards_light) * 1.1);
-    return mix(sky, mix(CLOUD_SHADE, CLOUD_LIGHT, lit), smoothstep(0.0, 0.13, depth) * clear_of_haze);
+    return mix(sky, mix(CLOUD_SHADE, CLOUD_LIGHT, lit), smoothstep(0.0, 0.1, depth) * clear_of_haze);
 }
 
 void main() {

@@ -118,7 +118,9 @@ vec4 Shade(vec4 color, vec3 to_eye) {
 
     vec3 head_on = mix(vec3(0.03 + 0.035 * coat + 0.07 * IS_GLASS), albedo, metal);
     vec3 mirroring = mix(head_on, vec3(1.0), Grazing(surface) * surface.gloss * surface.gloss * 0.8);
-    vec3 mirrored = Mirrored(surface) * mirroring * REFLECTION + light.highlight * head_on;
+    // Paint lends some of its hue to what it mirrors: a red cab stays red under a blue sky.
+    vec3 hue = mix(vec3(1.0), (albedo + 0.02) / (max(albedo.r, max(albedo.g, albedo.b)) + 0.02), 0.55 * coat);
+    vec3 mirrored = Mirrored(surface) * mirroring * hue * REFLECTION + light.highlight * head_on;
     // Metal keeps a little of a matt look, or it would turn black wherever it faces the ground.
     vec3 matt = albedo * light.diffuse * (1.0 - 0.78 * metal) * (1.0 - mirroring.g * (1.0 - metal)) + emission;
     // Glass hides what lies behind it as far as it mirrors.

@@ -43,7 +43,7 @@ struct RenderSettings : Service {
 
     Quality quality = Quality::kHigh;  // the lowest has no sun shadows
     double lod_bias = 1;               // scales the distances of detail levels
-    double shadow_distance = 90;       // metres ahead of the camera; the shorter, the sharper
+    double shadow_distance = 80;       // metres ahead of the camera; the shorter, the sharper
     bool anti_aliasing = false;
     bool glow = false;        // lights bleed into the dark
     double render_scale = 1;  // of the scene; the overlay always has the screen's own pixels
