@@ -22,6 +22,8 @@ constexpr EngineVoice kMotorbike{2, 130, 1.1, 0.10, 0.25};
 // At pitch 1. Both give a whole number of engine cycles in a loop of two seconds.
 constexpr double kDieselRpm = 1080;
 constexpr double kPetrolRpm = 2400;
+// The boom below this would use up the headroom without being heard on a phone or a laptop.
+constexpr double kLowestOnSmallSpeakersHz = 110;
 
 Sound Firing(const EngineVoice& voice, Random& random) {
     Sound pulse = Sound::Once(0.14);
@@ -54,12 +56,12 @@ void RunEngine(Sound& sound, const EngineVoice& voice, const Contour& rpm, const
 void PullingDiesel(Sound& sound) {
     RunEngine(sound, kDieselPulling, Steady(kDieselRpm));
     const Sound turbo = sound.Blank().Noise(3).BandPass(2100, 40).Normalize();
-    sound.Overdrive(2).Add(turbo, 0.04).LowPass(4200);
+    sound.HighPass(kLowestOnSmallSpeakersHz).Overdrive(2).Add(turbo, 0.04).LowPass(4200);
 }
 
 void IdlingDiesel(Sound& sound) {
     RunEngine(sound, kDieselIdling, Steady(kDieselRpm));
-    sound.Overdrive(1.3).Add(sound.Blank().Noise(4).BandPass(500, 0.6).Normalize(), 0.06).LowPass(4200);
+    sound.HighPass(kLowestOnSmallSpeakersHz).Overdrive(1.3).Add(sound.Blank().Noise(4).BandPass(500, 0.6).Normalize(), 0.06).LowPass(4200);
 }
 
 void StarterMotor(Sound& sound) {
