@@ -4,6 +4,7 @@
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/vehicles/components/components.h"
+#include "content/vehicles/trailers/trailers.h"
 #include "content/vehicles/trucks/trucks.h"
 #include "game/layer_matrix.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     SetUpLayerMatrix();
     RegisterSounds();
     RegisterTrucks();
+    RegisterTrailers();
     RegisterVehicleComponents();
     RegisterMapMarks();
     RegisterTitleScene();

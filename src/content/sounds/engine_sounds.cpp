@@ -61,7 +61,10 @@ void PullingDiesel(Sound& sound) {
 
 void IdlingDiesel(Sound& sound) {
     RunEngine(sound, kDieselIdling, Steady(kDieselRpm));
-    sound.HighPass(kLowestOnSmallSpeakersHz).Overdrive(1.3).Add(sound.Blank().Noise(4).BandPass(500, 0.6).Normalize(), 0.06).LowPass(4200);
+    sound.HighPass(kLowestOnSmallSpeakersHz)
+        .Overdrive(1.3)
+        .Add(sound.Blank().Noise(4).BandPass(500, 0.6).Normalize(), 0.06)
+        .LowPass(4200);
 }
 
 void StarterMotor(Sound& sound) {
