@@ -33,6 +33,10 @@ enum class Notice {
 };
 inline constexpr int kNoticeCount = 14;
 
+constexpr bool IsHazard(Notice notice) { return notice >= Notice::kLevelCrossing; }
+// The name of its Material icon.
+const char* IconOf(Notice notice);
+
 // A row for each destination. 5.2 m wide.
 void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destinations);
 // 3.6 m wide.
