@@ -52,7 +52,7 @@ void DrawBrand(Easel& easel, const Brand& brand, double size, Typeface typeface)
 
 void PaintCompanyLogo(Easel& easel) {
     const Livery& livery = kLiveries[easel.variant];
-    const std::string name(CompanyName(easel.variant));
+    const std::string name(Company::NameOf(easel.variant));
     DrawBrand(easel, {name.c_str(), livery.icon, livery.color, livery.lettering}, 0.56, Typeface::kBlackItalic);
 }
 

@@ -1,0 +1,72 @@
+#include "content/scenery/facilities/facilities.h"
+#include "content/scenery/facilities/fittings.h"
+#include "content/scenery/liveries.h"
+
+namespace fw {
+namespace {
+
+// Drawn with the docks towards -z and the street on +x, and then turned round.
+constexpr Vec3 kHall{38, 11, 18};
+constexpr double kFront = -kHall.z / 2;
+
+void AddDocks(Model& model, const Livery& livery) {
+    constexpr double kCanopyY = 5.6, kCanopyDepth = 3;
+    for (const double x : {-14.5, -8.5, -2.5, 3.5}) AddRollerDoor(model, {x, 0, kFront}, {4.2, 4.8}, Lerp(livery.color, kWhite, 0.25));
+    Plain(model, livery.color).Box({-5.5, kCanopyY, kFront - kCanopyDepth / 2}, {25, 0.45, kCanopyDepth});
+    for (const double x : {-11.5, 0.5}) AddWallLamp(model, {x, kCanopyY - 0.3, kFront - kCanopyDepth + 0.4});
+}
+
+void AddOffices(Model& model, const Livery& livery) {
+    constexpr Vec3 kSize{11, 6.6, 8}, kFoot{15.5, 0, kFront + 1.5};
+    AddBlock(Textured(model, Facade::kOffice), kFoot, kSize, {12, 6.6});
+    Plain(model, livery.color).Box(kFoot + kUp * (kSize.y + 0.25), {kSize.x + 0.5, 0.5, kSize.z + 0.5});
+    AddGlazing(model, kFoot - kForward * (kSize.z / 2), {4, 2.7});
+    model.Solid(kFoot, kSize);
+}
+
+// Its forks point towards -z.
+void AddForklift(Model& model, const Vec3& foot, double yaw) {
+    const auto placed = model.At(foot, yaw);
+    Plain(model, palette::kWarningYellow).BevelledBox({0, 0.7, 0.2}, {1.1, 0.9, 1.9}, 0.12).Box({0, 2.15, 0}, {1.05, 0.08, 1.2});
+    Plain(model, palette::kCharcoal).Box({0, 1.35, 0.35}, {0.5, 0.5, 0.2});
+    model.Mirrored([&] {
+        for (const double z : {-0.5, 0.55}) model.Cylinder({0.5, 1, z}, {0.5, 2.15, z}, 0.04, 3, kNoCaps);
+        for (const double z : {-0.45, 0.8}) model.Cylinder({0.4, 0.3, z}, {0.6, 0.3, z}, 0.3, 8, {.cap_start = false});
+        model.Box({0.3, 1.3, -0.85}, {0.1, 2.5, 0.12}).Box({0.3, 0.12, -1.4}, {0.1, 0.05, 1.1});
+    });
+}
+
+void AddYardClutter(Model& model, const Livery& livery) {
+    AddParcels(model, {7.4, 0, kFront - 1}, 2);
+    AddParcels(model, {8.8, 0, kFront - 1.2}, 1);
+    AddParcels(model, {-18.2, 0, kFront - 1.4}, 3);
+    AddForklift(model, {-5.5, 0, kFront - 1.6}, 80);
+    for (const double x : {-11.8, -11.1}) AddBarrel(model, {x, 0, kFront - 0.7}, palette::kServiceBlue);
+    const auto gable_end = model.At(Vec3{-kHall.x / 2 - 1.5, 0, 0}, 90);
+    AddContainer(model, {3.5, 0, 0}, livery.color);
+    AddContainer(model, {-3.5, 0, 0}, palette::kBrick);
+    AddContainer(model, {2.8, 2.6, 0}, palette::kSlate);
+}
+
+void AddWarehouse(Model& model, int company_name_id) {
+    const Livery& livery = kLiveries[company_name_id];
+    const Swatch logo{Tile::kCompanyLogo, company_name_id};
+    model.Turn(Yaw(180));
+    AddHall(model, kHall, livery.walls, livery.color);
+    AddDocks(model, livery);
+    AddOffices(model, livery);
+    AddYardClutter(model, livery);
+    const struct { double yaw, x, y, distance; } logos[] = {{0, -5.5, 8.3, kHall.z / 2}, {-90, 0, 9, kHall.x / 2}, {180, 0, 7.5, kHall.z / 2}};
+    for (const auto& place : logos) {
+        const auto turned = model.At(Vec3{}, place.yaw);
+        AddNameBoard(model, logo, {place.x, place.y, -place.distance - 0.25}, 15);
+    }
+}
+
+}  // namespace
+
+void BuildWarehouse(Object& root, int company_name_id) {
+    AttachModel(root, fmt::format("warehouse {}", company_name_id), [=](Model& model) { AddWarehouse(model, company_name_id); });
+}
+
+}  // namespace fw
