@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenery/scenery.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterTrucks();
     RegisterTrailers();
+    RegisterScenery();
     RegisterVehicleComponents();
     RegisterMapMarks();
     RegisterTitleScene();

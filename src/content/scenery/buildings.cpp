@@ -17,7 +17,8 @@ constexpr double kEaves = 0.4;
 constexpr double kCorniceHeight = 0.45;
 constexpr int kMostCottageStoreys = 2;
 constexpr int kFewestTowerStoreys = 9;
-constexpr Color kAwningColors[] = {Color::Hex(0xa8322c), Color::Hex(0x2c6244), Color::Hex(0x27456e), Color::Hex(0xd8a440)};
+constexpr Color kAwningColors[] = {Color::Hex(0xa8322c), Color::Hex(0x2c6244), Color::Hex(0x27456e),
+                                   Color::Hex(0xd8a440)};
 
 // One house of a row. Its origin is the middle of its plan.
 struct House {
@@ -55,8 +56,13 @@ const TownStyle& StyleOf(const BuildingPlan& plan) {
 House DrawHouse(const BuildingPlan& plan, double width, Random& random) {
     const TownStyle& style = StyleOf(plan);
     const TownStyle::Front& front = random.Pick(style.fronts);
-    House house{{width, plan.depth}, std::max(1, plan.storeys), front.facade, random.Pick(front.colors), random.Pick(style.roofs),
-                random.Pick(style.roof_colors), plan.storeys > kMostCottageStoreys && random.Chance(0.7)};
+    House house{{width, plan.depth},
+                std::max(1, plan.storeys),
+                front.facade,
+                random.Pick(front.colors),
+                random.Pick(style.roofs),
+                random.Pick(style.roof_colors),
+                plan.storeys > kMostCottageStoreys && random.Chance(0.7)};
     if (house.facade == Facade::kPanel || house.facade == Facade::kOffice) house.roof = RoofShape::kFlat;
     if (house.roof == RoofShape::kStreetGable && width > 11) house.roof = RoofShape::kGable;
     if (plan.snowy) house.roof_color = palette::kSnow;
@@ -83,7 +89,8 @@ void AddUpperStoreys(MeshBuilder& mesh, const House& house, double width, double
 void AddAwning(MeshBuilder& mesh, double x, double width, double z, const Color& color) {
     constexpr double kTop = 2.75, kEdge = 2.3, kHem = 2.1, kReach = 1.1;
     const double left = x - width / 2, right = x + width / 2, out = z - kReach;
-    Textured(mesh, Tile::kCladding, color).Quad({left, kEdge, out}, {left, kTop, z}, {right, kTop, z}, {right, kEdge, out});
+    Textured(mesh, Tile::kCladding, color)
+        .Quad({left, kEdge, out}, {left, kTop, z}, {right, kTop, z}, {right, kEdge, out});
     mesh.Quad({left, kHem, out}, {left, kEdge, out}, {right, kEdge, out}, {right, kHem, out});
 }
 
@@ -98,7 +105,8 @@ void AddGroundFloor(MeshBuilder& mesh, const House& house, double width, double 
         if (is_shop)
             Textured(mesh, {Tile::kShop, shop}, Lerp(house.color, kWhite, 0.6));
         else
-            Textured(mesh, {Tile::kEntrance, random.Int(0, kEntranceCount)}, Lerp(house.color, house.WallColor(), 0.35));
+            Textured(mesh, {Tile::kEntrance, random.Int(0, kEntranceCount)},
+                     Lerp(house.color, house.WallColor(), 0.35));
         mesh.Plate({x, kGroundFloorHeight / 2, z}, {unit_width, kGroundFloorHeight}, Face::kBack);
         if (is_shop && random.Chance(0.4)) AddAwning(mesh, x, unit_width * 0.9, z, random.Pick(kAwningColors));
     }
@@ -130,7 +138,8 @@ void AddDormers(MeshBuilder& mesh, const House& house, double inset, double lift
     constexpr Vec3 kSize{1.5, 1.7, 2.2};
     const int count = Count(house.plan.x, 1.6 * kBayWidth);
     for (int i = 0; i < count; ++i) {
-        const auto placed = mesh.At(house.RoofFoot() + Vec3{((i + 0.5) / count - 0.5) * house.plan.x, lift, inset - house.plan.y / 2});
+        const auto placed =
+            mesh.At(house.RoofFoot() + Vec3{((i + 0.5) / count - 0.5) * house.plan.x, lift, inset - house.plan.y / 2});
         const double bay = static_cast<double>(i % kFacadeBays) / kFacadeBays;
         mesh.Colored(kWhite).Uv(UvOf(Facade::kPlaster).Part({bay + 0.05, 0.06}, {bay + 0.2, 0.4}));
         mesh.Plate({0, kSize.y / 2, 0}, {kSize.x, kSize.y}, Face::kBack);
@@ -143,12 +152,14 @@ void AddDormers(MeshBuilder& mesh, const House& house, double inset, double lift
 
 void AddChimney(MeshBuilder& mesh, const House& house, double rise, Random& random) {
     const Vec3 offset{(random.Chance(0.5) ? 0.3 : -0.3) * house.plan.x, 0, random.Real(-0.15, 0.15) * house.plan.y};
-    AddSlab(Textured(mesh, Tile::kBricks, palette::kBrick.Shaded(0.85)), house.RoofFoot() + offset, {0.8, rise + 1, 1.5});
+    AddSlab(Textured(mesh, Tile::kBricks, palette::kBrick.Shaded(0.85)), house.RoofFoot() + offset,
+            {0.8, rise + 1, 1.5});
 }
 
 // A stepped or bell-shaped wall that hides the end of the roof, with a hoist window.
 void AddStreetGable(MeshBuilder& mesh, const House& house, double rise, Random& random) {
-    const Outline stepped{{1, 0}, {1, 0.3}, {0.72, 0.3}, {0.72, 0.6}, {0.45, 0.6}, {0.45, 0.88}, {0.2, 0.88}, {0.2, 1.15}};
+    const Outline stepped{{1, 0},      {1, 0.3},     {0.72, 0.3}, {0.72, 0.6},
+                          {0.45, 0.6}, {0.45, 0.88}, {0.2, 0.88}, {0.2, 1.15}};
     const Outline bell{{1, 0}, {1, 0.16}, {0.66, 0.42}, {0.48, 0.75}, {0.44, 1.05}, {0, 1.22}};
     const Outline shape = Scaled(Symmetric(random.Chance(0.5) ? stepped : bell), {house.plan.x / 2, rise});
     const auto placed = mesh.At(Vec3{0, house.WallHeight(), -house.plan.y / 2});
@@ -160,9 +171,11 @@ void AddStreetGable(MeshBuilder& mesh, const House& house, double rise, Random& 
 }
 
 void AddFlatRoof(MeshBuilder& mesh, const House& house, Random& random) {
-    Textured(mesh, Tile::kConcrete, Lerp(house.roof_color, palette::kRoofFelt, 0.5)).Plate(house.RoofFoot(), house.RoofPlan(), Face::kTop);
+    Textured(mesh, Tile::kConcrete, Lerp(house.roof_color, palette::kRoofFelt, 0.5))
+        .Plate(house.RoofFoot(), house.RoofPlan(), Face::kTop);
     const Vec3 plant_room{house.plan.x * random.Real(0.25, 0.5), 2.4, house.plan.y * random.Real(0.25, 0.45)};
-    AddSlab(Textured(mesh, Tile::kCladding, palette::kConcrete), house.RoofFoot() + kRight * random.Real(-2, 2), plant_room);
+    AddSlab(Textured(mesh, Tile::kCladding, palette::kConcrete), house.RoofFoot() + kRight * random.Real(-2, 2),
+            plant_room);
 }
 
 // Returns how far it rises.
@@ -211,7 +224,9 @@ double AddBuilding(MeshBuilder& mesh, const BuildingPlan& plan) {
         const auto placed = mesh.At(Vec3{(i + 0.5) * width - plan.width / 2, 0, plan.depth / 2});
         AddHouseWalls(mesh, house, i == 0, i == count - 1, random);
         AddRoof(mesh, house, random);
-        if (is_cottage) AddWalls(Plain(mesh, palette::kConcrete), RectangleOutline(house.plan), -kFoundationDepth, 0, Vec2{INFINITY});
+        if (is_cottage)
+            AddWalls(Plain(mesh, palette::kConcrete), RectangleOutline(house.plan), -kFoundationDepth, 0,
+                     Vec2{INFINITY});
         height = std::max(height, house.WallHeight());
     }
     // Less of the sky reaches the bottom of a street.

@@ -64,7 +64,9 @@ void AddGlowingBorder(MeshBuilder& mesh, const Outline& border, double height) {
             const std::size_t next = (i + 1) % from.size(), first = mesh.VertexCount();
             const double alphas[] = {from_alpha, to_alpha, to_alpha, from_alpha};
             const double* alpha = alphas;
-            mesh.Quad(from[i], to[i], to[next], from[next]).Edit(first, [&](Vertex& v) { v.color.a = UnitToByte(*alpha++); });
+            mesh.Quad(from[i], to[i], to[next], from[next]).Edit(first, [&](Vertex& v) {
+                v.color.a = UnitToByte(*alpha++);
+            });
         }
     };
     const Ring outer = RingAtY(border, kLift), inner = RingAtY(Inset(border, kLine), kLift);
@@ -73,7 +75,8 @@ void AddGlowingBorder(MeshBuilder& mesh, const Outline& border, double height) {
     band(outer, 0.55, RingAtY(border, height), 0);
 }
 
-void AddGlow(Object& marker, const std::string& key, const std::function<void(MeshBuilder&)>& build, const Color& color) {
+void AddGlow(Object& marker, const std::string& key, const std::function<void(MeshBuilder&)>& build,
+             const Color& color) {
     const auto material = The<Art>().Shared("Markers/glow", [] {
         return MakeMaterial({.shader = Shader::kUnlit, .blend = Blend::kAlpha, .two_sided = true, .depth_bias = 3});
     });
@@ -86,7 +89,9 @@ void AddGlow(Object& marker, const std::string& key, const std::function<void(Me
 }
 
 void AddRingGlow(Object& marker, double radius, const Color& color) {
-    AddGlow(marker, fmt::format("ring {}", radius), [=](MeshBuilder& mesh) { AddGlowingBorder(mesh, CircleOutline(radius, 28), 2); }, color);
+    AddGlow(
+        marker, fmt::format("ring {}", radius),
+        [=](MeshBuilder& mesh) { AddGlowingBorder(mesh, CircleOutline(radius, 28), 2); }, color);
 }
 
 std::shared_ptr<Mesh> BadgeMesh() {
@@ -94,7 +99,8 @@ std::shared_ptr<Mesh> BadgeMesh() {
     constexpr double kHalfThickness = 0.08;
     MeshBuilder mesh;
     mesh.Around(kUp, 2, [&] { mesh.Disc(kForward * kHalfThickness, kForward, kBadgeRadius, kSides); });
-    mesh.Uv(UvRect::Spot({0, 0})).Cylinder(-kForward * kHalfThickness, kForward * kHalfThickness, kBadgeRadius, kSides, kNoCaps);
+    mesh.Uv(UvRect::Spot({0, 0}))
+        .Cylinder(-kForward * kHalfThickness, kForward * kHalfThickness, kBadgeRadius, kSides, kNoCaps);
     return std::make_shared<Mesh>(mesh.Take());
 }
 
@@ -103,7 +109,8 @@ std::shared_ptr<Material> BadgeMaterial(const char* icon, const Color& color) {
     Canvas canvas(kPixels, kPixels, kWhite);
     canvas.Scale(Vec2(kPixels)).Circle({0.5, 0.5}, 0.45).Fill(Ink::Linear({}, {0, 1}, color, color.Shaded(0.68)));
     canvas.Icon(icon, {0.5, 0.5}, 0.6).Fill(kWhite);
-    return MakeMaterial({.shader = Shader::kUnlit, .texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp)});
+    return MakeMaterial(
+        {.shader = Shader::kUnlit, .texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp)});
 }
 
 // A spinning disc with an icon.
@@ -140,7 +147,8 @@ void BuildPickUpMarker(Object& root) {
 void BuildUnloadBay(Object& root) {
     MakeZone(root, "point_unload", AtHeight(kBaySize, kZoneHeight));
     Object& marker = AddMarker(root);
-    AddGlow(marker, "bay", [](MeshBuilder& mesh) { AddGlowingBorder(mesh, RectangleOutline(kBaySize), 1.2); }, kJobGreen);
+    AddGlow(
+        marker, "bay", [](MeshBuilder& mesh) { AddGlowingBorder(mesh, RectangleOutline(kBaySize), 1.2); }, kJobGreen);
     AddBadge(marker, "local_parking", kJobGreen, kBadgeOverTrailer);
 }
 

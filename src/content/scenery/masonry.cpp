@@ -19,7 +19,8 @@ void AddTiledQuad(MeshBuilder& mesh, const Vec3& bottom_left, const Vec3& top_le
     const int columns = Repeats(glm::distance(bottom_left, bottom_right), tile.x);
     const int rows = Repeats(glm::distance(bottom_left, top_left), tile.y);
     const auto at = [&](double column, double row) {
-        return Lerp(Lerp(bottom_left, bottom_right, column / columns), Lerp(top_left, top_right, column / columns), row / rows);
+        return Lerp(Lerp(bottom_left, bottom_right, column / columns), Lerp(top_left, top_right, column / columns),
+                    row / rows);
     };
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
@@ -31,7 +32,8 @@ void AddWalls(MeshBuilder& mesh, const Outline& plan, double bottom, double top,
     for (std::size_t i = 0; i < plan.size(); ++i) {
         Vec2 left = plan[i], right = plan[(i + 1) % plan.size()];
         if (clockwise) std::swap(left, right);
-        AddTiledQuad(mesh, AtHeight(left, bottom), AtHeight(left, top), AtHeight(right, top), AtHeight(right, bottom), tile);
+        AddTiledQuad(mesh, AtHeight(left, bottom), AtHeight(left, top), AtHeight(right, top), AtHeight(right, bottom),
+                     tile);
     }
 }
 
@@ -64,7 +66,8 @@ void AddSlopes(MeshBuilder& mesh, const Vec3& foot, const Vec2& plan, const Vec2
         if (high.x <= 0)
             mesh.Triangle({-low.x, 0, -low.y}, {0, rise, -high.y}, {low.x, 0, -low.y});
         else
-            AddTiledQuad(mesh, {-low.x, 0, -low.y}, {-high.x, rise, -high.y}, {high.x, rise, -high.y}, {low.x, 0, -low.y}, kRoofTile);
+            AddTiledQuad(mesh, {-low.x, 0, -low.y}, {-high.x, rise, -high.y}, {high.x, rise, -high.y},
+                         {low.x, 0, -low.y}, kRoofTile);
     }
 }
 
@@ -76,8 +79,11 @@ void AddGableRoof(MeshBuilder& mesh, const Vec3& foot, const Vec2& plan, double 
     const Vec2 half = plan / 2;
     const auto placed = mesh.At(foot);
     mesh.Around(kUp, 2, [&] {
-        AddTiledQuad(mesh, {-half.x, 0, -half.y}, {-half.x, rise, 0}, {half.x, rise, 0}, {half.x, 0, -half.y}, kRoofTile);
-        mesh.Uv(UvOf(Tile::kPlain)).Colored(gable_color).Triangle({half.x, 0, -half.y}, {half.x, rise, 0}, {half.x, 0, half.y});
+        AddTiledQuad(mesh, {-half.x, 0, -half.y}, {-half.x, rise, 0}, {half.x, rise, 0}, {half.x, 0, -half.y},
+                     kRoofTile);
+        mesh.Uv(UvOf(Tile::kPlain))
+            .Colored(gable_color)
+            .Triangle({half.x, 0, -half.y}, {half.x, rise, 0}, {half.x, 0, half.y});
     });
 }
 
@@ -104,7 +110,8 @@ void AddColumn(MeshBuilder& mesh, const Vec3& foot, double radius, double height
 
 void AddColonnade(MeshBuilder& mesh, const Vec3& first_foot, const Vec3& last_foot, int count, double height) {
     constexpr double kSlenderness = 15;  // height over radius
-    for (double i = 0; i < count; ++i) AddColumn(mesh, Lerp(first_foot, last_foot, i / (count - 1)), height / kSlenderness, height);
+    for (double i = 0; i < count; ++i)
+        AddColumn(mesh, Lerp(first_foot, last_foot, i / (count - 1)), height / kSlenderness, height);
 }
 
 void AddStrut(MeshBuilder& mesh, const Vec3& from, const Vec3& to, double width, const Vec3& facing) {

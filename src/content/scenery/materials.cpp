@@ -10,7 +10,9 @@
 namespace fw {
 namespace {
 
-std::shared_ptr<Texture> ClampedTexture(Image image) { return std::make_shared<Texture>(std::move(image), TextureWrap::kClamp); }
+std::shared_ptr<Texture> ClampedTexture(Image image) {
+    return std::make_shared<Texture>(std::move(image), TextureWrap::kClamp);
+}
 
 // Every region wants these, so they outlive them all. They are painted only where there is a screen to show them.
 struct SceneryMaterials : Service {

@@ -51,7 +51,8 @@ void AttachModel(Object& object, const std::string& key, const std::function<voi
 void AddNightLamp(Object& parent, const Model::NightLamp& lamp) {
     Object& head = parent.AddChild("lamp", lamp.head);
     head.Add<Halo>(palette::kLampLight, kHaloSize).by_night_only = true;
-    if (lamp.pool_radius > 0) head.Add<Light>(LightType::kPool, palette::kLampLight, 1, lamp.pool_radius).by_night_only = true;
+    if (lamp.pool_radius > 0)
+        head.Add<Light>(LightType::kPool, palette::kLampLight, 1, lamp.pool_radius).by_night_only = true;
 }
 
 Object& MakeZone(Object& object, const std::string& tag, const Vec3& size) {

@@ -14,7 +14,8 @@ constexpr Color kPaints[] = {Color::Hex(0xe8e8e4), Color::Hex(0xa8aeb4), Color::
                              Color::Hex(0x2c4c84), Color::Hex(0x4c6c58), Color::Hex(0xc8b490), Color::Hex(0x6c747c)};
 
 void AddBody(MeshBuilder& mesh, const Color& paint) {
-    const Outline side{{-kHalf.z, kSill}, {-kHalf.z, 0.8}, {-1.95, kWaist}, {1.05, kWaist}, {2, 0.76}, {kHalf.z, 0.55}, {kHalf.z, kSill}};
+    const Outline side{{-kHalf.z, kSill}, {-kHalf.z, 0.8}, {-1.95, kWaist}, {1.05, kWaist},
+                       {2, 0.76},         {kHalf.z, 0.55}, {kHalf.z, kSill}};
     Plain(mesh, paint).Crease(50).Extrude(side, Axis::kX, -kHalf.x, kHalf.x);
 }
 
@@ -48,7 +49,8 @@ void AddStillCar(MeshBuilder& mesh, const Color& paint, bool estate) {
     AddBody(mesh, paint);
     AddCabin(mesh, paint, estate);
     mesh.Mirrored([&] { AddWheelsAndLamps(mesh); });
-    Plain(mesh, Color::Hex(0x18191b)).Box(kUp * 0.2, {kParkedCarSize.x - 0.1, 0.4, 2 * kAxleZ + 0.4}, {Face::kTop, Face::kBottom});
+    Plain(mesh, Color::Hex(0x18191b))
+        .Box(kUp * 0.2, {kParkedCarSize.x - 0.1, 0.4, 2 * kAxleZ + 0.4}, {Face::kTop, Face::kBottom});
     mesh.Plate({0, 0.42, kHalf.z + 0.01}, {1.1, 0.2}, Face::kFront);
     Plain(mesh, palette::kOffWhite).Plate({0, 0.48, -kHalf.z - 0.01}, {0.5, 0.12}, Face::kBack);
 }

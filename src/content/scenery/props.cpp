@@ -23,8 +23,11 @@ constexpr double kCrateSize = 1.2;
 void AddCoin(Model& model) {
     constexpr double kRadius = 0.9, kHalfThickness = 0.1;
     constexpr int kSides = 20;
-    Luminous(model, Tile::kCoin).Around(kUp, 2, [&] { model.Disc(kForward * kHalfThickness, kForward, kRadius, kSides); });
-    Luminous(model, Tile::kPlain, palette::kGold).Cylinder(-kForward * kHalfThickness, kForward * kHalfThickness, kRadius, kSides, kNoCaps);
+    Luminous(model, Tile::kCoin).Around(kUp, 2, [&] {
+        model.Disc(kForward * kHalfThickness, kForward, kRadius, kSides);
+    });
+    Luminous(model, Tile::kPlain, palette::kGold)
+        .Cylinder(-kForward * kHalfThickness, kForward * kHalfThickness, kRadius, kSides, kNoCaps);
 }
 
 void BuildCoin(Object& root) {
@@ -87,7 +90,8 @@ void AddTurbineTower(Model& model) {
 void AddTurbineRotor(Model& model) {
     const Outline blade{{-0.5, 0}, {-0.55, 6}, {-0.1, 29}, {0.35, 28}, {1.7, 6}, {0.5, 1.5}};
     Plain(model, palette::kOffWhite).Cone(kForward, -kForward * 2.2, 1.5, 0.3, 6, kNoCaps);
-    model.Around(kForward, 3, [&] { model.Polygon(RingAtZ(blade, 0), kForward).Polygon(RingAtZ(blade, 0), -kForward); });
+    model.Around(kForward, 3,
+                 [&] { model.Polygon(RingAtZ(blade, 0), kForward).Polygon(RingAtZ(blade, 0), -kForward); });
 }
 
 void BuildTurbine(Object& root) {
@@ -117,10 +121,12 @@ void AddPylon(Model& model) {
     model.Solid({}, {5, 9, 5});
 }
 
-void AddFarmBuilding(Model& model, const Swatch& walls, const Color& color, const Vec3& size, const Vec2& tile, const Color& roof) {
+void AddFarmBuilding(Model& model, const Swatch& walls, const Color& color, const Vec3& size, const Vec2& tile,
+                     const Color& roof) {
     AddSlab(Plain(model, palette::kConcrete), -kUp * 3, {size.x + 0.1, 3.3, size.z + 0.1});
     AddBlock(Textured(model, walls, color), {}, size, tile);
-    AddGableRoof(Textured(model, Tile::kRoofTiles, roof), kUp * size.y, OnMap(size) + Vec2{0.1, 1}, size.z * 0.42, color.Shaded(0.88));
+    AddGableRoof(Textured(model, Tile::kRoofTiles, roof), kUp * size.y, OnMap(size) + Vec2{0.1, 1}, size.z * 0.42,
+                 color.Shaded(0.88));
     model.Solid({}, size);
 }
 
@@ -133,10 +139,13 @@ void AddFarm(Model& model) {
     }
     Textured(model, Tile::kCladding, palette::kOffWhite).Cylinder(kSilo - kUp * 3, kSilo + kUp * 13, 2.6, 10, kNoCaps);
     AddDome(Plain(model, palette::kGalvanised), kSilo + kUp * 13, 2.7, 1.8, 10);
-    for (const double x : {-6.0, -4.0, -1.8}) Plain(model, Color::Hex(0xd8bc68)).Cylinder({x, 0.6, 9}, {x, 0.6, 10.4}, 0.85, 8);
+    for (const double x : {-6.0, -4.0, -1.8})
+        Plain(model, Color::Hex(0xd8bc68)).Cylinder({x, 0.6, 9}, {x, 0.6, 10.4}, 0.85, 8);
     const auto barn = model.At(Vec3{9, 0, 4}, 90);
     AddFarmBuilding(model, Tile::kPlanks, Color::Hex(0xa83c2c), {22, 6, 12}, {5, 6}, palette::kSlate);
-    Textured(model, Tile::kPlanks, palette::kOffWhite).Plate({0, 2.3, -6.1}, {5, 4.6}, Face::kBack).Plate({11.1, 2.3, 0}, {5, 4.6}, Face::kRight);
+    Textured(model, Tile::kPlanks, palette::kOffWhite)
+        .Plate({0, 2.3, -6.1}, {5, 4.6}, Face::kBack)
+        .Plate({11.1, 2.3, 0}, {5, 4.6}, Face::kRight);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ void RegisterFacilities() {
     art.RegisterObject("Facilities/police", BuildPoliceCheck);
     art.RegisterObject("Facilities/toll", BuildTollLane);
     art.RegisterObject("Facilities/speed_camera", BuildSpeedCamera);
-    art.RegisterObject("Facilities/ferry_london", [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToFrance); });
-    art.RegisterObject("Facilities/ferry_france", [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToLondon); });
+    art.RegisterObject("Facilities/ferry_london",
+                       [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToFrance); });
+    art.RegisterObject("Facilities/ferry_france",
+                       [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToLondon); });
     for (int id = 0; id < kLiveryCount; ++id)
         art.RegisterObject(fmt::format("Facilities/warehouse{}", id), [=](Object& root) { BuildWarehouse(root, id); });
 }

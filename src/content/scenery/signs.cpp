@@ -50,7 +50,8 @@ void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destination
     double y = kBottom + height - kRow / 2;
     for (const Signposted& destination : destinations) {
         const double arrow_side = destination.arrow == SignArrow::kRight ? 1 : -1;
-        AddPlate(mesh, {Tile::kArrow, static_cast<int>(destination.arrow)}, {arrow_side * kNameWidth / 2, y}, {kRow, kRow});
+        AddPlate(mesh, {Tile::kArrow, static_cast<int>(destination.arrow)}, {arrow_side * kNameWidth / 2, y},
+                 {kRow, kRow});
         AddPlate(mesh, {Tile::kCityName, destination.city_id}, {-arrow_side * kRow / 2, y}, {kNameWidth, kRow});
         y -= kRow;
     }

@@ -61,7 +61,8 @@ void AddYardFence(MeshBuilder& mesh, const Vec3& from, const Vec3& to) {
     AddRail(Plain(mesh, palette::kConcrete), from, to, kPlinth / 2, kPlinth);
     Textured(mesh, Tile::kCladding, Color::Hex(0x7c8c88));
     for (const auto& [left, right] : {std::pair{from, to}, std::pair{to, from}})
-        AddTiledQuad(mesh, left + kUp * kPlinth, left + kUp * kHeight, right + kUp * kHeight, right + kUp * kPlinth, {8, 8});
+        AddTiledQuad(mesh, left + kUp * kPlinth, left + kUp * kHeight, right + kUp * kHeight, right + kUp * kPlinth,
+                     {8, 8});
 }
 
 void AddMarkerPost(MeshBuilder& mesh) {

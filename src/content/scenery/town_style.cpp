@@ -25,8 +25,10 @@ TownStyle ReadStyle(const DataNode& node) {
     for (const DataNode& front : node["fronts"])
         style.fronts.insert(style.fronts.end(), front.size(),
                             {Named<Facade>(front, front.Key(), kFacadeNames), front.AsList<Color>()});
-    for (const DataNode& roof : node["roofs"]) style.roofs.push_back(Named<RoofShape>(roof, roof.As<std::string>(), kRoofNames));
-    if (style.fronts.empty() || style.roofs.empty() || style.roof_colors.empty()) node.Fail("needs fronts, roofs and roof colours");
+    for (const DataNode& roof : node["roofs"])
+        style.roofs.push_back(Named<RoofShape>(roof, roof.As<std::string>(), kRoofNames));
+    if (style.fronts.empty() || style.roofs.empty() || style.roof_colors.empty())
+        node.Fail("needs fronts, roofs and roof colours");
     return style;
 }
 

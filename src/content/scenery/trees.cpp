@@ -154,7 +154,8 @@ void AddTreeLine(MeshBuilder& mesh, const Vec3& from, const Vec3& to, TreeKind k
         const double height = species.height * random.Real(0.8, 1.2);
         const Vec3 foot = from + step * (i + 0.5) + Vec3{random.Real(-2, 2), 0, random.Real(-2, 2)};
         Ring corners;
-        for (const Vec2& corner : pointed ? fir : clump) corners.push_back(foot + step * corner.x + kUp * (corner.y * height));
+        for (const Vec2& corner : pointed ? fir : clump)
+            corners.push_back(foot + step * corner.x + kUp * (corner.y * height));
         Textured(mesh, Tile::kHedge, species.leaves.Shaded(random.Real(0.75, 0.95))).Polygon(corners);
         mesh.Polygon(Ring(corners.rbegin(), corners.rend()));
     }

@@ -114,7 +114,8 @@ UvRect UvOf(const Swatch& swatch) {
     const Layout& layout = TheLayout();
     const auto tile = static_cast<std::size_t>(swatch.tile);
     const TileKind& kind = kTileKinds[tile];
-    const Vec2 corner = layout.slots[layout.first_slots[tile] + std::clamp(swatch.variant, 0, kind.variants - 1)].corner;
+    const Vec2 corner =
+        layout.slots[layout.first_slots[tile] + std::clamp(swatch.variant, 0, kind.variants - 1)].corner;
     const Vec2 size(kind.width, kind.height), whole(kAtlasWidth, layout.height);
     if (swatch.tile == Tile::kPlain) return UvRect::Spot((corner + size / 2) / whole);
     return {(corner + kMarginPixels) / whole, (corner + size - kMarginPixels) / whole};

@@ -40,7 +40,9 @@ constexpr Brand kAdverts[kAdvertCount] = {
 // The icon and the name side by side, in the middle of the easel.
 void DrawBrand(Easel& easel, const Brand& brand, double size, Typeface typeface) {
     constexpr double kIconRoom = 1.25;  // of the size
-    const Lettering lettering{.size = size, .typeface = typeface, .align = Lettered::kFromLeft,
+    const Lettering lettering{.size = size,
+                              .typeface = typeface,
+                              .align = Lettered::kFromLeft,
                               .max_width = easel.size.x - size * (kIconRoom + 0.6)};
     const double width = std::min(TextWidth(brand.name, lettering), lettering.max_width) + size * kIconRoom;
     const double left = (easel.size.x - width) / 2;
@@ -63,7 +65,8 @@ void PaintAdvert(Easel& easel) {
     easel.day.Flood(Ink::Linear({}, easel.size, brand.ground.Shaded(1.15), brand.ground.Shaded(0.75)));
     easel.day.Circle({0.3, 0.55}, 0.52).Fill(kWhite.WithAlpha(0.16)).Icon(brand.icon, {0.38, 0.5}, 0.6).Fill(brand.ink);
     easel.day.Text(brand.name, {1.36, 0.4}, {.size = 0.27, .typeface = Typeface::kBlackItalic, .max_width = 1.1});
-    easel.day.Text(brand.slogan, {1.36, 0.68}, {.size = 0.14, .typeface = Typeface::kMedium, .max_width = 1.05}).Fill(brand.ink);
+    easel.day.Text(brand.slogan, {1.36, 0.68}, {.size = 0.14, .typeface = Typeface::kMedium, .max_width = 1.05})
+        .Fill(brand.ink);
 }
 
 void PaintPump(Easel& easel) {
@@ -93,8 +96,13 @@ void PaintPriceBoard(Easel& easel) {
 void PaintCoin(Easel& easel) {
     const Color gold = palette::kGold;
     const Lettering lettering{.size = 0.62, .typeface = Typeface::kBlack};
-    easel.day.Flood(Ink::Linear({}, easel.size, Color::Hex(0xffe98a), gold)).Circle(easel.Middle(), 0.41).Stroke(gold.Shaded(0.75), 0.035);
-    easel.day.Text("§", {0.52, 0.47}, lettering).Fill(gold.Shaded(0.6)).Text("§", {0.5, 0.45}, lettering).Fill(Color::Hex(0xfff6c4));
+    easel.day.Flood(Ink::Linear({}, easel.size, Color::Hex(0xffe98a), gold))
+        .Circle(easel.Middle(), 0.41)
+        .Stroke(gold.Shaded(0.75), 0.035);
+    easel.day.Text("§", {0.52, 0.47}, lettering)
+        .Fill(gold.Shaded(0.6))
+        .Text("§", {0.5, 0.45}, lettering)
+        .Fill(Color::Hex(0xfff6c4));
 }
 
 }  // namespace fw

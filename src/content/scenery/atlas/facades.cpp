@@ -8,7 +8,8 @@ namespace {
 constexpr double kCell = 3.2;  // a bay's width and a storey's height
 constexpr double kLitShare = 0.42;
 constexpr Color kIron = Color::Hex(0x23262b);
-constexpr Color kRoomLights[] = {Color::Hex(0xffc878), Color::Hex(0xffd9a0), Color::Hex(0xf0a858), Color::Hex(0xcfe0f0)};
+constexpr Color kRoomLights[] = {Color::Hex(0xffc878), Color::Hex(0xffd9a0), Color::Hex(0xf0a858),
+                                 Color::Hex(0xcfe0f0)};
 
 enum class Wall { kPlaster, kStone, kBrick, kPanels, kTimbered };
 
@@ -29,17 +30,53 @@ constexpr Color kPale = Color::Hex(0xd6d6d6);
 
 // By Facade.
 constexpr FacadeLook kLooks[kFacadeCount] = {
-    {.wall = Wall::kStone, .color = Color::Hex(0xe2e2e2), .window = {1.2, 2.25}, .panes = {2, 3}, .balcony_every = 1, .band = true},
-    {.wall = Wall::kPlaster, .color = kPale, .window = {1.1, 1.8}, .panes = {2, 3}, .shutters = Color::Hex(0x4f7d6c), .surround = 0.08},
-    {.wall = Wall::kPlaster, .color = kPale, .window = {1.1, 2.2}, .panes = {2, 2}, .shutters = Color::Hex(0x7a5a44), .balcony_every = 2},
-    {.wall = Wall::kPlaster, .color = kPale, .window = {1.2, 1.8}, .panes = {2, 2}, .surround = 0.2, .pediments = true, .band = true},
+    {.wall = Wall::kStone,
+     .color = Color::Hex(0xe2e2e2),
+     .window = {1.2, 2.25},
+     .panes = {2, 3},
+     .balcony_every = 1,
+     .band = true},
+    {.wall = Wall::kPlaster,
+     .color = kPale,
+     .window = {1.1, 1.8},
+     .panes = {2, 3},
+     .shutters = Color::Hex(0x4f7d6c),
+     .surround = 0.08},
+    {.wall = Wall::kPlaster,
+     .color = kPale,
+     .window = {1.1, 2.2},
+     .panes = {2, 2},
+     .shutters = Color::Hex(0x7a5a44),
+     .balcony_every = 2},
+    {.wall = Wall::kPlaster,
+     .color = kPale,
+     .window = {1.2, 1.8},
+     .panes = {2, 2},
+     .surround = 0.2,
+     .pediments = true,
+     .band = true},
     {.wall = Wall::kPlaster, .color = kPale, .window = {1.5, 1.7}, .panes = {3, 2}},
-    {.wall = Wall::kBrick, .color = Color::Hex(0xa8553c), .window = {1.3, 1.9}, .panes = {2, 2}, .surround = 0.07, .band = true},
+    {.wall = Wall::kBrick,
+     .color = Color::Hex(0xa8553c),
+     .window = {1.3, 1.9},
+     .panes = {2, 2},
+     .surround = 0.07,
+     .band = true},
     {.wall = Wall::kBrick, .color = Color::Hex(0x6b4538), .window = {1.9, 2.1}, .panes = {3, 3}, .surround = 0.1},
     {.wall = Wall::kBrick, .color = Color::Hex(0xb59a6c), .window = {1.25, 2}, .panes = {3, 4}, .surround = 0.12},
     {.wall = Wall::kPanels, .color = kPale, .window = {2, 1.5}, .panes = {3, 1}, .surround = 0, .balcony_every = 2},
-    {.wall = Wall::kPanels, .color = Color::Hex(0xe8e8e8), .window = {3.2, 1.7}, .panes = {2, 1}, .frame = Color::Hex(0x464c54), .surround = 0},
-    {.wall = Wall::kPanels, .color = Color::Hex(0x54728c), .window = {3.2, 2.5}, .panes = {2, 1}, .frame = Color::Hex(0x8fa4b4), .surround = 0},
+    {.wall = Wall::kPanels,
+     .color = Color::Hex(0xe8e8e8),
+     .window = {3.2, 1.7},
+     .panes = {2, 1},
+     .frame = Color::Hex(0x464c54),
+     .surround = 0},
+    {.wall = Wall::kPanels,
+     .color = Color::Hex(0x54728c),
+     .window = {3.2, 2.5},
+     .panes = {2, 1},
+     .frame = Color::Hex(0x8fa4b4),
+     .surround = 0},
     {.wall = Wall::kTimbered, .color = Color::Hex(0xf0ece2), .window = {1.2, 1.4}, .panes = {2, 2}, .surround = 0},
 };
 

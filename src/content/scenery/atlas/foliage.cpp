@@ -42,8 +42,10 @@ void DrawSprigs(Canvas& canvas, Random& random, const Vec2& tip, const Vec2& ext
         const Vec2 root = tip + extent * Vec2{across * down, down};
         const Vec2 end = root + extent * Vec2{across * 0.12, random.Real(0.07, 0.16)};
         const bool white = snowy && down < 0.78 && random.Chance(0.7);
-        canvas.Polygon({root - Vec2{0.03 * extent.x, 0}, end, root + Vec2{0.03 * extent.x, 0}, root - Vec2{0, 0.05 * extent.y}});
-        canvas.Fill(white ? palette::kSnow.Shaded(random.Real(0.82, 1)) : kNeedles.Shaded(random.Real(0.6, 0.9) + 0.4 * down));
+        canvas.Polygon(
+            {root - Vec2{0.03 * extent.x, 0}, end, root + Vec2{0.03 * extent.x, 0}, root - Vec2{0, 0.05 * extent.y}});
+        canvas.Fill(white ? palette::kSnow.Shaded(random.Real(0.82, 1))
+                          : kNeedles.Shaded(random.Real(0.6, 0.9) + 0.4 * down));
     }
 }
 
@@ -59,7 +61,8 @@ void DrawCard(Canvas& canvas, Foliage foliage, Random& random) {
         case Foliage::kSpray: return DrawLeaves(canvas, random, 34, 0.37, 0.1, 0.1);
         case Foliage::kCrown: return DrawLeaves(canvas, random, 110, 0.41, 0.07, 0.4);
         case Foliage::kBough:
-        case Foliage::kSnowyBough: return DrawSprigs(canvas, random, {0.5, 0}, {1.15, 1}, 260, foliage == Foliage::kSnowyBough);
+        case Foliage::kSnowyBough:
+            return DrawSprigs(canvas, random, {0.5, 0}, {1.15, 1}, 260, foliage == Foliage::kSnowyBough);
         case Foliage::kFir:
         case Foliage::kSnowyFir: return DrawFir(canvas, random, foliage == Foliage::kSnowyFir);
         case Foliage::kBark: canvas.Flood(Grey(0.85)).Scale({1, 3}).Noise(0.35, 0.04); return;

@@ -53,15 +53,26 @@ void PaintPalaceBay(Easel& easel) {
     Fill(easel.day, window.Grown(0.05), kWhite);
     Glaze(easel, window, true);
     DrawGlazingBars(easel, window, {2, 3}, kWhite, 0.02);
-    easel.day.Polygon({{0.22, 0.37}, {0.5, 0.23}, {0.78, 0.37}}).Fill(kWhite).Rect({0.22, 0.37}, {0.56, 0.03}).Fill(Shadow(0.4));
+    easel.day.Polygon({{0.22, 0.37}, {0.5, 0.23}, {0.78, 0.37}})
+        .Fill(kWhite)
+        .Rect({0.22, 0.37}, {0.56, 0.03})
+        .Fill(Shadow(0.4));
 }
 
 void PaintClock(Easel& easel) {
     const Color gilt = Color::Hex(0xc9a24a), dial = Color::Hex(0xfaf3dc);
-    easel.day.Flood(Grey(0.85)).Rect({0.05, 0.05}, {0.9, 0.9}).Stroke(gilt, 0.04).Circle(easel.Middle(), 0.43).Fill(gilt);
+    easel.day.Flood(Grey(0.85))
+        .Rect({0.05, 0.05}, {0.9, 0.9})
+        .Stroke(gilt, 0.04)
+        .Circle(easel.Middle(), 0.43)
+        .Fill(gilt);
     for (Canvas* canvas : {&easel.day, &easel.night}) {
         DrawSpokes(canvas->Circle(easel.Middle(), 0.38).Fill(dial), 12, 0.27, 0.35);
-        canvas->Stroke(kOpening, 0.03).MoveTo({0.35, 0.4}).LineTo(easel.Middle()).LineTo({0.73, 0.33}).Stroke(kOpening, 0.04, true);
+        canvas->Stroke(kOpening, 0.03)
+            .MoveTo({0.35, 0.4})
+            .LineTo(easel.Middle())
+            .LineTo({0.73, 0.33})
+            .Stroke(kOpening, 0.04, true);
     }
 }
 

@@ -55,7 +55,8 @@ void PaintShop(Easel& easel) {
     DrawPlinth(easel);
     Fill(easel.day, {{0.25, 0.2}, {6.7, 3.4}}, shop.color);
     const bool door_on_left = easel.variant % 2 == 0;
-    const Pane window{{door_on_left ? 1.95 : 0.5, 1.15}, {4.75, 1.95}}, door{{door_on_left ? 0.55 : 5.5, 1.15}, {1.15, 2.3}};
+    const Pane window{{door_on_left ? 1.95 : 0.5, 1.15}, {4.75, 1.95}},
+        door{{door_on_left ? 0.55 : 5.5, 1.15}, {1.15, 2.3}};
     DrawDisplay(easel, window);
     DrawGlazingBars(easel, window, {3, 1}, shop.color.Shaded(1.25), 0.09);
     Glaze(easel, door, true);
@@ -64,7 +65,9 @@ void PaintShop(Easel& easel) {
     const Lettering lettering{.size = 0.62, .spacing = 0.08};
     const double icon_x = easel.Middle().x - TextWidth(shop.name, lettering) / 2 - 0.15;
     for (Canvas* canvas : {&easel.day, &easel.night})
-        canvas->Text(shop.name, {easel.Middle().x + 0.35, 0.6}, lettering).Icon(shop.icon, {icon_x, 0.6}, 0.62).Fill(kCream);
+        canvas->Text(shop.name, {easel.Middle().x + 0.35, 0.6}, lettering)
+            .Icon(shop.icon, {icon_x, 0.6}, 0.62)
+            .Fill(kCream);
 }
 
 void PaintEntrance(Easel& easel) {

@@ -12,8 +12,9 @@ constexpr Color kSignBlack = Color::Hex(0x16181c);
 
 // By Notice.
 constexpr const char* kNoticeIcons[kNoticeCount] = {
-    "euro",       "scale",          "local_police",  "directions_boat", "local_gas_station", "build",   "hotel",
-    "restaurant", "local_car_wash", "local_parking", "photo_camera",    "train",             "traffic", "directions_walk"};
+    "euro",         "scale", "local_police", "directions_boat", "local_gas_station",
+    "build",        "hotel", "restaurant",   "local_car_wash",  "local_parking",
+    "photo_camera", "train", "traffic",      "directions_walk"};
 
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace {
 void LayRoof(Easel& easel, const Vec2& piece, double variation) {
     LayCourses(easel, piece, Grey(0.9), Grey(0.66), variation);
     for (double y = 0; y < easel.size.y; y += piece.y)
-        Fill(easel.day, {{0, y}, {easel.size.x, piece.y}}, Ink::Linear({0, y}, {0, y + piece.y / 2}, Shadow(0.36), Shadow(0)));
+        Fill(easel.day, {{0, y}, {easel.size.x, piece.y}},
+             Ink::Linear({0, y}, {0, y + piece.y / 2}, Shadow(0.36), Shadow(0)));
     easel.day.Noise(0.1, 1, easel.random.Bits());
 }
 
@@ -28,7 +29,8 @@ void LayCourses(Easel& easel, const Vec2& block, const Color& color, const Color
     easel.day.Flood(joint);
     for (int row = 0; row * block.y < easel.size.y; ++row)
         for (double x = -(row % 2) * block.x / 2; x < easel.size.x; x += block.x)
-            Fill(easel.day, {{x, row * block.y}, block - gap}, color.Shaded(1 + easel.random.Real(-variation, variation)));
+            Fill(easel.day, {{x, row * block.y}, block - gap},
+                 color.Shaded(1 + easel.random.Real(-variation, variation)));
 }
 
 void PaintRoofTiles(Easel& easel) { LayRoof(easel, {0.32, 0.4}, 0.1); }

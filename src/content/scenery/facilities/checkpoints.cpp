@@ -32,7 +32,8 @@ void AddWeighbridge(Model& model) {
     Textured(model, Tile::kConcrete, palette::kSlate).Plate(kUp * 0.04, kDeck, Face::kTop);
     model.Mirrored([&] {
         const double inner = kDeck.x / 2, outer = inner + 0.5, end = kDeck.y / 2;
-        AddTiledQuad(Textured(model, Tile::kStripes), {inner, 0.04, -end}, {inner, 0.04, end}, {outer, 0.04, end}, {outer, 0.04, -end}, {1, 1.5});
+        AddTiledQuad(Textured(model, Tile::kStripes), {inner, 0.04, -end}, {inner, 0.04, end}, {outer, 0.04, end},
+                     {outer, 0.04, -end}, {1, 1.5});
         AddIsland(model, kRight * (kLaneHalfWidth + 0.6), {1.1, 16});
     });
     AddGantry(model, Board::kWeighbridge, -9.5);
@@ -51,7 +52,8 @@ void AddPatrolCar(Model& model, const Vec3& foot) {
     AddStillCar(model, palette::kOffWhite, true);
     Luminous(model, Tile::kPlain, kSirenBlue).Box({0, kLightBarY, -0.2}, {1.2, 0.14, 0.3});
     for (const Face side : {Face::kLeft, Face::kRight})
-        Textured(model, Board::kPolice).Plate({(side == Face::kLeft ? -1 : 1) * (kParkedCarSize.x / 2 + 0.01), 0.68, 0}, {2, 0.38}, side);
+        Textured(model, Board::kPolice)
+            .Plate({(side == Face::kLeft ? -1 : 1) * (kParkedCarSize.x / 2 + 0.01), 0.68, 0}, {2, 0.38}, side);
     model.Solid({}, kParkedCarSize);
 }
 
@@ -60,7 +62,8 @@ void AddOfficer(Model& model, const Vec3& foot) {
     const Color uniform = Color::Hex(0x1c2844);
     const auto placed = model.At(foot);
     Plain(model, uniform).Mirrored([&] { model.Cone({0.13, 0, 0}, {0.1, 0.95, 0}, 0.08, 0.11, 5, kNoCaps); });
-    model.Cylinder({0.24, 1.45, 0}, {0.3, 0.88, 0}, 0.055, 5).Tube({{-0.22, 1.42, 0}, {-0.48, 1.38, -0.1}, {-0.6, 1.7, -0.15}}, 0.055, 5);
+    model.Cylinder({0.24, 1.45, 0}, {0.3, 0.88, 0}, 0.055, 5)
+        .Tube({{-0.22, 1.42, 0}, {-0.48, 1.38, -0.1}, {-0.6, 1.7, -0.15}}, 0.055, 5);
     model.Cone(kUp * 1.73, kUp * 1.83, 0.11, 0.15, 8);
     Luminous(model, Tile::kPlain, Color::Hex(0xd8f028), 0.5).BevelledBox(kUp * 1.22, {0.44, 0.6, 0.26}, 0.07);
     Plain(model, Color::Hex(0xe0ac88)).Sphere(kUp * 1.65, 0.115, 6);
@@ -81,7 +84,8 @@ void AddPoliceCheck(Model& model) {
 
 Object& AddSiren(Object& parent, const char* name, double x) {
     Object& siren = parent.AddChild(name);
-    for (const Vec3& foot : kPatrolCarFeet) siren.AddChild("flash", foot + Vec3{x, kLightBarY + 0.1, -0.2}).Add<Halo>(kSirenBlue, 3);
+    for (const Vec3& foot : kPatrolCarFeet)
+        siren.AddChild("flash", foot + Vec3{x, kLightBarY + 0.1, -0.2}).Add<Halo>(kSirenBlue, 3);
     return siren;
 }
 
@@ -93,7 +97,9 @@ void AddTollLane(Model& model) {
     for (const double z : {-5, 5}) AddPillar(model, {kIslandX, 0, z}, kHeadroom);
     AddCanopy(model, kUp * kHeadroom, kRoof, palette::kOffWhite);
     AddNameBoard(model, Board::kToll, {0, kHeadroom + 0.65, -kRoof.y / 2}, 4.8);
-    Luminous(model, Tile::kPlain, Color::Hex(0x30e070)).Polygon(RingAtZ({{-0.4, kHeadroom - 0.1}, {0.4, kHeadroom - 0.1}, {0, kHeadroom - 0.5}}, -kRoof.y / 2), -kForward);
+    Luminous(model, Tile::kPlain, Color::Hex(0x30e070))
+        .Polygon(RingAtZ({{-0.4, kHeadroom - 0.1}, {0.4, kHeadroom - 0.1}, {0, kHeadroom - 0.5}}, -kRoof.y / 2),
+                 -kForward);
 }
 
 void AddSpeedCamera(Model& model) {
@@ -110,7 +116,8 @@ void BuildWeighbridge(Object& root) {
     AttachModel(root, "weighbridge", AddWeighbridge);
     AddPoint(root, PointKind::kWeight);
     AddZoneAcross(root, "cantar_passed", kNearRoadEdge, kNearRoadEnd);
-    for (const double side : {-1, 1}) AddFlasher(root, {side * (kLaneHalfWidth + 0.6), kHeadroom + 1.6, -9.8}, kAmber, 2);
+    for (const double side : {-1, 1})
+        AddFlasher(root, {side * (kLaneHalfWidth + 0.6), kHeadroom + 1.6, -9.8}, kAmber, 2);
 }
 
 void BuildPoliceCheck(Object& root) {

@@ -12,15 +12,26 @@ constexpr double kHalfLength = 56, kHalfBeam = 10, kDeckHeight = 11;  // of the 
 // The hull's plan at some height. The bow is on -x, and rakes forward as it rises.
 Ring HullAt(double y) {
     const double bow = -kHalfLength + (kDeckHeight - y) * 0.8, beam = kHalfBeam * Lerp(0.9, 1, y / kDeckHeight);
-    return RingAtY({{bow, 0}, {bow + 8, beam * 0.6}, {bow + 22, beam}, {kHalfLength - 4, beam}, {kHalfLength, beam * 0.7},
-                    {kHalfLength, -beam * 0.7}, {kHalfLength - 4, -beam}, {bow + 22, -beam}, {bow + 8, -beam * 0.6}}, y);
+    return RingAtY({{bow, 0},
+                    {bow + 8, beam * 0.6},
+                    {bow + 22, beam},
+                    {kHalfLength - 4, beam},
+                    {kHalfLength, beam * 0.7},
+                    {kHalfLength, -beam * 0.7},
+                    {kHalfLength - 4, -beam},
+                    {bow + 22, -beam},
+                    {bow + 8, -beam * 0.6}},
+                   y);
 }
 
 void AddHull(Model& model) {
     Plain(model, Color::Hex(0x9c2c24)).Loft({HullAt(-1), HullAt(1)}, kNoCaps);
     Plain(model, palette::kNavy).Loft({HullAt(1), HullAt(9.4)}, kNoCaps);
     Plain(model, palette::kOffWhite).Loft({HullAt(9.4), HullAt(kDeckHeight)});
-    model.Around(kUp, 2, [&] { Luminous(model, Board::kShippingLine, kWhite, 0.3).Plate({0, 6.6, -kHalfBeam - 0.05}, {28, 28 / kBoardAspect}, Face::kBack); });
+    model.Around(kUp, 2, [&] {
+        Luminous(model, Board::kShippingLine, kWhite, 0.3)
+            .Plate({0, 6.6, -kHalfBeam - 0.05}, {28, 28 / kBoardAspect}, Face::kBack);
+    });
 }
 
 void AddSuperstructure(Model& model) {
@@ -29,13 +40,17 @@ void AddSuperstructure(Model& model) {
     double y = kDeckHeight;
     for (const auto& deck : decks) {
         const Vec3 foot{(deck.bow + deck.stern) / 2, y, 0}, size{deck.stern - deck.bow, kStorey, 2 * kHalfBeam - 2};
-        AddBlock(Textured(model, Facade::kOffice).Uv(UvOf(Facade::kOffice).Part({}, {1, 0.5})), foot, size, {12, kStorey});
+        AddBlock(Textured(model, Facade::kOffice).Uv(UvOf(Facade::kOffice).Part({}, {1, 0.5})), foot, size,
+                 {12, kStorey});
         y += kStorey;
         Plain(model, kWhite).Box({foot.x + 1, y, 0}, {size.x + 4, 0.3, 2 * kHalfBeam});
     }
-    AddBlock(Textured(model, Facade::kCurtainWall).Uv(UvOf(Facade::kCurtainWall).Part({}, {1, 0.5})), {-22, y, 0}, {7, 2.6, 23}, {10, 3});
+    AddBlock(Textured(model, Facade::kCurtainWall).Uv(UvOf(Facade::kCurtainWall).Part({}, {1, 0.5})), {-22, y, 0},
+             {7, 2.6, 23}, {10, 3});
     Plain(model, kWhite).Box({-22, y + 2.7, 0}, {8, 0.3, 24}).Cone({-20, y, 0}, {-19, y + 11, 0}, 0.5, 0.15, 5);
-    const auto funnel = [&](double up, double scale) { return RingAtY(Moved(EllipseOutline(Vec2{6, 3.2} * scale, 10), {15 + up * 0.3, 0}), y + up); };
+    const auto funnel = [&](double up, double scale) {
+        return RingAtY(Moved(EllipseOutline(Vec2{6, 3.2} * scale, 10), {15 + up * 0.3, 0}), y + up);
+    };
     Plain(model, palette::kFuelRed).Loft({funnel(0, 1), funnel(6.5, 0.82)}, kNoCaps);
     Plain(model, palette::kCharcoal).Loft({funnel(6.5, 0.82), funnel(8, 0.78)});
     for (const double x : {-10, 0, 10, 20})
@@ -47,7 +62,8 @@ void AddQuay(Model& model) {
     constexpr Vec3 kFoot{-10, kSeaLevel - 2, kQuayZ - 0.5}, kSize{100, 6.7, 1.4};
     AddBlock(Textured(model, Tile::kConcrete, palette::kConcrete), kFoot, kSize, {12, 8});
     model.Solid(kFoot, kSize + kUp);
-    for (double x = -55; x < 40; x += 10) AddColumn(Plain(model, palette::kWarningYellow), {x, 0.7, kFoot.z}, 0.25, 0.6);
+    for (double x = -55; x < 40; x += 10)
+        AddColumn(Plain(model, palette::kWarningYellow), {x, 0.7, kFoot.z}, 0.25, 0.6);
     for (const double x : {10, 30}) AddFloodlight(model, {x, 0, kQuayZ - 3});
     AddContainer(model, {20, 0, 44}, palette::kFuelRed);
     AddContainer(model, {20, 0, 41}, palette::kServiceBlue);

@@ -28,14 +28,16 @@ void AddHall(Model& model, const Vec3& size, const Color& walls, const Color& ba
     Plain(model, band).Box(kUp * (size.y - kBand / 2), {size.x + 0.5, kBand, size.z + 0.5}, {Face::kTop});
     Textured(model, Tile::kConcrete, palette::kRoofFelt.Shaded(1.3)).Plate(kUp * size.y, OnMap(size) + 0.5, Face::kTop);
     for (const double x : {-0.3, 0.25})
-        AddSlab(Textured(model, Tile::kRollerDoor, palette::kGalvanised), {x * size.x, size.y, 0.15 * size.z}, {2, 1.1, 1.6});
+        AddSlab(Textured(model, Tile::kRollerDoor, palette::kGalvanised), {x * size.x, size.y, 0.15 * size.z},
+                {2, 1.1, 1.6});
     model.Solid({}, size);
 }
 
 void AddCanopy(Model& model, const Vec3& foot, const Vec2& plan, const Color& edge) {
     constexpr double kThickness = 1.2, kLampSpacing = 8;
     const auto placed = model.At(foot);
-    Luminous(model, Tile::kPlain, edge, 0.45).Box(kUp * (kThickness / 2), AtHeight(plan, kThickness), {Face::kTop, Face::kBottom});
+    Luminous(model, Tile::kPlain, edge, 0.45)
+        .Box(kUp * (kThickness / 2), AtHeight(plan, kThickness), {Face::kTop, Face::kBottom});
     Luminous(model, Tile::kPlain, palette::kOffWhite, 0.4).Box({}, AtHeight(plan + 0.1, 0.2), {Face::kTop});
     Textured(model, Tile::kCladding, palette::kOffWhite).Plate(kUp * kThickness, plan, Face::kTop);
     const int lamps = std::max(1, static_cast<int>(plan.y / kLampSpacing));
@@ -54,7 +56,8 @@ void AddPillar(Model& model, const Vec3& foot, double height, const Color& color
 
 void AddIsland(Model& model, const Vec3& foot, const Vec2& plan) {
     const auto placed = model.At(foot);
-    Plain(model, palette::kConcrete).Extrude(RoundedRectangleOutline(plan, plan.x / 2, 2), Axis::kY, 0, 0.2, 0, {.cap_start = false});
+    Plain(model, palette::kConcrete)
+        .Extrude(RoundedRectangleOutline(plan, plan.x / 2, 2), Axis::kY, 0, 0.2, 0, {.cap_start = false});
     model.Around(kUp, 2, [&] { AddSlab(Textured(model, Tile::kStripes), {0, 0.2, plan.y / 2 - 0.8}, {0.7, 1, 0.4}); });
     model.Solid({}, AtHeight(plan, 1));
 }
@@ -85,7 +88,8 @@ void AddTotem(Model& model, Board board, const Vec3& foot) {
 void AddGantry(Model& model, Board board, double z) {
     constexpr double kHalfSpan = kLaneHalfWidth + 0.6, kBeamY = kHeadroom + 0.9;
     model.Mirrored([&] { AddPillar(model, {kHalfSpan, 0, z}, kBeamY + 0.5, palette::kGalvanised); });
-    for (const double y : {-0.4, 0.4}) Plain(model, palette::kGalvanised).Box({0, kBeamY + y, z}, {2 * kHalfSpan, 0.16, 0.16});
+    for (const double y : {-0.4, 0.4})
+        Plain(model, palette::kGalvanised).Box({0, kBeamY + y, z}, {2 * kHalfSpan, 0.16, 0.16});
     AddTwoSidedBoard(model, board, {0, kBeamY, z}, 8);
 }
 
@@ -114,7 +118,8 @@ void AddFloodlight(Model& model, const Vec3& foot) {
 void AddParcels(Model& model, const Vec3& foot, int tiers) {
     constexpr Vec3 kSize{1.2, 1.25, 1.2};
     const Vec3 stack{kSize.x, tiers * kSize.y, kSize.z};
-    AddWalls(Textured(model, Tile::kParcels), Moved(RectangleOutline(OnMap(kSize)), OnMap(foot)), foot.y, foot.y + stack.y, Vec2(kSize));
+    AddWalls(Textured(model, Tile::kParcels), Moved(RectangleOutline(OnMap(kSize)), OnMap(foot)), foot.y,
+             foot.y + stack.y, Vec2(kSize));
     Plain(model, Color::Hex(0xc49a62)).Plate(foot + kUp * stack.y, OnMap(kSize), Face::kTop);
     model.Solid(foot, stack);
 }
@@ -127,7 +132,8 @@ void AddContainer(Model& model, const Vec3& foot, const Color& color) {
     constexpr Vec3 kSize{6.1, 2.6, 2.45};
     AddSlab(Textured(model, Tile::kCladding, color), foot, kSize);
     for (const double y : {0.08, kSize.y - 0.08})
-        Plain(model, color.Shaded(0.7)).Box(foot + kUp * y, {kSize.x + 0.06, 0.16, kSize.z + 0.06}, {Face::kTop, Face::kBottom});
+        Plain(model, color.Shaded(0.7))
+            .Box(foot + kUp * y, {kSize.x + 0.06, 0.16, kSize.z + 0.06}, {Face::kTop, Face::kBottom});
     model.Solid(foot, kSize);
 }
 

@@ -48,7 +48,8 @@ void AddTyreStack(Model& model, const Vec3& foot, int tyres) {
     constexpr double kWidth = 0.32;
     for (int i = 0; i < tyres; ++i) {
         const auto placed = model.At(foot + kUp * (i * kWidth));
-        Plain(model, Color::Hex(0x242528)).Lathe({{0.46, 0}, {0.55, kWidth / 2}, {0.46, kWidth}, {0.25, kWidth * 0.8}}, 8);
+        Plain(model, Color::Hex(0x242528))
+            .Lathe({{0.46, 0}, {0.55, kWidth / 2}, {0.46, kWidth}, {0.25, kWidth * 0.8}}, 8);
     }
 }
 
@@ -85,8 +86,10 @@ void AddMotel(Model& model) {
     AddHipRoof(Textured(model, Tile::kRoofTiles, palette::kTerracotta), eaves, roof, 3);
     Plain(model, palette::kOffWhite).Box(eaves, AtHeight(roof, 0.2), {Face::kTop});
     model.Box({0, 3.1, kFront - kGalleryDepth / 2}, {kSize.x, 0.2, kGalleryDepth});
-    Textured(model, Tile::kPlanks, palette::kMotelPlum.Shaded(1.4)).Box({0, 3.6, kFront - kGalleryDepth}, {kSize.x, 0.8, 0.08});
-    for (double x = -0.5; x <= 0.5; x += 0.125) AddPillar(model, {x * (kSize.x - 0.5), 0, kFront - kGalleryDepth + 0.1}, kSize.y);
+    Textured(model, Tile::kPlanks, palette::kMotelPlum.Shaded(1.4))
+        .Box({0, 3.6, kFront - kGalleryDepth}, {kSize.x, 0.8, 0.08});
+    for (double x = -0.5; x <= 0.5; x += 0.125)
+        AddPillar(model, {x * (kSize.x - 0.5), 0, kFront - kGalleryDepth + 0.1}, kSize.y);
     for (const double x : {-12, 0, 12}) AddWallLamp(model, {x, 2.8, kFront - kGalleryDepth});
     AddNameBoard(model, Board::kMotel, {0, kSize.y + 1.6, kFront - kGalleryDepth}, 12);
     AddCarRow(model, {-15, 0, kFront - 5}, 3);
@@ -94,7 +97,9 @@ void AddMotel(Model& model) {
 }
 
 void AddParasolTable(Model& model, const Vec3& foot) {
-    Plain(model, palette::kOffWhite).Cylinder(foot, foot + kUp * 2.3, 0.04, 3, kNoCaps).Cylinder(foot + kUp * 0.7, foot + kUp * 0.78, 0.6, 8);
+    Plain(model, palette::kOffWhite)
+        .Cylinder(foot, foot + kUp * 2.3, 0.04, 3, kNoCaps)
+        .Cylinder(foot + kUp * 0.7, foot + kUp * 0.78, 0.6, 8);
     AddSpire(Plain(model, palette::kDinerRed), foot + kUp * 2.2, 1.6, 0.6);
     const auto seat = model.At(foot + kForward * 1.1);
     AddBench(model);

@@ -30,7 +30,9 @@ void AddWashBay(Model& model) {
 
 void AddWashGantry(Model& model) {
     Plain(model, palette::kWashCyan).BevelledBox(kUp * kGantryHeight, {2 * kGantryHalfWidth + 0.5, 0.6, 1.4}, 0.1);
-    model.Mirrored([&] { model.BevelledBox({kGantryHalfWidth, kGantryHeight / 2, 0}, {0.4, kGantryHeight, 1.2}, 0.1); });
+    model.Mirrored([&] {
+        model.BevelledBox({kGantryHalfWidth, kGantryHeight / 2, 0}, {0.4, kGantryHeight, 1.2}, 0.1);
+    });
 }
 
 // Along y, about its middle. Its stripes show that it spins.
@@ -52,9 +54,17 @@ Object& AddBrushObject(Object& gantry, const char* name, const Vec3& at, const Q
 ParticleSystem& AddSpray(Object& gantry, const Vec3& nozzle) {
     const Vec3 target = kUp * 2;
     return gantry.AddChild("water", nozzle, LookRotation(target - nozzle))
-        .Add<ParticleSystem>(ParticleStyle{.rate = 45, .most = 50, .plays_at_start = false, .box = {0.3, 1.5, 0}, .spread = 22,
-                                           .speed = {3, 5}, .life = {0.5, 0.9}, .size = {0.3, 0.6}, .growth = 3,
-                                           .acceleration = -kUp * 4, .color = Color::Hex(0xe0f0ff).WithAlpha(0.45)});
+        .Add<ParticleSystem>(ParticleStyle{.rate = 45,
+                                           .most = 50,
+                                           .plays_at_start = false,
+                                           .box = {0.3, 1.5, 0},
+                                           .spread = 22,
+                                           .speed = {3, 5},
+                                           .life = {0.5, 0.9},
+                                           .size = {0.3, 0.6},
+                                           .growth = 3,
+                                           .acceleration = -kUp * 4,
+                                           .color = Color::Hex(0xe0f0ff).WithAlpha(0.45)});
 }
 
 }  // namespace
@@ -71,7 +81,8 @@ void BuildTruckWash(Object& root) {
     wash.perie_l = AddBrushObject(gantry, "perie_l", {-2, 2.3, 0});
     wash.perie_r = AddBrushObject(gantry, "perie_r", {2, 2.3, 0});
     wash.perie_top = AddBrushObject(gantry, "perie_top", kUp * 4.6, Euler(0, 0, 90));
-    wash.water_particles = {AddSpray(gantry, {-3, 3, 0.6}), AddSpray(gantry, {3, 3, 0.6}), AddSpray(gantry, {0, 5, 0.8})};
+    wash.water_particles = {AddSpray(gantry, {-3, 3, 0.6}), AddSpray(gantry, {3, 3, 0.6}),
+                            AddSpray(gantry, {0, 5, 0.8})};
 }
 
 }  // namespace fw

@@ -11,7 +11,8 @@ constexpr double kFront = -kHall.z / 2;
 
 void AddDocks(Model& model, const Livery& livery) {
     constexpr double kCanopyY = 5.6, kCanopyDepth = 3;
-    for (const double x : {-14.5, -8.5, -2.5, 3.5}) AddRollerDoor(model, {x, 0, kFront}, {4.2, 4.8}, Lerp(livery.color, kWhite, 0.25));
+    for (const double x : {-14.5, -8.5, -2.5, 3.5})
+        AddRollerDoor(model, {x, 0, kFront}, {4.2, 4.8}, Lerp(livery.color, kWhite, 0.25));
     Plain(model, livery.color).Box({-5.5, kCanopyY, kFront - kCanopyDepth / 2}, {25, 0.45, kCanopyDepth});
     for (const double x : {-11.5, 0.5}) AddWallLamp(model, {x, kCanopyY - 0.3, kFront - kCanopyDepth + 0.4});
 }
@@ -27,7 +28,9 @@ void AddOffices(Model& model, const Livery& livery) {
 // Its forks point towards -z.
 void AddForklift(Model& model, const Vec3& foot, double yaw) {
     const auto placed = model.At(foot, yaw);
-    Plain(model, palette::kWarningYellow).BevelledBox({0, 0.7, 0.2}, {1.1, 0.9, 1.9}, 0.12).Box({0, 2.15, 0}, {1.05, 0.08, 1.2});
+    Plain(model, palette::kWarningYellow)
+        .BevelledBox({0, 0.7, 0.2}, {1.1, 0.9, 1.9}, 0.12)
+        .Box({0, 2.15, 0}, {1.05, 0.08, 1.2});
     Plain(model, palette::kCharcoal).Box({0, 1.35, 0.35}, {0.5, 0.5, 0.2});
     model.Mirrored([&] {
         for (const double z : {-0.5, 0.55}) model.Cylinder({0.5, 1, z}, {0.5, 2.15, z}, 0.04, 3, kNoCaps);
@@ -56,7 +59,9 @@ void AddWarehouse(Model& model, int company_name_id) {
     AddDocks(model, livery);
     AddOffices(model, livery);
     AddYardClutter(model, livery);
-    const struct { double yaw, x, y, distance; } logos[] = {{0, -5.5, 8.3, kHall.z / 2}, {-90, 0, 9, kHall.x / 2}, {180, 0, 7.5, kHall.z / 2}};
+    const struct {
+        double yaw, x, y, distance;
+    } logos[] = {{0, -5.5, 8.3, kHall.z / 2}, {-90, 0, 9, kHall.x / 2}, {180, 0, 7.5, kHall.z / 2}};
     for (const auto& place : logos) {
         const auto turned = model.At(Vec3{}, place.yaw);
         AddNameBoard(model, logo, {place.x, place.y, -place.distance - 0.25}, 15);
@@ -66,7 +71,8 @@ void AddWarehouse(Model& model, int company_name_id) {
 }  // namespace
 
 void BuildWarehouse(Object& root, int company_name_id) {
-    AttachModel(root, fmt::format("warehouse {}", company_name_id), [=](Model& model) { AddWarehouse(model, company_name_id); });
+    AttachModel(root, fmt::format("warehouse {}", company_name_id),
+                [=](Model& model) { AddWarehouse(model, company_name_id); });
 }
 
 }  // namespace fw
