@@ -17,7 +17,7 @@ using testing::IsEmpty;
 struct Witness : Component {
     void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.Owner().name); }
     void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.Owner().name); }
-    void OnContactEnd(Collider& other) override { heard.push_back("part " + other.Owner().name); }
+    void OnContactEnd() override { heard.push_back("part"); }
     void OnContact(const Contact& contact) override {
         heard.push_back("hit " + contact.other.Owner().name + " with " + contact.own.Owner().name);
         impact = contact.relative_velocity;
@@ -143,7 +143,7 @@ TEST_F(Physics, AContactNamesItsCollidersAndTheSpeedBeforeTheImpact) {
     engine.RunFor(1);
     body.SetVelocity({0, 0, -5});
     engine.RunFor(0.5);
-    EXPECT_THAT(witness.Take(), ElementsAre("hit wall with bumper", "part wall"));
+    EXPECT_THAT(witness.Take(), ElementsAre("hit wall with bumper", "part"));
     EXPECT_NEAR(witness.impact.z, -5, 1e-6);
     EXPECT_NEAR(witness.normal.z, -1, 1e-3);
 }

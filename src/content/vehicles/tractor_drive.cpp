@@ -70,7 +70,10 @@ void AddRacingKit(Object& tractor, const TractorMeasures& measures, const DataNo
 }  // namespace
 
 void AddTractorDrive(Object& tractor, const TractorMeasures& measures, const DataNode& chassis_data) {
-    tractor.Add<VehicleController>();
+    VehicleController& controller = tractor.Add<VehicleController>();
+    controller.veloSteerTime = chassis_data["steering"].Get<double>("turn_in_time");
+    controller.veloSteerReleaseTime = chassis_data["steering"].Get<double>("release_time");
+
     Drivetrain& drivetrain = tractor.Add<Drivetrain>();
     FitEngine(drivetrain, measures, chassis_data["engine"]);
     FitGearbox(drivetrain, measures, chassis_data["gearbox"]);

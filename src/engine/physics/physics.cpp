@@ -8,6 +8,9 @@
 namespace fw {
 namespace {
 
+// For a cast up to this long, such as a wheel's, the box around it is the quicker thing to search with.
+constexpr double kShortCast = 3;  // m
+
 struct Filter {
     LayerMask layers;
     Triggers triggers;
@@ -60,7 +63,13 @@ public:
 
     std::optional<RayHit> Run() {
         const btVector3 reach{radius_, radius_, radius_};
-        CurrentBroadphase().rayTest(from_, End(), *this, -reach, reach);
+        if (length_ > kShortCast) {
+            CurrentBroadphase().rayTest(from_, End(), *this, -reach, reach);
+        } else {
+            const btVector3 middle = from_.lerp(End(), 0.5);
+            const btVector3 half = (End() - middle).absolute() + reach;
+            CurrentBroadphase().aabbTest(middle - half, middle + half, *this);
+        }
         return nearest_;
     }
 

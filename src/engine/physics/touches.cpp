@@ -14,19 +14,19 @@ std::uint64_t KeyOf(const ColliderProxy& older, const ColliderProxy& newer) {
     return std::uint64_t{older.Serial()} << 32 | newer.Serial();
 }
 
-template <typename Hook, typename Event>
-void Tell(Collider& collider, Hook hook, Event& event) {
-    const ColliderProxy* proxy = ColliderProxy::Of(&collider);
+void Tell(const Collider* collider, auto hook, auto&... event) {
+    const ColliderProxy* proxy = ColliderProxy::Of(collider);
     if (!proxy) return;
-    Object* own = &collider.Owner();
+    Object* own = &collider->Owner();
     Object* body = proxy->Body() ? &proxy->Body()->Source().Owner() : nullptr;
     for (Object* object : {own, body == own ? nullptr : body})
-        for (std::size_t i = 0; object && i < object->Components().size(); ++i) (*object->Components()[i].*hook)(event);
+        for (std::size_t i = 0; object && i < object->Components().size(); ++i)
+            (*object->Components()[i].*hook)(event...);
 }
 
 void TellBoth(Collider& a, Collider& b, void (Component::*hook)(Collider&)) {
-    Tell(a, hook, b);
-    Tell(b, hook, a);
+    Tell(&a, hook, b);
+    Tell(&b, hook, a);
 }
 
 const ColliderProxy* ColliderAt(const btCollisionObject& object, int child_index) {
@@ -111,8 +111,8 @@ void Touches::ReportOverlaps() const {
 
 void Touches::ReportContacts() const {
     for (auto touch = earlier_contacts_.begin(); touch != earlier_contacts_.end();) {
-        if (!std::binary_search(contacts_.begin(), contacts_.end(), *touch) && touch->a && touch->b)
-            TellBoth(*touch->a, *touch->b, &Component::OnContactEnd);
+        if (!std::binary_search(contacts_.begin(), contacts_.end(), *touch))
+            for (const Collider* side : {touch->a, touch->b}) Tell(side, &Component::OnContactEnd);
         touch = std::upper_bound(touch, earlier_contacts_.end(), *touch);
     }
     for (auto touch = contacts_.begin(); touch != contacts_.end();) {
@@ -130,7 +130,7 @@ void Touches::ReportContact(std::span<const Touch> points) const {
         const std::size_t count = std::min(points.size(), felt.size());
         for (std::size_t i = 0; i < count; ++i) felt[i] = {points[i].point.point, points[i].point.normal * side};
         const Contact contact{own, other, touch.relative_velocity * side, {felt.data(), count}};
-        Tell(own, goes_on ? &Component::OnContactStay : &Component::OnContact, contact);
+        Tell(&own, goes_on ? &Component::OnContactStay : &Component::OnContact, contact);
     };
     tell(*touch.a, *touch.b, 1);
     tell(*touch.b, *touch.a, -1);

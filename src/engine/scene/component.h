@@ -32,10 +32,10 @@ public:
     // Physics events reach the components of the collider's object and of its body's, enabled or not.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    // In the first step of a contact, in each further one, and once it is over.
+    // In the first step of a contact, in each further one, and once it is over, even if the other is gone.
     virtual void OnContact(const Contact&) {}
     virtual void OnContactStay(const Contact&) {}
-    virtual void OnContactEnd(Collider& /*other*/) {}
+    virtual void OnContactEnd() {}
 
 protected:
     // Asks for OnMoved.

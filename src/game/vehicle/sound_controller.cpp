@@ -231,7 +231,7 @@ void SoundController::OnContactStay(const Contact& contact) {
     if (scrape_) Scrape(ScrapeVolume(contact, kFullScrapeSpeed), true);
 }
 
-void SoundController::OnContactEnd(Collider& /*other*/) {
+void SoundController::OnContactEnd() {
     if (scrape_ && !rim_scraping_) scrape_->Stop();
 }
 

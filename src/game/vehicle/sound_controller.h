@@ -30,7 +30,7 @@ public:
 
     void OnContact(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
-    void OnContactEnd(Collider& other) override;
+    void OnContactEnd() override;
 
 private:
     struct WheelSounds {

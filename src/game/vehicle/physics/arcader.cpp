@@ -21,7 +21,7 @@ void Arcader::OnStart() {
 }
 
 void Arcader::OnStep() {
-    if (!dynamics_) return;
+    if (!HasVehicle()) return;
     overallStrength = Clamp01(overallStrength);
     const double extra_kmh = dynamics_->velo * kKmhPerMps - minVelocity;
     if (extra_kmh <= 0) return ResetParameters();
@@ -31,6 +31,9 @@ void Arcader::OnStep() {
     TorqueHelper(lateral_slip);
     GripHelper(sliding, extra_kmh);
 }
+
+// A truck in a showroom loses its dynamics before they start.
+bool Arcader::HasVehicle() const { return dynamics_ && dynamics_->centerOfMass; }
 
 double Arcader::WorstLateralSlip() const {
     double worst = 0;
@@ -55,7 +58,7 @@ void Arcader::GripHelper(double sliding, double extra_kmh) {
 }
 
 void Arcader::ResetParameters() {
-    if (!dynamics_) return;
+    if (!HasVehicle()) return;
     COGHelper(0);
     GripHelper(0, 0);
 }

@@ -23,6 +23,7 @@ private:
     void OnStep() override;
     void OnDisable() override { ResetParameters(); }
 
+    bool HasVehicle() const;
     double WorstLateralSlip() const;
     void COGHelper(double sliding);
     void TorqueHelper(double lateral_slip);
