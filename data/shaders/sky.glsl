@@ -74,7 +74,9 @@ vec3 BehindClouds(vec3 sky, vec3 direction) {
     float depth = billow.r - mix(0.72, 0.08, CLOUD_COVER);
     vec2 towards_light = u_to_light.xz * 0.8 - direction.xz * 0.8;
     float lit = Saturate(0.9 - depth * 1.7 - dot(billow.gb - 0.5, towards_light) * 1.1);
-    return mix(sky, mix(CLOUD_SHADE, CLOUD_LIGHT, lit), smoothstep(0.0, 0.1, depth) * clear_of_haze);
+    float sunward = Saturate(dot(direction, TO_SUN) * 5.0 - 4.0);
+    vec3 cloud = mix(CLOUD_SHADE, CLOUD_LIGHT * (1.0 + 0.22 * sunward * sunward), lit);
+    return mix(sky, cloud, smoothstep(0.0, 0.1, depth) * clear_of_haze);
 }
 
 void main() {

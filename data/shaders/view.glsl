@@ -44,7 +44,9 @@ vec3 UnpackLight(int bits) {
 vec3 HorizonColor(vec3 direction) {
     float sunward = 0.5 + 0.5 * dot(direction, UnpackDirection(u_to_sun));
     sunward *= sunward;
-    return UnpackUnits(u_horizon) + UnpackUnits(u_sun_glow) * (sunward * sunward);
+    vec3 glow = UnpackUnits(u_sun_glow);
+    glow.b -= 0.7 * glow.r;  // air that reddens the light takes its blue
+    return UnpackUnits(u_horizon) + glow * (sunward * sunward);
 }
 
 // The sky without its clouds.
