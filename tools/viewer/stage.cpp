@@ -14,6 +14,7 @@
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/weather/weather_system.h"
+#include "viewer/truck_dressing.h"
 
 namespace fw {
 namespace {
@@ -66,6 +67,7 @@ void Stage::Build(const std::string& path) {
     scenes.Load("Stage");
     for (const std::string& name : options_.scenes) scenes.Load(name, LoadMode::kAdditive);
     engine_.RunFrame(0);
+    if (subject_) DressIfTruck(*subject_, options_);
 }
 
 void Stage::SetUpCameraAndSky() {

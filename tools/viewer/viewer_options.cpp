@@ -26,6 +26,12 @@ void AddSubjectOptions(CLI::App& cli, ViewerOptions& options) {
     cli.add_flag("--list", options.list, "Print the paths that match, or all, and draw nothing");
 }
 
+void AddTruckOptions(CLI::App& cli, ViewerOptions& options) {
+    cli.add_flag("--driven", options.driven, "Assemble a truck with its cab and driver, not for the showroom");
+    cli.add_option("--wear", options.tuning, "A truck's tuning, such as bullbar=2,paint=14,color=ff8000,nameplate=ANNA");
+    cli.add_option("--headlights", options.headlights, "0 off, 1 low beam, 2 high beam")->check(CLI::Range(0, 2));
+}
+
 void AddPanelOptions(CLI::App& cli, ViewerOptions& options) {
     cli.add_option("--panels", options.panel_files, "Files of data/panels; the paths then pick panels, or else all");
     cli.add_flag("--together", options.together, "The panels in one picture");
@@ -74,6 +80,7 @@ void DeclareOptions(CLI::App& cli, ViewerOptions& options) {
     AddSubjectOptions(cli, options);
     AddCameraOptions(cli, options);
     AddPictureOptions(cli, options);
+    AddTruckOptions(cli, options);
     AddPanelOptions(cli, options);
     cli.callback([&] {
         if (options.from_child.empty()) return;

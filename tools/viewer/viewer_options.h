@@ -23,6 +23,10 @@ struct ViewerOptions {
     bool ground = true;
     double wait_seconds = 0;
 
+    bool driven = false;  // else a truck is assembled for the showroom
+    std::vector<std::string> tuning;
+    int headlights = 0;
+
     std::vector<std::string> panel_files;  // with any, the paths name panels
     bool together = false;
     std::string language = "English";

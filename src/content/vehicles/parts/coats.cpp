@@ -24,6 +24,12 @@ void Draw(MeshBuilder& mesh, const Shell& shell, const Coat& coat) {
     mesh.Append(data);
 }
 
+MeshBuilder BothSides(const MeshBuilder& right_half) {
+    MeshBuilder whole;
+    whole.Mirrored([&] { whole.Append(right_half.Data()); });
+    return whole;
+}
+
 void ShadeUnderside(MeshBuilder& mesh) {
     mesh.Edit(0, [](Vertex& vertex) {
         if (vertex.finish.glow > 0) return;

@@ -40,6 +40,9 @@ inline constexpr Coat kWhiteLed{Color::Hex(0xe8f2ff), finish::kLamp};
 inline MeshBuilder& Use(MeshBuilder& mesh, const Coat& coat) { return mesh.Surface(coat.color, coat.finish); }
 void Draw(MeshBuilder& mesh, const Shell& shell, const Coat& coat);
 
+// A right half together with its reflection.
+MeshBuilder BothSides(const MeshBuilder& right_half);
+
 // Darkens what the sky hardly reaches: undersides, and whatever is near the road.
 void ShadeUnderside(MeshBuilder& mesh);
 

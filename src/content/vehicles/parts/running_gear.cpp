@@ -58,6 +58,8 @@ void AddMudflap(MeshBuilder& mesh, double z) {
         .Plate({(kGuardInner + kGuardOuter) / 2, 0.26, back - 0.016}, {0.56, 0.035}, Face::kBack);
 }
 
+Vec3 MudflapFace(double z) { return {(kGuardInner + kGuardOuter) / 2, 0.39, z - kGuardRadius - 0.016}; }
+
 TailLamp AddTailLamp(MeshBuilder& housing, MeshBuilder& lenses, const Vec3& center) {
     constexpr double kDepth = 0.1, kLensHeight = 0.12;
     Use(housing, coat::kPlastic).BevelledBox(center + kForward * (kDepth / 2), {0.56, 0.17, kDepth}, 0.025);

@@ -16,6 +16,8 @@ void AddAxle(MeshBuilder& mesh, double z, double rail_bottom);
 void AddMudguard(MeshBuilder& mesh, double first, double last);
 // Hangs behind the axle at `z`.
 void AddMudflap(MeshBuilder& mesh, double z);
+// The place for a name on that flap.
+Vec3 MudflapFace(double z);
 
 // The middle of each lens.
 struct TailLamp {

@@ -1,7 +1,8 @@
 #include "content/vehicles/trucks/bodywork.h"
 
-#include "content/vehicles/parts/vehicle_parts.h"
+#include "content/vehicles/trucks/liveries.h"
 #include "content/vehicles/trucks/truck_blueprints.h"
+#include "content/vehicles/trucks/truck_lettering.h"
 #include "engine/render/material.h"
 #include "engine/scene/art.h"
 
@@ -22,12 +23,6 @@ void PaintWhatIsLeft(Bodywork& work) {
     if (!work.family.bonnet) return;
     paint(work.lines.nose);
     paint(work.lines.wings.Within(Zone().RightOf(work.family.bonnet->half_width - 0.1)));
-}
-
-MeshBuilder BothSides(const MeshBuilder& right_half) {
-    MeshBuilder whole;
-    whole.Mirrored([&] { whole.Append(right_half.Data()); });
-    return whole;
 }
 
 // The driver's door is the other one's reflection, hung on its hinge.
@@ -65,7 +60,7 @@ void CloseBody(Blueprint& exterior, Bodywork& work) {
     outside.AddMesh("glass_far", BothSides(work.lamp_glass).Take(), VehicleMaterial("glass_faruri"));
     outside.AddMesh("mirror", mirror.Take(), VehicleMaterial("mirrors_ext"));
     outside.AddMesh("int", CabSeenFromOutside(lines), VehicleMaterial("interior"));
-    AddBadge(outside, lines);
+    AddCabLettering(outside, lines);
 }
 
 }  // namespace

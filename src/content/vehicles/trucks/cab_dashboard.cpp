@@ -6,9 +6,9 @@ namespace {
 
 constexpr double kDashReach = 0.88;  // from the eyes to the lip of the dashboard
 constexpr double kDashDrop = 0.4;    // and down to its top
-constexpr double kRimRadius = 0.215;
-constexpr Coat kSatin{Color::Hex(0xa6aab0), {.metal = 120, .gloss = 130, .tint = 0}};
-constexpr Coat kSwitch{Color::Hex(0x202226), finish::kPlastic};
+constexpr double kRimRadius = 0.228;
+constexpr Coat kSatin{Color::Hex(0xc8ccd2), {.metal = 50, .gloss = 130, .tint = 0}};
+constexpr Coat kSwitch{Color::Hex(0x2e3035), {.gloss = 110, .tint = 0}};
 
 Ring PanelRing(const Vec2& size, double radius, double z) {
     return RingAtZ(RoundedRectangleOutline(size, radius, 4), z);
@@ -44,7 +44,7 @@ void AddKnob(MeshBuilder& mesh, const Vec3& center) {
 }
 
 void AddBinnacle(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines) {
-    const Pose pose{lines.Eyes() + Vec3{0, -0.365, 0.79}, Euler(18, 0, 0)};
+    const Pose pose{lines.Eyes() + Vec3{0, -0.38, 0.79}, Euler(18, 0, 0)};
     const Vec2 opening = kInstrumentPanelSize;
     const auto pen = mesh.At(pose);
     mesh.Crease(50);
@@ -89,7 +89,7 @@ void AddConsole(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines) {
 
 void AddSteeringColumn(MeshBuilder& mesh, const CabLines& lines) {
     const auto pen = mesh.At(SteeringWheelPose(lines));
-    Use(mesh, kSwitch).Cone({0, 0, -0.04}, {0, -0.02, -0.45}, 0.055, 0.08, 10);
+    Use(mesh, kSwitch).Cone({0, -0.02, -0.04}, {0, -0.14, -0.45}, 0.045, 0.07, 10);
     mesh.Mirrored([&] { mesh.Cone({0.04, 0.01, -0.1}, {0.19, 0.04, -0.07}, 0.007, 0.012, 6); });
 }
 
@@ -144,19 +144,19 @@ void AddDashboardFittings(Blueprint& cab, MeshBuilder& mesh, const CabLines& lin
     cab.AddHidden("int_small_flag", {lip + Vec3{0.5, -0.01, 0.16}, Yaw(-70)}).scale = Vec3{0.4};
 }
 
-Pose SteeringWheelPose(const CabLines& lines) { return {lines.Eyes() + Vec3{0, -0.39, 0.52}, Euler(-28, 180, 0)}; }
+Pose SteeringWheelPose(const CabLines& lines) { return {lines.Eyes() + Vec3{0, -0.385, 0.5}, Euler(-22, 180, 0)}; }
 
 void AddSteeringRim(MeshBuilder& mesh, int segments) {
     Use(mesh, kSwitch.Shaded(1.25))
         .Crease(100)
-        .Lathe(Arc({kRimRadius, 0}, 0.017, -180, 180, segments / 4), segments, Axis::kZ)
+        .Lathe(Arc({kRimRadius, 0}, 0.015, -180, 180, segments / 4), segments, Axis::kZ)
         .Crease(40);
 }
 
 MeshData SteeringWheelMesh() {
     MeshBuilder mesh;
     AddSteeringRim(mesh, 40);
-    const Outline pad = Rounded(TaperedOutline(-0.085, 0.045, 0.055, 0.095), 0.035, 3);
+    const Outline pad = Rounded(TaperedOutline(-0.085, 0.04, 0.055, 0.095), 0.035, 3);
     Use(mesh, coat::kDash).Extrude(pad, Axis::kZ, -0.05, 0.012, 0.012);
     Use(mesh, kSatin)
         .Extrude(Symmetric({{0, -0.004}, {0.028, 0.008}, {0.028, -0.004}, {0, -0.024}}), Axis::kZ, 0.01, 0.015);
@@ -164,7 +164,7 @@ MeshData SteeringWheelMesh() {
         Use(mesh, kSwitch)
             .Extrude({{0.07, 0.036}, {kRimRadius - 0.005, 0.018}, {kRimRadius - 0.005, -0.022}, {0.06, -0.04}},
                      Axis::kZ, -0.022, 0.002, 0.006);
-        Use(mesh, kSatin).Beam({0.04, -0.07, -0.02}, {0.085, -0.193, -0.004}, {0.026, 0.014});
+        Use(mesh, kSatin).Beam({0.04, -0.07, -0.02}, {0.09, -0.205, -0.004}, {0.026, 0.014});
         for (const Vec2& button : {Vec2{0.115, 0.012}, Vec2{0.145, 0.009}, Vec2{0.115, -0.014}, Vec2{0.145, -0.013}})
             Use(mesh, coat::kGreyPlastic).Box({button, 0.003}, {0.022, 0.015, 0.004}, {Face::kBack});
     });

@@ -17,8 +17,8 @@ struct Dial {
     double radius;
     double sweep;
 };
-constexpr Dial kSpeedometer{"kmh", {-0.14, 0}, 0.083, 240};
-constexpr Dial kTachometer{"trm", {0.14, 0}, 0.083, 240};
+constexpr Dial kSpeedometer{"kmh", {-0.13, 0}, 0.08, 240};
+constexpr Dial kTachometer{"trm", {0.13, 0}, 0.08, 240};
 constexpr Dial kFuelGauge{"fuel", {0, -0.072}, 0.042, 90};
 constexpr int kTopRpm = 3000;
 

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-inline constexpr Vec2 kInstrumentPanelSize{0.5, 0.19};
+inline constexpr Vec2 kInstrumentPanelSize{0.47, 0.19};
 
 // The needles' travel that agrees with the painted scales.
 double SpeedometerDegreesPerKmh(const TruckFamily& family);

@@ -1,10 +1,6 @@
-#include "content/shapes/canvas.h"
 #include "content/vehicles/parts/hulls.h"
 #include "content/vehicles/trucks/bodywork.h"
-#include "content/vehicles/trucks/truck_blueprints.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
-#include "engine/scene/art.h"
+#include "content/vehicles/trucks/truck_lettering.h"
 
 namespace fw {
 namespace {
@@ -95,11 +91,11 @@ void AddGrille(Bodywork& work) {
     if (style == GrilleStyle::kUpright) AddUprights(work, sunk);
 }
 
-void AddFogLamp(Bodywork& work, const Shell& bumper, double y, double lift) {
-    const double x = work.lines.WingHalfWidth() - 0.3;
+void AddFogLamp(Bodywork& work, const Shell& bumper) {
+    const double x = work.lines.WingHalfWidth() - 0.3, y = kPlateHeight - 0.02;
     const Outline pocket = Rounded(OutlineBetween({x - 0.13, y - 0.045}, {x + 0.14, y + 0.045}), 0.03, 1);
-    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, pocket)).Lifted(lift + kDecal), coat::kGlossBlack);
-    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, Inset(pocket, 0.022))).Lifted(lift + 2 * kDecal),
+    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, pocket)).Lifted(kDecal), coat::kGlossBlack);
+    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, Inset(pocket, 0.022))).Lifted(2 * kDecal),
          coat::kClearLens.Shaded(0.8));
 }
 
@@ -115,7 +111,7 @@ void AddFlushBumper(Bodywork& work) {
     const double seam = work.family.lamp_height + (work.family.lamp_style == LampStyle::kRound ? -0.28 : 0.2);
     if (work.family.Has(Fitting::kBlackBumper)) work.dark_below = seam;
     work.seams.push_back(Zone::Band(seam, seam + 0.012).AheadOf(from));
-    AddFogLamp(work, shell, kPlateHeight - 0.02, 0);
+    AddFogLamp(work, shell);
 
     if (work.family.grille.bottom < 0.9) return;
     const double top = std::min(work.family.grille.bottom - 0.1, 0.88);
@@ -139,72 +135,64 @@ void AddBumperBar(Bodywork& work) {
     };
     const Shell bar =
         UprightHull({storey(CabLines::kBumperBottom, 0.03), storey(0.44, 0), storey(0.68, 0)}, 0.76, 0.03);
-    Draw(work.body.trim, bar, work.Garnish());
-    AddFogLamp(work, bar, kPlateHeight - 0.02, 0);
+    if (work.family.Has(Fitting::kSkirts))
+        Draw(work.body.paint, bar, coat::kPaint);
+    else
+        Draw(work.body.trim, bar, work.Garnish());
+    AddFogLamp(work, bar);
 }
 
-// The band between grille and windscreen, which carries the maker's name.
-Outline BadgeArea(const CabLines& lines) {
-    const TruckFamily& family = lines.family;
-    if (family.bonnet) return TaperedOutline(family.grille.top - 0.13, family.grille.top - 0.02, 0.26, 0.26);
-    const double middle = std::max(lines.size.belt - 0.19, (family.grille.top + lines.size.belt) / 2 - 0.01);
-    const double half_height = std::min(0.075, (lines.size.belt - family.grille.top) / 3);
-    return TaperedOutline(middle - half_height, middle + half_height, 6 * half_height, 6 * half_height);
+// A bright strip down the middle, and louvres in each side.
+void AddBonnetTrim(Bodywork& work) {
+    constexpr int kLouvres = 5;
+    const Shell& bonnet = work.lines.nose;
+    const double root = work.family.CabFront();
+    Draw(work.body.trim, bonnet.Raised(Zone::FromAbove(OutlineBetween({-1, root}, {0.015, work.family.Nose() - 0.1})), 0.012), work.Garnish());
+    for (int louvre = 0; louvre < kLouvres; ++louvre) {
+        const Vec2 foot{root + 0.2 + 0.1 * louvre, 1.48};
+        Draw(work.body.trim, bonnet.Within(Zone::FromRight(StrokeOutline(foot, foot + Vec2{-0.05, 0.2}, 0.04))).Lifted(kDecal), coat::kHollow);
+    }
 }
 
-Image PaintBadge(std::string maker) {
-    constexpr int kWidth = 512, kHeight = 88;
-    for (char& letter : maker) letter = static_cast<char>(std::toupper(letter));
-    const Lettering lettering{.size = 84, .typeface = Typeface::kBlack, .max_width = kWidth - 16, .spacing = 0.2};
-    Canvas canvas(kWidth, kHeight);
-    canvas.Text(maker, {kWidth / 2, kHeight / 2 + 2}, lettering).Stroke(Color::Hex(0x101012), 7, true);
-    return canvas.Text(maker, {kWidth / 2, kHeight / 2}, lettering)
-        .Fill(Ink::Linear({}, {0, kHeight}, kWhite, Color::Hex(0xb4b9c0)))
-        .ToImage();
+// What the maker's name stands on: a plaque, or a mask that runs into the windscreen.
+void AddBadgeGround(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    Outline ground = Rounded(Inset(BadgeArea(lines), -0.012), 0.04, 1);
+    if (work.family.Has(Fitting::kBlackMask)) {
+        const double bottom = std::max(work.family.grille.top + 0.03, lines.size.belt - 0.32);
+        ground = TaperedOutline(bottom, lines.size.belt, lines.size.half_width - 0.32, lines.size.half_width - 0.07);
+    }
+    Draw(work.body.trim, lines.nose.Within(FaceZone(lines, ground)).Lifted(work.family.bonnet ? 0.02 : kDecal / 2), coat::kGlossBlack);
+}
+
+// The vane that leads the wind round the corner of a flat front, and keeps the door handle clean.
+void AddCornerVane(Bodywork& work) {
+    const CabLines& lines = work.lines;
+    const double bottom = work.family.lamp_height + (work.family.lamp_style == LampStyle::kTower ? 0.42 : 0.3);
+    const double top = lines.size.belt - 0.36, edge = lines.size.half_width - 0.05;
+    const double inner = std::max(edge - 0.19, lines.GrilleHalfWidthAt(top) + 0.09);
+    if (top - bottom < 0.3 || edge - inner < 0.12) return;
+    const Outline vane = Rounded({{inner - 0.02, bottom}, {edge, bottom + 0.04}, {edge, top + 0.06}, {inner + 0.03, top}}, 0.03, 1);
+    Draw(work.body.trim, lines.cab.Within(FaceZone(lines, Moved(vane, {-0.035, 0}))).Lifted(kDecal), coat::kHollow);
+    Draw(work.body.paint, lines.cab.Raised(FaceZone(lines, vane), 0.018), coat::kPaint);
 }
 
 }  // namespace
 
 void AddFace(Bodywork& work) {
-    const CabLines& lines = work.lines;
     AddGrille(work);
+    AddBadgeGround(work);
     if (work.family.bonnet) {
         AddBumperBar(work);
-        Draw(work.body.trim,
-             lines.nose.Raised(
-                 Zone::FromAbove(OutlineBetween({-1, work.family.CabFront()}, {0.015, work.family.Nose() - 0.1})),
-                 0.012),
-             work.Garnish());
-        Draw(work.body.trim, lines.nose.Within(Zone::FromFront(Inset(BadgeArea(lines), -0.01))).Lifted(0.02),
-             coat::kGlossBlack);
+        AddBonnetTrim(work);
     } else {
         AddFlushBumper(work);
-    }
-    if (work.family.Has(Fitting::kBlackMask)) {
-        const double bottom = std::max(work.family.grille.top + 0.03, lines.size.belt - 0.32);
-        const Outline mask =
-            TaperedOutline(bottom, lines.size.belt, lines.size.half_width - 0.32, lines.size.half_width - 0.07);
-        Draw(work.body.trim, lines.cab.Within(FaceZone(lines, mask)).Lifted(kDecal / 2), coat::kGlossBlack);
+        if (work.family.Has(Fitting::kDeflectors)) AddCornerVane(work);
     }
     const double bumper = work.family.Nose() + (work.family.bonnet ? 0.11 : 0.02);
     work.places.Add("ref_nameplate", {{0, kPlateHeight, bumper}, Yaw(180)});
     work.places.Add("ref_projector_light", {{0, 1, bumper}});
     work.places.Add("ref_smoke_engine", {{0, work.family.grille.top, work.family.Nose() - 0.1}});
-}
-
-void AddBadge(Blueprint& parent, const CabLines& lines) {
-    const Outline area = BadgeArea(lines);
-    Bounds bounds;
-    for (const Vec2& corner : area) bounds.Include({corner, 0});
-    MeshBuilder mesh;
-    const Shell lettered = lines.nose.Within(FaceZone(lines, area)).Lifted(lines.family.bonnet ? 0.026 : 2 * kDecal);
-    mesh.Mirrored([&] { Draw(mesh, lettered, {kWhite, {.metal = 60, .gloss = 200, .tint = 0}}); });
-    mesh.Edit(0, [&](Vertex& vertex) { vertex.uv = (Vec2{bounds.max} - Vec2{vertex.position}) / Vec2{bounds.Size()}; });
-    const std::string maker = lines.family.Maker();
-    parent.AddMesh("badge", mesh.Take(), The<Art>().Shared("Trucks/badge " + maker, [&] {
-        return MakeMaterial(
-            {.texture = std::make_shared<Texture>(PaintBadge(maker), TextureWrap::kClamp), .blend = Blend::kAlpha});
-    }));
 }
 
 }  // namespace fw

@@ -13,11 +13,10 @@ void AddVisor(Bodywork& work) {
     const double y = std::min(lines.size.header + 0.15, lines.Eaves() + 0.04), reach = lines.HalfWidthAt(y) - 0.07;
     std::vector<Ring> rings;
     for (const double share : {0.0, 0.4, 0.72, 0.9, 1.0}) {
-        const Vec3 root = lines.cab.FrontAt({share * reach, y}).position;
-        const Vec3 tip = lines.cab.FrontAt({share * reach, lines.size.header - 0.04}).position +
-                         kForward * (0.2 - 0.08 * std::pow(share, 4));
-        rings.push_back({root - kForward * 0.02, Lerp(root, tip, 0.5) + Vec3{0, 0.03, 0.025}, tip,
-                         tip - Vec3{0, 0.005, 0.03}, root - Vec3{0, 0.08, 0.02}});
+        const double x = share * reach;
+        const auto on_cab = [&](double height) { return Vec3{x, height, lines.cab.FrontAt({x, height}).position.z - 0.01}; };
+        const Vec3 root = on_cab(y), tip = on_cab(lines.size.header - 0.02) + kForward * (0.2 - 0.08 * std::pow(share, 4));
+        rings.push_back({root, Lerp(root, tip, 0.5) + Vec3{0, 0.03, 0.025}, tip, tip - Vec3{0, 0.005, 0.03}, on_cab(y - 0.08)});
     }
     const Coat smoked = work.family.bonnet ? work.Garnish() : coat::kGlossBlack.Shaded(1.5);
     Use(work.body.trim, smoked).Loft(rings, {.cap_start = false});
@@ -25,25 +24,28 @@ void AddVisor(Bodywork& work) {
 
 void AddRoofLamps(Bodywork& work) {
     const CabLines& lines = work.lines;
-    const double y = std::min(lines.size.header + 0.25, lines.Eaves() + 0.09);
-    for (const double x : {0.62, 0.86}) {
-        const Vec3 lamp = lines.cab.FrontAt({x * lines.size.half_width / 1.24, y}).position;
-        Use(work.body.trim, work.family.bonnet ? coat::kAmberLens : coat::kClearLens)
-            .Ellipsoid(lamp, {0.06, 0.028, 0.04}, 6);
+    const double y = std::min(lines.size.header + 0.25, lines.Eaves() + 0.07);
+    for (const double x : {0.5, 0.68}) {
+        const Outline lamp = Moved(RoundedRectangleOutline({0.15, 0.06}, 0.025, 1), {x * lines.size.half_width, y});
+        Draw(work.body.trim, lines.cab.Raised(Zone::FromFront(lamp).AheadOf(lines.DoorBack()), 0.015), coat::kGlossBlack);
+        Draw(work.body.trim, lines.cab.Within(Zone::FromFront(Inset(lamp, 0.012)).AheadOf(lines.DoorBack())).Lifted(0.015 + kDecal),
+             work.family.bonnet ? coat::kAmberLens : coat::kClearLens);
     }
 }
 
 void AddSpoiler(Bodywork& work) {
     const CabLines& lines = work.lines;
     const double roof = lines.size.roof, top = std::min(kTallest, roof + 0.75), base = lines.Eaves() - 0.02;
-    const double front = work.family.bonnet ? lines.DoorBack() + 0.3 : lines.FrontAt(roof) - 0.32;
+    const double front = work.family.bonnet ? lines.DoorBack() + 0.1 : lines.FrontAt(roof) - 0.38;
     const double back = work.family.CabBack() - (work.family.Has(Fitting::kDeflectors) ? kDeflectorLength - 0.06 : 0);
     const double half_width = lines.HalfWidthAt(base);
     const auto station = [&](double along, double risen, double narrower) {
-        return Station{Lerp(front, back, along), half_width - narrower, base, Lerp(roof, top, risen), 0.16};
+        // Its foot follows the roof's edge, so that nothing of it hangs into the cab.
+        const double foot = Lerp(base, roof - 0.07, InverseLerp(0, 0.12, narrower));
+        return Station{Lerp(front, back, along), half_width - narrower, foot, Lerp(roof, top, risen), 0.16};
     };
     const Shell hood = LyingHull({station(0, 0.1, 0.22), station(0.35, 0.52, 0.1), station(0.62, 0.8, 0.03),
-                                  station(0.82, 0.93, 0), station(1, 1, -0.01)},
+                                  station(0.82, 0.93, 0), station(1, 1, 0)},
                                  0.2);
     Draw(work.body.paint, hood, coat::kPaint);
     const double bulkhead = work.family.CabBack() + 0.1;

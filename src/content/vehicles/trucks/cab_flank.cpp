@@ -4,8 +4,8 @@ namespace fw {
 namespace {
 
 constexpr double kWallThickness = 0.05;
-constexpr Vec2 kMainGlass{0.2, 0.4}, kWideGlass{0.2, 0.15};
-constexpr double kWideGlassDrop = 0.315;  // below the main glass
+constexpr Vec2 kMainGlass{0.18, 0.36}, kWideGlass{0.18, 0.13};
+constexpr double kWideGlassDrop = 0.283;  // below the main glass
 
 void Glaze(Panels& panels, const Shell& shell, const Zone& opening, const Zone& frame) {
     Draw(panels.glass, shell.Within(opening), coat::kGlass);
@@ -37,6 +37,11 @@ void AddDoor(Bodywork& work) {
     Draw(work.door.trim, door.Without(Zone::FromRight(Inset(lines.Door(), 0.011))).Lifted(kDecal / 2), coat::kHollow);
     Glaze(work.door, door, window, Zone::FromRight(Inset(lines.SideWindow(), -0.04)));
 
+    if (work.family.Has(Fitting::kBlackMask)) {
+        const Outline pillar = OutlineBetween({lines.DoorBack(), lines.size.belt - 0.02}, {lines.DoorBack() + 0.08, lines.size.header});
+        Draw(work.door.trim, door.Within(Zone::FromRight(pillar)).Lifted(kDecal), coat::kGlossBlack);
+    }
+
     const Vec2 handle{lines.DoorBack() + 0.2, lines.size.belt - 0.52};
     Draw(work.door.trim,
          door.Within(Zone::FromRight(Moved(RoundedRectangleOutline({0.24, 0.1}, 0.04, 1), handle))).Lifted(kDecal),
@@ -59,10 +64,16 @@ void AddSleeperSide(Bodywork& work) {
          lines.cab.Within(Zone::FromRight(locker)).Without(Zone::FromRight(Inset(locker, 0.01))).Lifted(kDecal / 2),
          coat::kHollow);
     const Zone upper = Zone::FromRight(panel(size.belt + 0.12, size.header - 0.08));
-    if (work.family.Has(Fitting::kBunkWindow))
+    if (work.family.Has(Fitting::kBlackMask)) {
+        // The glazing seems to run on behind the door.
+        const double root = lines.DoorBack(), tip = root - 0.4;
+        const Outline fin{{root, size.belt - 0.02}, {root, size.header}, {tip, size.header}, {tip + 0.22, size.belt + 0.1}};
+        Draw(work.body.trim, lines.cab.Within(Zone::FromRight(fin)).Lifted(kDecal), coat::kGlossBlack);
+    } else if (work.family.Has(Fitting::kBunkWindow)) {
         Draw(work.body.trim, lines.cab.Raised(upper, 0.006), coat::kGlossBlack);
-    else
+    } else {
         Draw(work.body.paint, lines.cab.Raised(upper, 0.012), coat::kPaint);
+    }
     if (lines.Eaves() - size.header < 0.45) return;
     const double y = size.header + 0.2, tip = lines.DoorFrontAt(y) - 0.2;
     const Outline roof_light = Rounded(
@@ -136,21 +147,20 @@ void AddMirrorHousing(Panels& door, const CabLines& lines, bool drivers_side) {
         MeshBuilder& back = painted
                                 ? Use(door.paint, coat::kPaint)
                                 : Use(door.trim, lines.family.Has(Fitting::kChrome) ? coat::kChrome : coat::kPlastic);
-        back.Crease(60).Loft({ring(0.04, 0.04), ring(0.01, 0.095), ring(-0.07, 0.125)}, {.cap_start = false});
+        back.Crease(60).Loft({ring(0.04, 0.04), ring(0.015, 0.085), ring(-0.05, 0.115)}, {.cap_start = false});
     };
     add_pod(kMainGlass, 0);
     add_pod(kWideGlass, kWideGlassDrop);
 
-    const auto add_arm = [&](double height, double door_y) {
+    const auto add_arm = [&](double height, double end_y, double door_y) {
         const Vec3 end = mirror * Vec3{0, height, 0.05},
-                   root{lines.HalfWidthAt(door_y) - 0.04, door_y, lines.DoorFrontAt(door_y) - 0.03};
-        Use(door.trim, coat::kPlastic)
-            .Crease(80)
-            .Tube(RoundedPath({root, {end.x, door_y, end.z}, end}, 0.07, 2), 0.02, 5, kNoCaps)
-            .Crease(40);
+                   root{lines.HalfWidthAt(door_y) - 0.045, door_y, lines.DoorFrontAt(door_y) - 0.01};
+        const auto pen = door.trim.Saved();
+        Use(door.trim, coat::kPlastic).Crease(80).Tube(RoundedPath({root, {end.x, end_y, end.z}, end}, 0.07, 2), 0.021, 5, kNoCaps);
     };
-    add_arm(0.15, std::max(lines.size.header - 0.05, mirror.position.y + 0.26));
-    add_arm(-kWideGlassDrop, mirror.position.y - kWideGlassDrop - 0.16);
+    const double above = mirror.position.y + 0.25, below = mirror.position.y - kWideGlassDrop - 0.13;
+    add_arm(0.15, above, std::min(above + 0.06, lines.size.header));
+    add_arm(-kWideGlassDrop, below, below - 0.06);
 }
 
 void AddMirrorGlass(MeshBuilder& mesh, const CabLines& lines, bool drivers_side) {

@@ -8,8 +8,8 @@
 namespace fw {
 
 namespace coat {
-inline constexpr Coat kDash{Color::Hex(0x3b3d42), {.gloss = 45, .tint = 0}};
-inline constexpr Coat kHeadlining{Color::Hex(0xa9a59c), finish::kCloth};
+inline constexpr Coat kDash{Color::Hex(0x54565b), {.gloss = 45, .tint = 0}};
+inline constexpr Coat kHeadlining{Color::Hex(0xc4beb2), finish::kCloth};
 }  // namespace coat
 
 inline Coat UpholsteryOf(const TruckFamily& family) { return {family.upholstery, {.gloss = 30, .tint = 0}}; }

@@ -105,6 +105,16 @@ void AddMirrorPictures(Blueprint& cab, const CabLines& lines) {
     }
 }
 
+// A faint light of its own keeps the cab's shapes readable in shadow and at night.
+MeshData WithCabLight(MeshData mesh) {
+    constexpr double kOnTops = 22, kOnUndersides = 6;
+    for (Vertex& vertex : mesh.vertices) {
+        const double lit = InverseLerp(-1, 1, glm::dot(Vec3{vertex.normal}, Normalized(kUp - kForward)));
+        vertex.finish.glow = std::max(vertex.finish.glow, static_cast<std::uint8_t>(Lerp(kOnUndersides, kOnTops, lit)));
+    }
+    return mesh;
+}
+
 Zone Doorway(const CabLines& lines) { return Zone::FromRight(lines.Door()).RightOf(0.5); }
 
 }  // namespace
@@ -137,8 +147,8 @@ Blueprint DrawCabInterior(const CabLines& lines) {
     AddLivingSpace(mesh, lines);
     AddDashboardBody(mesh, lines);
     AddDashboardFittings(cab, mesh, lines);
-    cab.AddMesh("cab_trim", mesh.Take(), VehicleMaterial("cab"));
-    cab.Add("steering_column", SteeringWheelPose(lines)).AddMesh("steer", SteeringWheelMesh(), VehicleMaterial("cab"));
+    cab.AddMesh("cab_trim", WithCabLight(mesh.Take()), VehicleMaterial("cab"));
+    cab.Add("steering_column", SteeringWheelPose(lines)).AddMesh("steer", WithCabLight(SteeringWheelMesh()), VehicleMaterial("cab"));
     cab.AddMesh("windshield", WindshieldMesh(lines), VehicleMaterial("glass_interior"));
     AddMirrorPictures(cab, lines);
     return cab;

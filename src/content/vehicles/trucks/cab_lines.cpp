@@ -85,7 +85,9 @@ Vec3 CabLines::Eyes() const {
 }
 
 Pose CabLines::Mirror(bool drivers_side) const {
-    return {{size.half_width + 0.25, Eyes().y + 0.02, DoorFrontAt(size.belt) + 0.06}, Yaw(drivers_side ? 18 : 30)};
+    // The far one hangs further back, or the pillar would hide it.
+    const double z = DoorFrontAt(size.belt) - 0.6 * size.rake + (drivers_side ? 0.14 : -0.1);
+    return {{size.half_width + 0.24, Eyes().y + 0.02, z}, Yaw(drivers_side ? 18 : 30)};
 }
 
 Shell CabLines::LoftCab() const {

@@ -19,8 +19,6 @@ Blueprint DrawChassis(const TruckModel& model, const CabLines& lines);
 // As much of the inside as shows through the windows. The door is the right-hand one.
 MeshData CabSeenFromOutside(const CabLines& lines);
 MeshData DoorSeenFromOutside(const CabLines& lines);
-// The maker's name across the front.
-void AddBadge(Blueprint& parent, const CabLines& lines);
 
 std::shared_ptr<Material> PlainPaint(const TruckFamily& family);
 

@@ -1,6 +1,7 @@
 #include "content/vehicles/parts/running_gear.h"
 #include "content/vehicles/trucks/bodywork.h"
 #include "content/vehicles/trucks/truck_blueprints.h"
+#include "content/vehicles/trucks/truck_lettering.h"
 
 namespace fw {
 namespace {
@@ -30,7 +31,7 @@ public:
         ShadeUnderside(frame_);
         ShadeUnderside(paint_);
         chassis_.AddMesh("chassis", frame_.Take(), VehicleMaterial("chassis_ext"));
-        chassis_.AddMesh("glass_stop", lenses_.Take(), VehicleMaterial("glass_stopuri"));
+        
         if (!paint_.IsEmpty()) chassis_.AddMesh("cabin", WithLivery(paint_, lines_), PlainPaint(family_));
         return std::move(chassis_);
     }
@@ -166,18 +167,13 @@ private:
     void AddTail() {
         const double z = model_.Tail();
         const Vec3 cluster{0.92, 0.8, z - 0.02};
-        TailLamp lamp;
-        frame_.Mirrored([&] {
-            MeshBuilder lenses;
-            lamp = AddTailLamp(frame_, lenses, cluster);
-            if (lenses_.IsEmpty()) lenses_.Mirrored([&] { lenses_.Append(lenses.Data()); });
-            Use(frame_, coat::kFrame).Beam({kRailOffset, 0.8, z + 0.1}, {0.9, 0.8, z + 0.1}, {0.06, 0.06}, kNoCaps);
-        });
+        MeshBuilder housing, lenses;
+        const TailLamp lamp = AddTailLamp(housing, lenses, cluster);
+        Use(housing, coat::kFrame).Beam({kRailOffset, cluster.y, z + 0.1}, {cluster.x, cluster.y, z + 0.1}, {0.06, 0.06}, kNoCaps);
+        frame_.Append(BothSides(housing).Data());
+        chassis_.AddMesh("glass_stop", BothSides(lenses).Take(), VehicleMaterial("glass_stopuri"));
         Use(frame_, coat::kFrame).BevelledBox({0, 0.83, z}, {2 * kRailOffset + 0.04, 0.28, 0.06}, 0.015);
-        frame_.Surface(Color::Hex(0xe8e8e0), finish::kEnamel).Plate({0, 0.83, z - 0.034}, {0.5, 0.12}, Face::kBack);
-        frame_.Colored(Color::Hex(0x1c44a8)).Plate({-0.225, 0.83, z - 0.038}, {0.05, 0.12}, Face::kBack);
-        for (const double x : {-0.15, -0.1, -0.01, 0.04, 0.09, 0.18})
-            Use(frame_, coat::kPlastic).Plate({x, 0.83, z - 0.038}, {0.032, 0.07}, Face::kBack);
+        AddTailLettering(chassis_, family_, {0, 0.83, z - 0.034}, MudflapFace(model_.LastAxle()));
 
         const auto add_points = [&](const char* left, const char* right, const Vec3& lens) {
             chassis_.AddPair(left, right, {lens, Yaw(180)});
@@ -192,7 +188,7 @@ private:
     const TruckFamily& family_;
     const CabLines& lines_;
     const double bay_front_, bay_back_;  // the room between the wheels
-    MeshBuilder frame_, paint_, lenses_;
+    MeshBuilder frame_, paint_;
     Blueprint chassis_;
 };
 

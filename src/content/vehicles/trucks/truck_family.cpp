@@ -16,7 +16,7 @@ constexpr std::string_view kGrilleNames[] = {"bars", "slots", "mesh", "upright"}
 constexpr std::string_view kLampNames[] = {"blade", "tower", "strip", "square", "round"};
 constexpr std::string_view kFittingNames[] = {"visor",       "spoiler",    "deflectors",   "skirts",     "stacks",
                                               "horns",       "chrome",     "black_bumper", "black_mask", "split_screen",
-                                              "bunk_window", "roof_lamps", "wing"};
+                                              "bunk_window", "roof_lamps", "wing", "stripes"};
 
 // Ahead of where a lone rear axle stands, for one, two and three rear axles.
 struct RearAxles {

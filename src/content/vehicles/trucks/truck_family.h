@@ -28,6 +28,7 @@ enum class Fitting {
     kBunkWindow,
     kRoofLamps,
     kWing,
+    kStripes,
     kCount
 };
 
@@ -68,6 +69,7 @@ struct TruckFamily {
 
     bool Has(Fitting fitting) const { return fittings[static_cast<int>(fitting)]; }
     std::string Maker() const { return name.substr(0, name.find(' ')); }
+    std::string Model() const { return name.substr(name.find(' ') + 1); }
 
     // Along the truck, whose origin lies midway along the wheelbase.
     double FrontAxle() const { return wheelbase / 2; }

@@ -2,6 +2,7 @@
 
 #include "content/vehicles/parts/vehicle_parts.h"
 #include "content/vehicles/trucks/cab_dials.h"
+#include "content/vehicles/trucks/liveries.h"
 #include "content/vehicles/trucks/truck_blueprints.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/art.h"

@@ -1,6 +1,8 @@
 // A livery is drawn on a unit square, which every cab wears alike.
+#include "content/vehicles/trucks/liveries.h"
+
 #include "content/shapes/canvas.h"
-#include "content/vehicles/parts/vehicle_parts.h"
+#include "content/vehicles/trucks/truck_family.h"
 #include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -130,25 +132,48 @@ constexpr Livery kLiveries[kLiveryCount] = {
     {Honeycomb, 0xf0f0f2, 0xc8146e, 0xffa028},
 };
 
+constexpr int kPixels = 768;
+
+std::shared_ptr<Material> SkinOf(Image picture) {
+    return MakeMaterial({.shader = Shader::kPaint, .texture = std::make_shared<Texture>(std::move(picture), TextureWrap::kClamp), .alpha_masks_dye = true});
+}
+
 std::shared_ptr<Material> PaintLivery(const Livery& livery) {
-    constexpr int kPixels = 768;
     if (!livery.paint) return MakeMaterial({.shader = Shader::kPaint});
     Canvas canvas(kPixels, kPixels, Color::Hex(livery.ground));
-    livery.paint(canvas.Scale(Vec2{kPixels}),
-                 {Color::Hex(livery.ground), Color::Hex(livery.main), Color::Hex(livery.accent)});
-    return MakeMaterial(
-        {.shader = Shader::kPaint, .texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp)});
+    livery.paint(canvas.Scale(Vec2{kPixels}), {Color::Hex(livery.ground), Color::Hex(livery.main), Color::Hex(livery.accent)});
+    return SkinOf(canvas.ToImage());
+}
+
+// Two tapering sweeps along each side, which keep their colours whatever the cab is dyed.
+std::shared_ptr<Material> PaintFactoryStripes() {
+    Canvas canvas(kPixels, kPixels);
+    const auto sweep = [&](double drop, double width, const Color& color) {
+        const Vec2 tip{kCornerU + 0.06, kBeltV + 0.075 + drop}, bend{0.86, tip.y + 0.02}, end{1.02, 0.12 + 3 * drop};
+        canvas.MoveTo(tip).CurveTo(bend, bend + Vec2{0.06, -0.1}, end).LineTo(end + Vec2{0, 5 * width});
+        canvas.CurveTo(bend + Vec2{0.06 + width, width - 0.04}, bend + Vec2{0, width}, tip).Fill(color);
+    };
+    canvas.Scale(Vec2{kPixels});
+    sweep(0, 0.03, Color::Hex(0xf2f3f5));
+    sweep(0.036, 0.018, Color::Hex(0x2a2c31));
+    Image picture = canvas.ToImage();
+    for (Color32& pixel : picture.pixels) {
+        const Color stripe = Unpack(pixel);
+        pixel = Pack(Lerp(kWhite, stripe, stripe.a).WithAlpha(1 - stripe.a));
+    }
+    return SkinOf(std::move(picture));
+}
+
+std::shared_ptr<Material> SharedSkin(int truck_id, int paint) {
+    if (paint == 0 && TruckModelOf(truck_id).family.Has(Fitting::kStripes)) return The<Art>().Shared("Skins/stripes", PaintFactoryStripes);
+    return The<Art>().Shared(fmt::format("Skins/paint{}", paint), [&] { return PaintLivery(kLiveries[paint]); });
 }
 
 }  // namespace
 
 void RegisterLiveries(int truck_id) {
-    for (int paint = 0; paint < kLiveryCount; ++paint) {
-        The<Art>().Register<Material>(fmt::format("Skins/truck{}/paint{}", truck_id, paint), [paint] {
-            return The<Art>().Shared(fmt::format("Skins/paint{}", paint),
-                                     [&] { return PaintLivery(kLiveries[paint]); });
-        });
-    }
+    for (int paint = 0; paint < kLiveryCount; ++paint)
+        The<Art>().Register<Material>(fmt::format("Skins/truck{}/paint{}", truck_id, paint), [=] { return SharedSkin(truck_id, paint); });
 }
 
 }  // namespace fw
