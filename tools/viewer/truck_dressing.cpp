@@ -9,10 +9,10 @@ namespace fw {
 namespace {
 
 constexpr std::pair<std::string_view, int TruckTuning::*> kParts[] = {
-    {"bullbar", &TruckTuning::bullbar},        {"topbar", &TruckTuning::topbar},
-    {"antenna", &TruckTuning::antenna},        {"leds", &TruckTuning::leds},
-    {"beacon", &TruckTuning::beacon},          {"small_flags", &TruckTuning::small_flags},
-    {"big_flags", &TruckTuning::big_flags},    {"wheels", &TruckTuning::wheels},
+    {"bullbar", &TruckTuning::bullbar},     {"topbar", &TruckTuning::topbar},
+    {"antenna", &TruckTuning::antenna},     {"leds", &TruckTuning::leds},
+    {"beacon", &TruckTuning::beacon},       {"small_flags", &TruckTuning::small_flags},
+    {"big_flags", &TruckTuning::big_flags}, {"wheels", &TruckTuning::wheels},
     {"paint", &TruckTuning::paint}};
 
 void Wear(TruckTuning& tuning, const std::string& item) {

@@ -28,7 +28,8 @@ void AddSubjectOptions(CLI::App& cli, ViewerOptions& options) {
 
 void AddTruckOptions(CLI::App& cli, ViewerOptions& options) {
     cli.add_flag("--driven", options.driven, "Assemble a truck with its cab and driver, not for the showroom");
-    cli.add_option("--wear", options.tuning, "A truck's tuning, such as bullbar=2,paint=14,color=ff8000,nameplate=ANNA");
+    cli.add_option("--wear", options.tuning,
+                   "A truck's tuning, such as bullbar=2,paint=14,color=ff8000,nameplate=ANNA");
     cli.add_option("--headlights", options.headlights, "0 off, 1 low beam, 2 high beam")->check(CLI::Range(0, 2));
 }
 

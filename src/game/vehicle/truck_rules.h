@@ -13,6 +13,9 @@ struct EngineOutput {
 // In km/h. An id that is no truck's has no limit.
 std::optional<double> TopSpeed(int truck_id);
 
+// How much larger than usual the wheel models are fitted.
+constexpr double WheelScale(int truck_id) { return truck_id == 37 || truck_id == 38 ? 1.3 : 1; }
+
 // Nothing for an id that is neither an upgrade nor kNoPart.
 std::optional<EngineOutput> Upgraded(EngineOutput stock, int engine_id);
 // What old oil and a damaged body leave of it. `oil` is 1 when fresh.

@@ -22,8 +22,6 @@ constexpr int kBasePaint = 0;
 constexpr int kStockWheels = 0;
 constexpr double kShowroomSteering = 22;  // degrees
 
-double WheelScale(int truck_id) { return truck_id == 37 || truck_id == 38 ? 1.3 : 1; }
-
 void ShowOnly(const Vehicle::Places& slots, int id) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) slots[slot]->SetActive(slot == id);
 }

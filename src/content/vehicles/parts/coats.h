@@ -26,7 +26,7 @@ inline constexpr Coat kGreyPlastic{Color::Hex(0x53565b), finish::kPlastic};
 inline constexpr Coat kGlossBlack{Color::Hex(0x131417), {.gloss = 215, .tint = 0}};
 inline constexpr Coat kRubber{Color::Hex(0x1c1c1e), finish::kRubber};
 inline constexpr Coat kHollow{Color::Hex(0x08080a), finish::kCloth};  // gaps, and what lies behind a grille
-inline constexpr Coat kGlass{kWhite, {.gloss = 250}};  // its material gives the colour
+inline constexpr Coat kGlass{kWhite, {.gloss = 250}};                 // its material gives the colour
 
 // Lamps that are off still catch a little light.
 inline constexpr Finish kLens{.gloss = 230, .glow = 45, .tint = 0};

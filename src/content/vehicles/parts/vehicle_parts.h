@@ -3,8 +3,6 @@
 
 namespace fw {
 
-
-
 inline constexpr int kWheelSetCount = 8;
 
 // "Wheels/wheel_f_N", "Wheels/wheel_r_N" and "Wheels/wheel_trailer": left wheels, with their face towards -x.

@@ -26,7 +26,7 @@ constexpr double kPixelsPerMetre = 1800;
 constexpr Color kMarks = Color::Hex(0xeef2f6), kWarning = Color::Hex(0xf03828), kThrifty = Color::Hex(0x38c860);
 
 int TopOfSpeedScale(const TruckFamily& family) {
-    const int top_speed = family.dealer.top_speed;
+    const double top_speed = family.TopSpeedKmh();
     return top_speed <= 115 ? 120 : top_speed <= 155 ? 160 : 240;
 }
 

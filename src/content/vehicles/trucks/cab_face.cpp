@@ -147,10 +147,14 @@ void AddBonnetTrim(Bodywork& work) {
     constexpr int kLouvres = 5;
     const Shell& bonnet = work.lines.nose;
     const double root = work.family.CabFront();
-    Draw(work.body.trim, bonnet.Raised(Zone::FromAbove(OutlineBetween({-1, root}, {0.015, work.family.Nose() - 0.1})), 0.012), work.Garnish());
+    Draw(work.body.trim,
+         bonnet.Raised(Zone::FromAbove(OutlineBetween({-1, root}, {0.015, work.family.Nose() - 0.1})), 0.012),
+         work.Garnish());
     for (int louvre = 0; louvre < kLouvres; ++louvre) {
         const Vec2 foot{root + 0.2 + 0.1 * louvre, 1.48};
-        Draw(work.body.trim, bonnet.Within(Zone::FromRight(StrokeOutline(foot, foot + Vec2{-0.05, 0.2}, 0.04))).Lifted(kDecal), coat::kHollow);
+        Draw(work.body.trim,
+             bonnet.Within(Zone::FromRight(StrokeOutline(foot, foot + Vec2{-0.05, 0.2}, 0.04))).Lifted(kDecal),
+             coat::kHollow);
     }
 }
 
@@ -162,7 +166,8 @@ void AddBadgeGround(Bodywork& work) {
         const double bottom = std::max(work.family.grille.top + 0.03, lines.size.belt - 0.32);
         ground = TaperedOutline(bottom, lines.size.belt, lines.size.half_width - 0.32, lines.size.half_width - 0.07);
     }
-    Draw(work.body.trim, lines.nose.Within(FaceZone(lines, ground)).Lifted(work.family.bonnet ? 0.02 : kDecal / 2), coat::kGlossBlack);
+    Draw(work.body.trim, lines.nose.Within(FaceZone(lines, ground)).Lifted(work.family.bonnet ? 0.02 : kDecal / 2),
+         coat::kGlossBlack);
 }
 
 // The vane that leads the wind round the corner of a flat front, and keeps the door handle clean.
@@ -172,7 +177,8 @@ void AddCornerVane(Bodywork& work) {
     const double top = lines.size.belt - 0.36, edge = lines.size.half_width - 0.05;
     const double inner = std::max(edge - 0.19, lines.GrilleHalfWidthAt(top) + 0.09);
     if (top - bottom < 0.3 || edge - inner < 0.12) return;
-    const Outline vane = Rounded({{inner - 0.02, bottom}, {edge, bottom + 0.04}, {edge, top + 0.06}, {inner + 0.03, top}}, 0.03, 1);
+    const Outline vane =
+        Rounded({{inner - 0.02, bottom}, {edge, bottom + 0.04}, {edge, top + 0.06}, {inner + 0.03, top}}, 0.03, 1);
     Draw(work.body.trim, lines.cab.Within(FaceZone(lines, Moved(vane, {-0.035, 0}))).Lifted(kDecal), coat::kHollow);
     Draw(work.body.paint, lines.cab.Raised(FaceZone(lines, vane), 0.018), coat::kPaint);
 }

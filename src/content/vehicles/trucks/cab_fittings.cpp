@@ -14,9 +14,13 @@ void AddVisor(Bodywork& work) {
     std::vector<Ring> rings;
     for (const double share : {0.0, 0.4, 0.72, 0.9, 1.0}) {
         const double x = share * reach;
-        const auto on_cab = [&](double height) { return Vec3{x, height, lines.cab.FrontAt({x, height}).position.z - 0.01}; };
-        const Vec3 root = on_cab(y), tip = on_cab(lines.size.header - 0.02) + kForward * (0.2 - 0.08 * std::pow(share, 4));
-        rings.push_back({root, Lerp(root, tip, 0.5) + Vec3{0, 0.03, 0.025}, tip, tip - Vec3{0, 0.005, 0.03}, on_cab(y - 0.08)});
+        const auto on_cab = [&](double height) {
+            return Vec3{x, height, lines.cab.FrontAt({x, height}).position.z - 0.01};
+        };
+        const Vec3 root = on_cab(y),
+                   tip = on_cab(lines.size.header - 0.02) + kForward * (0.2 - 0.08 * std::pow(share, 4));
+        rings.push_back(
+            {root, Lerp(root, tip, 0.5) + Vec3{0, 0.03, 0.025}, tip, tip - Vec3{0, 0.005, 0.03}, on_cab(y - 0.08)});
     }
     const Coat smoked = work.family.bonnet ? work.Garnish() : coat::kGlossBlack.Shaded(1.5);
     Use(work.body.trim, smoked).Loft(rings, {.cap_start = false});
@@ -27,8 +31,10 @@ void AddRoofLamps(Bodywork& work) {
     const double y = std::min(lines.size.header + 0.25, lines.Eaves() + 0.07);
     for (const double x : {0.5, 0.68}) {
         const Outline lamp = Moved(RoundedRectangleOutline({0.15, 0.06}, 0.025, 1), {x * lines.size.half_width, y});
-        Draw(work.body.trim, lines.cab.Raised(Zone::FromFront(lamp).AheadOf(lines.DoorBack()), 0.015), coat::kGlossBlack);
-        Draw(work.body.trim, lines.cab.Within(Zone::FromFront(Inset(lamp, 0.012)).AheadOf(lines.DoorBack())).Lifted(0.015 + kDecal),
+        Draw(work.body.trim, lines.cab.Raised(Zone::FromFront(lamp).AheadOf(lines.DoorBack()), 0.015),
+             coat::kGlossBlack);
+        Draw(work.body.trim,
+             lines.cab.Within(Zone::FromFront(Inset(lamp, 0.012)).AheadOf(lines.DoorBack())).Lifted(0.015 + kDecal),
              work.family.bonnet ? coat::kAmberLens : coat::kClearLens);
     }
 }

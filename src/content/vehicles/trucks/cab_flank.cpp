@@ -38,7 +38,8 @@ void AddDoor(Bodywork& work) {
     Glaze(work.door, door, window, Zone::FromRight(Inset(lines.SideWindow(), -0.04)));
 
     if (work.family.Has(Fitting::kBlackMask)) {
-        const Outline pillar = OutlineBetween({lines.DoorBack(), lines.size.belt - 0.02}, {lines.DoorBack() + 0.08, lines.size.header});
+        const Outline pillar =
+            OutlineBetween({lines.DoorBack(), lines.size.belt - 0.02}, {lines.DoorBack() + 0.08, lines.size.header});
         Draw(work.door.trim, door.Within(Zone::FromRight(pillar)).Lifted(kDecal), coat::kGlossBlack);
     }
 
@@ -67,7 +68,8 @@ void AddSleeperSide(Bodywork& work) {
     if (work.family.Has(Fitting::kBlackMask)) {
         // The glazing seems to run on behind the door.
         const double root = lines.DoorBack(), tip = root - 0.4;
-        const Outline fin{{root, size.belt - 0.02}, {root, size.header}, {tip, size.header}, {tip + 0.22, size.belt + 0.1}};
+        const Outline fin{
+            {root, size.belt - 0.02}, {root, size.header}, {tip, size.header}, {tip + 0.22, size.belt + 0.1}};
         Draw(work.body.trim, lines.cab.Within(Zone::FromRight(fin)).Lifted(kDecal), coat::kGlossBlack);
     } else if (work.family.Has(Fitting::kBunkWindow)) {
         Draw(work.body.trim, lines.cab.Raised(upper, 0.006), coat::kGlossBlack);
@@ -156,7 +158,9 @@ void AddMirrorHousing(Panels& door, const CabLines& lines, bool drivers_side) {
         const Vec3 end = mirror * Vec3{0, height, 0.05},
                    root{lines.HalfWidthAt(door_y) - 0.045, door_y, lines.DoorFrontAt(door_y) - 0.01};
         const auto pen = door.trim.Saved();
-        Use(door.trim, coat::kPlastic).Crease(80).Tube(RoundedPath({root, {end.x, end_y, end.z}, end}, 0.07, 2), 0.021, 5, kNoCaps);
+        Use(door.trim, coat::kPlastic)
+            .Crease(80)
+            .Tube(RoundedPath({root, {end.x, end_y, end.z}, end}, 0.07, 2), 0.021, 5, kNoCaps);
     };
     const double above = mirror.position.y + 0.25, below = mirror.position.y - kWideGlassDrop - 0.13;
     add_arm(0.15, above, std::min(above + 0.06, lines.size.header));

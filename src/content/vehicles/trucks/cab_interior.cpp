@@ -148,7 +148,8 @@ Blueprint DrawCabInterior(const CabLines& lines) {
     AddDashboardBody(mesh, lines);
     AddDashboardFittings(cab, mesh, lines);
     cab.AddMesh("cab_trim", WithCabLight(mesh.Take()), VehicleMaterial("cab"));
-    cab.Add("steering_column", SteeringWheelPose(lines)).AddMesh("steer", WithCabLight(SteeringWheelMesh()), VehicleMaterial("cab"));
+    cab.Add("steering_column", SteeringWheelPose(lines))
+        .AddMesh("steer", WithCabLight(SteeringWheelMesh()), VehicleMaterial("cab"));
     cab.AddMesh("windshield", WindshieldMesh(lines), VehicleMaterial("glass_interior"));
     AddMirrorPictures(cab, lines);
     return cab;

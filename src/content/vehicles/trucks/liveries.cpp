@@ -135,13 +135,16 @@ constexpr Livery kLiveries[kLiveryCount] = {
 constexpr int kPixels = 768;
 
 std::shared_ptr<Material> SkinOf(Image picture) {
-    return MakeMaterial({.shader = Shader::kPaint, .texture = std::make_shared<Texture>(std::move(picture), TextureWrap::kClamp), .alpha_masks_dye = true});
+    return MakeMaterial({.shader = Shader::kPaint,
+                         .texture = std::make_shared<Texture>(std::move(picture), TextureWrap::kClamp),
+                         .alpha_masks_dye = true});
 }
 
 std::shared_ptr<Material> PaintLivery(const Livery& livery) {
     if (!livery.paint) return MakeMaterial({.shader = Shader::kPaint});
     Canvas canvas(kPixels, kPixels, Color::Hex(livery.ground));
-    livery.paint(canvas.Scale(Vec2{kPixels}), {Color::Hex(livery.ground), Color::Hex(livery.main), Color::Hex(livery.accent)});
+    livery.paint(canvas.Scale(Vec2{kPixels}),
+                 {Color::Hex(livery.ground), Color::Hex(livery.main), Color::Hex(livery.accent)});
     return SkinOf(canvas.ToImage());
 }
 
@@ -165,7 +168,8 @@ std::shared_ptr<Material> PaintFactoryStripes() {
 }
 
 std::shared_ptr<Material> SharedSkin(int truck_id, int paint) {
-    if (paint == 0 && TruckModelOf(truck_id).family.Has(Fitting::kStripes)) return The<Art>().Shared("Skins/stripes", PaintFactoryStripes);
+    if (paint == 0 && TruckModelOf(truck_id).family.Has(Fitting::kStripes))
+        return The<Art>().Shared("Skins/stripes", PaintFactoryStripes);
     return The<Art>().Shared(fmt::format("Skins/paint{}", paint), [&] { return PaintLivery(kLiveries[paint]); });
 }
 
@@ -173,7 +177,8 @@ std::shared_ptr<Material> SharedSkin(int truck_id, int paint) {
 
 void RegisterLiveries(int truck_id) {
     for (int paint = 0; paint < kLiveryCount; ++paint)
-        The<Art>().Register<Material>(fmt::format("Skins/truck{}/paint{}", truck_id, paint), [=] { return SharedSkin(truck_id, paint); });
+        The<Art>().Register<Material>(fmt::format("Skins/truck{}/paint{}", truck_id, paint),
+                                      [=] { return SharedSkin(truck_id, paint); });
 }
 
 }  // namespace fw

@@ -31,7 +31,7 @@ public:
         ShadeUnderside(frame_);
         ShadeUnderside(paint_);
         chassis_.AddMesh("chassis", frame_.Take(), VehicleMaterial("chassis_ext"));
-        
+
         if (!paint_.IsEmpty()) chassis_.AddMesh("cabin", WithLivery(paint_, lines_), PlainPaint(family_));
         return std::move(chassis_);
     }
@@ -169,7 +169,8 @@ private:
         const Vec3 cluster{0.92, 0.8, z - 0.02};
         MeshBuilder housing, lenses;
         const TailLamp lamp = AddTailLamp(housing, lenses, cluster);
-        Use(housing, coat::kFrame).Beam({kRailOffset, cluster.y, z + 0.1}, {cluster.x, cluster.y, z + 0.1}, {0.06, 0.06}, kNoCaps);
+        Use(housing, coat::kFrame)
+            .Beam({kRailOffset, cluster.y, z + 0.1}, {cluster.x, cluster.y, z + 0.1}, {0.06, 0.06}, kNoCaps);
         frame_.Append(BothSides(housing).Data());
         chassis_.AddMesh("glass_stop", BothSides(lenses).Take(), VehicleMaterial("glass_stopuri"));
         Use(frame_, coat::kFrame).BevelledBox({0, 0.83, z}, {2 * kRailOffset + 0.04, 0.28, 0.06}, 0.015);

@@ -4,6 +4,7 @@
 
 #include "engine/core/data_file.h"
 #include "engine/core/error.h"
+#include "game/vehicle/truck_rules.h"
 
 namespace fw {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view kGrilleNames[] = {"bars", "slots", "mesh", "upright"}
 constexpr std::string_view kLampNames[] = {"blade", "tower", "strip", "square", "round"};
 constexpr std::string_view kFittingNames[] = {"visor",       "spoiler",    "deflectors",   "skirts",     "stacks",
                                               "horns",       "chrome",     "black_bumper", "black_mask", "split_screen",
-                                              "bunk_window", "roof_lamps", "wing", "stripes"};
+                                              "bunk_window", "roof_lamps", "wing",         "stripes"};
 
 // Ahead of where a lone rear axle stands, for one, two and three rear axles.
 struct RearAxles {
@@ -53,8 +54,8 @@ GrilleMeasures ReadGrille(const DataNode& grille) {
 }
 
 DealerData ReadDealer(const DataNode& dealer) {
-    return {dealer.Get<int>("price"),  dealer.Get<int>("gold"),   dealer.Get<int>("power"),
-            dealer.Get<int>("torque"), dealer.Get<int>("weight"), dealer.Get<int>("top_speed")};
+    return {dealer.Get<int>("price"), dealer.Get<int>("gold"), dealer.Get<int>("power"), dealer.Get<int>("torque"),
+            dealer.Get<int>("weight")};
 }
 
 TruckFamily ReadFamily(const DataNode& node) {
@@ -97,11 +98,13 @@ TruckModel MakeModel(const TruckFamily& family, int extra_axles) {
     gear.mass = dealer.weight;
     gear.power = dealer.power;
     gear.torque = dealer.torque;
-    gear.top_speed_kmh = dealer.top_speed;
+    gear.top_speed_kmh = family.TopSpeedKmh();
     return {family.ids[extra_axles], family, dealer, gear};
 }
 
 }  // namespace
+
+double TruckFamily::TopSpeedKmh() const { return TopSpeed(ids.front()).value(); }
 
 const std::vector<TruckFamily>& TruckFamilies() {
     static const std::vector<TruckFamily> families = [] {

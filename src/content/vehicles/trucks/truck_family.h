@@ -50,7 +50,7 @@ struct GrilleMeasures {
 };
 
 struct DealerData {
-    int price, gold, power, torque, weight, top_speed;
+    int price, gold, power, torque, weight;
 };
 
 // What a truck shares with its axle variants: everything ahead of the fuel tanks.
@@ -67,6 +67,7 @@ struct TruckFamily {
     std::bitset<static_cast<int>(Fitting::kCount)> fittings;
     Color upholstery;
 
+    double TopSpeedKmh() const;
     bool Has(Fitting fitting) const { return fittings[static_cast<int>(fitting)]; }
     std::string Maker() const { return name.substr(0, name.find(' ')); }
     std::string Model() const { return name.substr(name.find(' ') + 1); }

@@ -15,7 +15,7 @@ constexpr int kWidth = 512, kRowHeight = 88;
 constexpr double kRowAspect = 1.0 * kWidth / kRowHeight;
 constexpr Coat kLetters{kWhite, {.metal = 40, .gloss = 180, .tint = 0}};
 
-UvRect UvOf(Row row) { return {{0, (row + 0.01) / int{kRowCount}}, {1, (row + 0.99) / int{kRowCount}}}; }
+UvRect UvOf(int row) { return {{0, (row + 0.01) / int{kRowCount}}, {1, (row + 0.99) / int{kRowCount}}}; }
 
 std::string InCapitals(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::toupper(letter));
@@ -39,15 +39,18 @@ void PaintPlate(Canvas& canvas, const TruckFamily& family) {
 
 Image PaintLettering(const TruckFamily& family) {
     Canvas canvas(kWidth, kRowHeight * kRowCount);
-    PaintChromeText(canvas, InCapitals(family.Maker()), {.size = 84, .typeface = Typeface::kBlack, .max_width = kWidth - 16, .spacing = 0.2});
-    PaintChromeText(canvas.Move({0, kRowHeight}), InCapitals(family.Model()), {.size = 76, .typeface = Typeface::kBlackItalic, .max_width = kWidth - 16, .spacing = 0.08});
+    PaintChromeText(canvas, InCapitals(family.Maker()),
+                    {.size = 84, .typeface = Typeface::kBlack, .max_width = kWidth - 16, .spacing = 0.2});
+    PaintChromeText(canvas.Move({0, kRowHeight}), InCapitals(family.Model()),
+                    {.size = 76, .typeface = Typeface::kBlackItalic, .max_width = kWidth - 16, .spacing = 0.08});
     PaintPlate(canvas.Move({0, kRowHeight}), family);
     return canvas.ToImage();
 }
 
 std::shared_ptr<Material> LetteringMaterial(const TruckFamily& family) {
     return The<Art>().Shared("Trucks/lettering " + family.name, [&] {
-        return MakeMaterial({.texture = std::make_shared<Texture>(PaintLettering(family), TextureWrap::kClamp), .blend = Blend::kAlpha});
+        return MakeMaterial({.texture = std::make_shared<Texture>(PaintLettering(family), TextureWrap::kClamp),
+                             .blend = Blend::kAlpha});
     });
 }
 
@@ -76,14 +79,20 @@ void AddCabLettering(Blueprint& parent, const CabLines& lines) {
     if (room > 0.4) {
         const Vec3 middle{lines.size.half_width + 0.004, lines.size.belt - 0.1, back + room / 2};
         const Vec2 size = RowSize(std::min(0.56, room - 0.05));
-        Use(mesh, kLetters).Uv(UvOf(kModelRow)).Plate(middle, size, Face::kRight).Plate(middle * Vec3{-1, 1, 1}, size, Face::kLeft);
+        Use(mesh, kLetters)
+            .Uv(UvOf(kModelRow))
+            .Plate(middle, size, Face::kRight)
+            .Plate(middle * Vec3{-1, 1, 1}, size, Face::kLeft);
     }
     parent.AddMesh("lettering", mesh.Take(), LetteringMaterial(lines.family));
 }
 
 void AddTailLettering(Blueprint& parent, const TruckFamily& family, const Vec3& plate, const Vec3& mudflap) {
     MeshBuilder mesh;
-    mesh.Surface(kWhite, finish::kPlastic).Uv(UvOf(kPlateRow)).Plate(plate, {0.56, 0.115}, Face::kBack).Uv(UvOf(kMakerRow));
+    mesh.Surface(kWhite, finish::kPlastic)
+        .Uv(UvOf(kPlateRow))
+        .Plate(plate, {0.56, 0.115}, Face::kBack)
+        .Uv(UvOf(kMakerRow));
     for (const double side : {-1, 1}) mesh.Plate(mudflap * Vec3{side, 1, 1}, RowSize(0.54), Face::kBack);
     parent.AddMesh("lettering", mesh.Take(), LetteringMaterial(family));
 }

@@ -10,6 +10,7 @@
 #include "game/layers.h"
 #include "game/profile/level.h"
 #include "game/vehicle/sound_controller.h"
+#include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {
@@ -52,8 +53,12 @@ void FitRunningGear(Vehicle& vehicle, const TruckModel& model) {
     Object& truck = vehicle.Owner();
     const Chassis chassis = AddTractorChassis(truck, model.running_gear);
     vehicle.ref_trailer_attach = chassis.hitch;
-    for (const WheelPivot& wheel : chassis.wheels)
+    // Oversized wheels keep only their width: at full height they would cut through a trailer's floor.
+    const double squeeze = 1 / WheelScale(model.id);
+    for (const WheelPivot& wheel : chassis.wheels) {
+        wheel.pivot->SetLocalScale({1, squeeze, squeeze});
         (wheel.axle == 0 ? vehicle.ref_wheel_pivots_f : vehicle.ref_wheel_pivots_r).emplace_back(wheel.pivot);
+    }
 
     const auto dust = [&](double side, double z) {
         return &truck.AddChild("wheel_dust", {side * model.running_gear.half_track, 0.15, z - 0.4});
