@@ -29,11 +29,21 @@ class PauseMenu;
 class Popup;
 class ThirdPersonPlayer;
 class TouchSteeringWheel;
+class Trailer;
 class Vehicle;
 class VehicleController;
+class WeatherSystem;
 
 // The three positions of the automatic gearbox's lever.
 enum class AutoGear { kReverse = -1, kNeutral = 0, kForward = 1 };
+
+struct JobTerms {
+    int cargo = 0;
+    int dest_city = 0;
+    int dest_company = 0;
+    double distance = 0;  // km
+    int reward = 0;       // euros
+};
 
 // The controller of one game, on the object "Main" of the scene "Gameplay". It has one source file per topic, named
 // beside each group below. Times are game seconds.
@@ -63,6 +73,7 @@ public:
     Handle<CBRadio> cb_radio;
     Handle<Gameplay_GPGS> multiplayer_gpgs;
     Handle<AchievementsWrapper> ach_wrapper;
+    Handle<WeatherSystem> weather_system;
     Handle<Object> SpawnGarage;
     std::vector<Handle<City>> cities;  // by id
 
@@ -103,11 +114,14 @@ public:
     // main_gameplay_hud.cpp
     // Closes every panel that waits for the player, and lets the truck go.
     void HidePoints();
+    // The same, and brings the driving HUD back.
+    void ReturnToDriving();
     // For all its name, true shows the driving HUD and false hides it.
     void HideMainPanels(bool on);
     void SetGUISteering();
     void DrivingModeSet();
     void SwitchUIMirrors(bool restore_from_settings);
+    void ShowControls();
     void DriverInOut();
     void DriverFinishedExit();
     void DriverFinishedEnter();
@@ -116,7 +130,9 @@ public:
     void TurnSignals(int dir);  // -1 left, 1 right
     void HeadlightsPhase();
     void AutoGearSwitch(AutoGear gear);
-    bool IsReverseSelected() const;
+    void ToggleReverse();
+    // One gear up (1) or down (-1); an automatic goes to drive or reverse.
+    void ShiftGear(int direction);
     void StartStopEngine(bool start);
     // Puts the brakes on or takes them off, as `isSlowedDown` says.
     void StopTruck();
@@ -127,8 +143,8 @@ public:
     void PointWarehouse(int company_id);
     void ShowJobList();
     void TakeJob(Job& job);
-    // Makes a job that no company offered the current one, with its trailer at the truck's fifth wheel.
-    void StartJobOnTheRoad(int cargo, int dest_city, int dest_company, double distance, int reward, double trailer_yaw);
+    // Makes a job that no company offered the current one, and couples its trailer.
+    void StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_rotation);
     // The job's trailer has been coupled.
     void UpdateDashbaord();
     void RecalculateMinimap();
@@ -188,24 +204,29 @@ private:
     // main_gameplay.cpp
     void BindScene();
 
+    // main_gameplay_hud.cpp
+    void Ask(FlyPanel& panel);
+    void Hold(FlyPanel& panel);
+    void SetSlowedDown(bool slowed_down);
+
     // main_gameplay_start.cpp
     Routine Init();
-    void LoadAdditiveMaps();
     void UpdatePositionForSync();
     void EnterCity(int city_id);
     void StartNewGame();
     void StartSavedGame();
     void StartRoomGame();
+    void BuildTrucks(int truck_id, const Pose& pose);
     void StartTraffic();
     void Init2();
     void DelayedStart();
 
     // main_gameplay_truck.cpp
-    void SpawnTruck(int truck_id, const Pose& pose);
-    void AssembleTruck();
-    void BuildShowroomTruck();
-    void BuildDriver();
-    void HoldTruckStill();
+    void BuildDrivenTruck(int truck_id, const Pose& pose);
+    void BuildShowroomTruck(int truck_id);
+    void SeatDriver();
+    void FitMirrors();
+    void Couple(Trailer& trailer);
 
     // main_gameplay_frame.cpp
     void FinishRegionSwitch();
@@ -220,33 +241,33 @@ private:
     void ShowContextButtons();
 
     // main_gameplay_jobs.cpp
-    Object& SpawnTrailer(int cargo, const Pose& pose);
+    Trailer& SpawnTrailer(int cargo, const Pose& pose);
     const Company& Destination() const;
     void EndJob();
     void DoAchievements();
 
     // main_gameplay_service_points.cpp
-    void Hold(FlyPanel& panel);
     bool Pay(int price);
+    void BeginWait(void (MainGameplay::*finish)(), FlyPanel* panel);
     void EndDueWaits();
     void EndRefuelling();
     void EndRepair();
     void EndSleep();
     void EndWeighing();
     void EndPoliceCheck();
-    void ReturnToDriving();
 
     // main_gameplay_road.cpp
     Routine CrossChannel();
 
     // main_gameplay_saving.cpp
-    void SaveTruckCondition();
+    void AddToTotals();
     void RestoreTruckCondition();
     Routine LoadMainMenu();
 
     // main_gameplay_pause.cpp
     void OpenPauseView();
     void ClosePauseView();
+    Routine CaptureScreen();
 
     std::unique_ptr<State> state_;
 };

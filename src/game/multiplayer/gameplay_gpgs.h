@@ -11,6 +11,7 @@ class Gameplay_GPGS : public Component {
 public:
     void SetupPlayers() {}
     void NextJob() {}
+    void SendChatMsg() {}
     void Disconnect() {}
     void SendVehicleStats(const VehicleReport&) {}
     void SendVehicleTuning(const TruckTuning&) {}

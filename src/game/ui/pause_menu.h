@@ -18,7 +18,9 @@ public:
     void RefreshDrivers() {}
     void ApplySavedVehicleTuning() {}
     void SelectTruckTest() {}
-    // Fills and shows the box of the current job, or hides it when there is none.
+    // In multiplayer: the garage, the view of the truck, the hired drivers and the photo mode.
+    void HideSinglePlayerButtons() {}
+    // Fills and shows the box of the coupled job and, in single player, its cancel button. Null hides both.
     void ShowJobInfo(const Job*) {}
 };
 

@@ -1,0 +1,114 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include "content/scenes/camera_rig.h"
+#include "content/scenes/garage_set.h"
+#include "content/world/gameplay_world.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/art.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/panel_file.h"
+#include "engine/weather/weather_system.h"
+#include "game/gameplay/cb_radio.h"
+#include "game/gameplay/cinematic_intro.h"
+#include "game/gameplay/input_controller.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/gameplay/third_person_player.h"
+#include "game/multiplayer/gameplay_gpgs.h"
+#include "game/services/achievements_wrapper.h"
+#include "game/ui/popup.h"
+#include "game/vehicle/vehicle_realtime_reflection.h"
+#include "game/vehicle/vehicle_resources.h"
+
+namespace fw {
+namespace {
+
+// From back to front.
+constexpr const char* kRoadPanels[] = {"dashboard", "left", "right",    "on_foot", "radio",
+                                       "roadside",  "jobs", "tutorial", "eyelids"};
+
+enum class Playing { kOnce, kLooped };
+enum class InPause { kHeld, kHeard };
+
+constexpr struct {
+    const char *name, *clip;
+    double volume;
+    Playing playing = Playing::kOnce;
+    InPause in_pause = InPause::kHeld;
+} kSounds[] = {
+    {"coins_sound", "coins", 0.7},
+    {"jobdone_sound", "job_done", 0.8},
+    {"fuel_refill_audio", "fuel_refill", 0.7, Playing::kLooped},
+    {"repair_audio", "repair", 0.7, Playing::kLooped},
+    {"eat_food", "eat", 0.7},
+    {"yawn_audio", "yawn", 0.7},
+    {"police_sound", "police_siren", 0.6},
+    {"police_chatter", "police_chatter", 0.7},
+    {"pause_theme_song", "pause_theme", 0.5, Playing::kLooped, InPause::kHeard},
+    {"camera_shutter", "camera_shutter", 0.8, Playing::kOnce, InPause::kHeard},
+};
+
+void AddSounds(Object& holder) {
+    for (const auto& sound : kSounds) {
+        const auto clip = The<Art>().Load<AudioClip>(std::string("Sounds/") + sound.clip);
+        auto& source = holder.AddChild(sound.name).Add<AudioSource>(clip, sound.volume);
+        source.loop = sound.playing == Playing::kLooped;
+        source.ignore_pause = sound.in_pause == InPause::kHeard;
+    }
+}
+
+Object& AddHud() {
+    Object& interface = NewObject("Interface");
+    auto& input = interface.Add<InputController>();
+    const auto load = [&](Object& parent, const std::string& file) {
+        ui::LoadPanels(parent, "hud/" + file + ".yaml", input.Handlers());
+    };
+
+    load(interface, "hud");
+    Object& hud = interface.Require("HUD");
+    Object& road_view = hud.Require("road_view");
+    for (const char* file : kRoadPanels) load(road_view, file);
+    AddPopup(road_view);
+    load(hud, "photo");
+    load(hud, "covers");
+    input.EquipTouchControls(hud);
+    return hud;
+}
+
+void BuildGameplay(Scene&) {
+    AddVehicleResources();
+    AddCitiesAndCompanies();
+    AddFerryLandings();
+    AddFlatMap();
+    NewObject("Weather").Add<WeatherSystem>();
+    NewObject("Reflections").Add<VehicleRealtimeReflection>();
+    BuildMainCamera();
+    BuildMinimap();
+
+    Object& hud = AddHud();
+    AddGarage(hud);
+    NewObject("CinematicIntro").Add<CinematicIntro>();
+    NewObject("CBRadio").Add<CBRadio>();
+    NewObject("Multiplayer").Add<Gameplay_GPGS>();
+    NewObject("Achievements").Add<AchievementsWrapper>();
+
+    // Last, so that all it commands is awake before it.
+    Object& main = NewObject("Main");
+    AddSounds(main);
+    main.Add<MainGameplay>();
+}
+
+}  // namespace
+
+void RegisterGameplayScene() {
+    The<Scenes>().Register("Gameplay", BuildGameplay);
+    // PENDING: the walking figure.
+    if (!The<Art>().HasObject("Characters/driver")) {
+        The<Art>().RegisterObject("Characters/driver", [](Object& root) {
+            root.Add<ThirdPersonPlayer>();
+            root.Add<ThirdPersonPlayerControl>();
+        });
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,16 @@
+// What the hour and the place make of the sky.
+#pragma once
+
+#include <optional>
+
+namespace fw {
+
+class WeatherSystem;
+
+bool IsNightAt(double hour);
+// Nothing in the small hours, when the sky stays as it is.
+std::optional<double> SkyExposureAt(double hour);
+// It is winter in the far north, and summer everywhere else.
+void ApplyClimate(WeatherSystem& weather, double northing);
+
+}  // namespace fw

@@ -1,0 +1,160 @@
+// What the controller does in every frame. The order counts: each duty sees what those before it changed.
+#include "engine/audio/audio_source.h"
+#include "engine/scene/art.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
+#include "game/cameras/minimap.h"
+#include "game/gameplay/career_rules.h"
+#include "game/gameplay/climate.h"
+#include "game/gameplay/fades.h"
+#include "game/gameplay/h_shifter.h"
+#include "game/gameplay/main_gameplay_state.h"
+#include "game/gameplay/third_person_player.h"
+#include "game/gameplay/touch_steering_wheel.h"
+#include "game/profile/level.h"
+#include "game/services/plugins_wrapper.h"
+#include "game/ui/fly_panel.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/vehicle.h"
+
+namespace fw {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+// Seconds
+constexpr double kStartDelay = 0.5;
+constexpr double kWheelDelay = 2;
+constexpr double kIgnitionTime = 1;
+constexpr double kYawnFade = 1;
+constexpr double kLevelCheckInterval = 10;
+
+constexpr double kStallRpm = 100;
+constexpr double kEngineButtonTopSpeed = 5;  // in the player's unit
+constexpr double kStandstillKmh = 1;
+
+// How near the door the driver must stand to get in, in metres. One truck's door is hard to walk up to.
+constexpr double DoorReach(int truck_id) { return truck_id == 32 ? 3 : 1; }
+
+}  // namespace
+
+void MainGameplay::OnFrame() {
+    The<Clock>().target_frame_rate = kTargetFrameRate;
+    if (!go) return;
+    state_->keys.Read();
+    if (steer_left) Controls().steer = -1;
+    if (steer_right) Controls().steer = 1;
+    // Whatever the pedals say.
+    if (isSlowedDown) StopTruck();
+}
+
+void MainGameplay::OnLateFrame() {
+    if (!go) return;
+    FinishRegionSwitch();
+    ShowDueAd();
+    EngageFirstGear();
+    ReopenPointPanel();
+    WatchEngine();
+    WatchGearbox();
+    TickFatigue();
+    state_->gauges.Show(*truck, state_->fatigue.Percent());
+    if (!state_->doneOnce && SecondsSince(state_->initial_last_update) > kStartDelay) DelayedStart();
+    ShowWheelWhenDue();
+    EndDueWaits();
+    CheckLevel();
+    minimap->MoveTruck(truck->Owner().Position(), truck->Owner().Heading());
+    ApplyClimate(*weather_system, truck->Owner().Position().z);
+    ShowContextButtons();
+}
+
+void MainGameplay::FinishRegionSwitch() {
+    if (!doItOnce || !The<Scenes>().IsLoaded(mapToBeChecked)) return;
+    panels.Panel_Map_Transition->SetActive(false);
+    The<Art>().FreeUnused();
+    The<Audio>().paused = false;
+    doItOnce = false;
+}
+
+void MainGameplay::ShowDueAd() {
+    if (!show_fullad || Level::GetControllerConnected()) return;
+    PluginsWrapper::ShowFullAd();
+    show_fullad = false;
+}
+
+// A new player gets it only after choosing how to drive.
+void MainGameplay::EngageFirstGear() {
+    if (state_->fwgearset || SecondsSince(state_->initial_last_update) <= kStartDelay) return;
+    if (!Level::GetSetDrivingPopup()) return;
+    if (Level::GetDrivingMode() != kRealMode) AutoGearSwitch(AutoGear::kForward);
+    state_->fwgearset = true;
+}
+
+void MainGameplay::ReopenPointPanel() {
+    if (truck->engine_on) return;
+    switch (state_->current_point) {
+        case OpenPoint::kNone: return;
+        case OpenPoint::kFuel: PointFuel(); break;
+        case OpenPoint::kService: PointService(); break;
+        case OpenPoint::kSleep: PointSleep(); break;
+    }
+    state_->current_point = OpenPoint::kNone;
+}
+
+void MainGameplay::WatchEngine() {
+    std::optional<double>& ignited_at = state_->ignited_at;
+    if (ignited_at && SecondsSince(*ignited_at) > kIgnitionTime) {
+        ignited_at.reset();
+        Controls().start_engine = false;
+        truck->soundController->playsounds = truck->engine_on;
+    }
+    if (!ignited_at && truck->engine_on && truck->drivetrain->canStall && truck->drivetrain->rpm < kStallRpm) {
+        state_->controls.hShifter->ReturnToN();
+        StartStopEngine(false);
+    }
+}
+
+void MainGameplay::WatchGearbox() {
+    Drivetrain& drivetrain = *truck->drivetrain;
+    const Transmission transmission = state_->transmission_mode;
+    if (transmission != Transmission::kAutomatic) drivetrain.automatic = false;
+    if (transmission == Transmission::kHShifter) drivetrain.autoClutch = false;
+    // A request that meets a gear change is dropped, so this one is repeated. Gears chosen by hand are left alone.
+    if (transmission == Transmission::kAutomatic && state_->gear_reverse && drivetrain.gear != kGearReverse)
+        Controls().GearReverse();
+}
+
+void MainGameplay::TickFatigue() {
+    if (SecondsSince(state_->last_update_fatigue) <= 1) return;
+    state_->last_update_fatigue = Now();
+    switch (state_->fatigue.Tick()) {
+        case Fatigue::Yawn::kNone: break;
+        case Fatigue::Yawn::kBegins:
+            sounds.yawn_audio->Play();
+            StartRoutine(FadeIn(hud.yawning, kYawnFade));
+            break;
+        case Fatigue::Yawn::kEnds: StartRoutine(FadeOuter(hud.yawning, kYawnFade)); break;
+    }
+}
+
+void MainGameplay::ShowWheelWhenDue() {
+    if (state_->swheel_set || SecondsSince(state_->last_update_swheel) <= kWheelDelay) return;
+    state_->swheel_set = true;
+    if (Level::GetDrivingMode() == kOnScreenWheel) canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
+}
+
+void MainGameplay::CheckLevel() {
+    if (SecondsSince(state_->last_update_levelup) <= kLevelCheckInterval) return;
+    state_->last_update_levelup = Now();
+    Level::SetLevel(LevelAfterCheck(Level::GetLevel(), Level::GetTotalXP()));
+}
+
+void MainGameplay::ShowContextButtons() {
+    hud.btn_start_stop->SetActive(Controls().vehicleSpeed <= kEngineButtonTopSpeed);
+    hud.btn_get_out->SetActive(!Level::multiplayer && !driver_mode && Controls().vehicleSpeed_Km < kStandstillKmh);
+    if (!driver_mode) return;
+    const double to_door = glm::distance(driver->Owner().Position(), truck->ref_driver_exitpos->Position());
+    hud.btn_get_in->SetActive(to_door < DoorReach(truck->veh_id));
+}
+
+}  // namespace fw

@@ -1,0 +1,173 @@
+// A job from the warehouse's list to its pay.
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/art.h"
+#include "game/cameras/minimap.h"
+#include "game/gameplay/career_rules.h"
+#include "game/gameplay/cinematic_intro.h"
+#include "game/gameplay/job_list.h"
+#include "game/gameplay/main_gameplay_state.h"
+#include "game/gameplay/result_panels.h"
+#include "game/profile/company.h"
+#include "game/profile/level.h"
+#include "game/services/achievements_wrapper.h"
+#include "game/ui/fly_panel.h"
+#include "game/ui/pause_menu.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/trailer.h"
+#include "game/vehicle/vehicle.h"
+#include "game/world/point.h"
+
+namespace fw {
+namespace {
+
+constexpr double kParkedKingPinHeight = 1.35;  // metres, on the landing gear
+constexpr double kDeliveredTrailerStays = 5;   // seconds
+
+// The stored progress of the tutorial.
+constexpr int kTutorialWelcomed = 1;
+constexpr int kTutorialDone = 3;
+
+}  // namespace
+
+void MainGameplay::LoadCityThings(bool is_city) {
+    if (Level::multiplayer) return;
+    for (Object* point : points_warehouse) Destroy(point);
+    points_warehouse.clear();
+    if (!is_city) return;
+
+    for (Company* company : cities[GetCurrCity()]->companies) {
+        Object& point = Instantiate("Points/warehouse", company->Owner().WorldPose());
+        point.GetInTree<Point>()->company = company;
+        points_warehouse.emplace_back(point);
+        company->GenerateAllJobs(cities);
+    }
+}
+
+void MainGameplay::PointWarehouse(int company_id) {
+    state_->current_company_id = company_id;
+    panels.Panel_Warehouse_0->Show(true);
+    anypanel_open = true;
+    SetSlowedDown(true);
+}
+
+void MainGameplay::ShowJobList() {
+    HidePoints();
+    const Company& company = *cities[GetCurrCity()]->companies.at(state_->current_company_id);
+    FillJobList(panels.Panel_Warehouse_1->Owner(), company, Level::GetLevel(), truck->Owner(), isMultipleAxes());
+    Hold(*panels.Panel_Warehouse_1);
+}
+
+// Returns the trailer that the truck couples: of a double set, the first.
+Trailer& MainGameplay::SpawnTrailer(int cargo, const Pose& pose) {
+    Destroy(spawned_trailer);
+    spawned_trailer = Instantiate("Trailers/trailer" + std::to_string(cargo), pose);
+    spawned_trailer->Require<IAttachable>().Init(false);
+    return *spawned_trailer->GetInTree<Trailer>();
+}
+
+void MainGameplay::TakeJob(Job& job) {
+    current_job = job;
+    const Pose& spot = job.company->trailer_spawn->WorldPose();
+    const Trailer& first = SpawnTrailer(job.job_cargo, {spot.position + kUp * kParkedKingPinHeight, spot.rotation});
+    for (SoundController* sound : spawned_trailer->AllInTree<SoundController>()) sound->playsounds = false;
+
+    Destroy(state_->current_point_load);
+    state_->current_point_load = Instantiate("Points/load", first.Owner().WorldPose());
+    minimap->SetTrailerPickupPos(spot.position);
+    truck->flag_no_damage = true;
+
+    ReturnToDriving();
+    if (Level::GetTutorial() <= kTutorialWelcomed) {
+        HideMainPanels(false);
+        cinematic_intro->ShowTrailer();
+    }
+}
+
+void MainGameplay::StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_rotation) {
+    Job& job = NewObject("Job").Add<Job>();
+    job.CreateJob(terms.cargo, terms.dest_city, terms.dest_company, terms.reward, nullptr);
+    job.distance = terms.distance;
+    current_job = job;
+    Couple(SpawnTrailer(terms.cargo, {truck->ref_trailer_attach->Position(), trailer_rotation}));
+}
+
+const Company& MainGameplay::Destination() const {
+    return *cities.at(current_job->dest_city_id)->companies.at(current_job->dest_company_id);
+}
+
+void MainGameplay::UpdateDashbaord() {
+    if (!current_job) return;
+    Destroy(state_->current_point_load);
+    if (state_->current_point_unload) state_->current_point_unload->SetActive(false);
+    Destroy(state_->current_point_unload);
+    state_->current_point_unload = Instantiate("Points/unload", Destination().unload_point->WorldPose());
+    RecalculateMinimap();
+    pause_menu->ShowJobInfo(current_job);
+
+    if (!Level::multiplayer && Level::GetTutorial() < kTutorialDone) {
+        panels.Panel_Tutorial_3->Show(true);
+        Level::SetTutorial(kTutorialDone);
+    }
+}
+
+void MainGameplay::RecalculateMinimap() {
+    if (!current_job || !truck->trailer) return;
+    minimap->NewDestination(Destination().minimap_unload->Position(), Destination().unload_point->Position());
+}
+
+// What a delivery and a cancellation share.
+void MainGameplay::EndJob() {
+    Destroy(state_->current_point_unload);
+    truck->DetachTrailer();
+    minimap->DestroyLine();
+    minimap->DisableTrailerPickupPos();
+    panels.Panel_AutoPark->Hide(false);
+    pause_menu->ShowJobInfo(nullptr);
+    for (Object* point : points_warehouse) point->GetInTree<Point>()->Unhide();
+
+    // An offer belongs to its company.
+    if (!current_job->company) Destroy(current_job->Owner());
+    current_job = nullptr;
+}
+
+void MainGameplay::JobComplete(bool autopark) {
+    if (!current_job) return;
+    const DeliveryExperience earned = ExperienceFor(current_job->distance, truck->flag_no_damage, autopark);
+    Level::AddMoney(current_job->reward);
+    Level::SetTotalXP(Level::GetTotalXP() + earned.Total());
+    Level::SetTotalJobsDone(Level::GetTotalJobsDone() + 1);
+    Level::SetLevel(LevelAfterCheck(Level::GetLevel(), Level::GetTotalXP()));
+    FillJobDonePanel(panels.Panel_JobDone->Owner(), *current_job, earned);
+
+    EndJob();
+    Destroy(spawned_trailer, autopark ? 0 : kDeliveredTrailerStays);
+    Hold(*panels.Panel_JobDone);
+    truck->rigidbody->SetKinematic(true);
+    state_->held_after_delivery = true;
+    sounds.jobdone_sound->Play();
+    show_fullad = true;
+    SaveGame();
+    DoAchievements();
+}
+
+void MainGameplay::AutoPark() { JobComplete(true); }
+
+void MainGameplay::CancelJob() {
+    if (!current_job || !truck->trailer) return;
+    Level::AddMoney(-kCancellationFee);
+    EndJob();
+    SaveGame();
+}
+
+void MainGameplay::DoAchievements() {
+    const int tier = AchievementTier(Level::GetTotalJobsDone());
+    if (tier > 0) ach_wrapper->UnlockAchievement(tier);
+}
+
+bool MainGameplay::isDoubleTrailer() const { return current_job && current_job->job_cargo == kCargoImportedBeer; }
+
+bool MainGameplay::isMultipleAxes() const { return HasMultipleAxles(truck->veh_id); }
+
+}  // namespace fw

@@ -1,0 +1,77 @@
+// What happens to a truck in passing: fines, tolls, coins and the ferry.
+#include <fmt/format.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/widget.h"
+#include "game/cameras/camera_controller.h"
+#include "game/gameplay/fades.h"
+#include "game/gameplay/main_gameplay_state.h"
+#include "game/gameplay/prices.h"
+#include "game/profile/level.h"
+#include "game/ui/popup.h"
+#include "game/vehicle/physics/rig.h"
+#include "game/vehicle/vehicle.h"
+
+namespace fw {
+namespace {
+
+constexpr int kCoinCount = 25;
+constexpr int kGoldPerCoin = 20;
+constexpr double kFerryFade = 1;  // seconds
+constexpr double kFerryCrossing = 3;
+
+void Fine(Popup& popup, std::string_view offence, int euros) {
+    Level::AddMoney(-euros);
+    popup.PopupText(fmt::format("{}\n-{}€", Localize(offence), euros), PopupColor::kRed);
+}
+
+const Object& FartherLanding(const Vec3& from) {
+    const Object& london = RequireObject("ferrypoint_london");
+    const Object& france = RequireObject("ferrypoint_france");
+    return glm::distance(from, france.Position()) < glm::distance(from, london.Position()) ? london : france;
+}
+
+}  // namespace
+
+void MainGameplay::Radar() {
+    Fine(*popup, "FineSpeeding", kSpeedingFine);
+    sounds.police_sound->Play();
+}
+
+void MainGameplay::SemaforRosu() {
+    Fine(*popup, "FineRedLight", kRedLightFine);
+    sounds.coins_sound->Play();
+}
+
+void MainGameplay::PayToll() {
+    Level::AddMoney(-kToll);
+    popup->PopupText(Euros(-kToll), PopupColor::kRed);
+}
+
+void MainGameplay::CoinCollected() {
+    int collected = 0;
+    for (int coin = 0; coin < kCoinCount; ++coin) collected += Level::GetCollectedCoin(coin);
+    popup->PopupText(fmt::format("+{} §\n{}/{}", kGoldPerCoin, collected, kCoinCount), PopupColor::kGreen);
+}
+
+void MainGameplay::FerryToLondon() { StartRoutine(CrossChannel()); }
+
+void MainGameplay::FerryToFrance() { StartRoutine(CrossChannel()); }
+
+Routine MainGameplay::CrossChannel() {
+    if (std::exchange(state_->ferrycrossing, true)) co_return;
+    // On its brakes, or it would roll off the quay in the dark.
+    SetSlowedDown(true);
+    StartRoutine(FadeIn(hud.black_transition, kFerryFade));
+    co_await Seconds(kFerryCrossing);
+
+    PlaceRig(truck->Owner(), FartherLanding(truck->Owner().Position()).WorldPose());
+    if (!driver_mode) main_camera->RescueRefresh();
+    SetSlowedDown(false);
+    state_->ferrycrossing = false;
+    StartRoutine(FadeOuter(hud.black_transition, kFerryFade));
+}
+
+}  // namespace fw

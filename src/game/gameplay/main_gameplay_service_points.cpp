@@ -1,0 +1,197 @@
+// The places where the truck stops: each opens a panel, takes its price, and keeps the player for five seconds.
+#include "engine/audio/audio_source.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/weather/weather_system.h"
+#include "game/gameplay/fades.h"
+#include "game/gameplay/main_gameplay_state.h"
+#include "game/gameplay/police_verdict.h"
+#include "game/gameplay/prices.h"
+#include "game/gameplay/result_panels.h"
+#include "game/gameplay/third_person_player.h"
+#include "game/profile/level.h"
+#include "game/ui/fly_panel.h"
+#include "game/vehicle/vehicle.h"
+#include "game/world/point.h"
+#include "game/world/police.h"
+
+namespace fw {
+namespace {
+
+constexpr double kWaitSeconds = 5;
+constexpr double kSleepFade = 2.5;          // seconds
+constexpr double kSleepingDayLength = 0.25;  // minutes
+
+double FuelLevel(const Vehicle& truck) { return Clamp01(truck.current_fuel_left / truck.fuel_tank_capacity); }
+int RepairCost(const Vehicle& truck) { return truck.damage * kRepairPricePerDamage; }
+std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
+
+ui::Slider& FuelSlider(const HudPanels& panels) { return panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank"); }
+
+void Write(const FlyPanel& panel, std::string_view label, const std::string& text) {
+    panel.Owner().Require<ui::Label>(label).SetText(text);
+}
+
+}  // namespace
+
+// Takes the price, or else tells the player that it is too much.
+bool MainGameplay::Pay(int price) {
+    if (price > 0 && Level::GetMoney() < price) {
+        HidePoints();
+        Hold(*panels.Panel_GetMoney);
+        return false;
+    }
+    Level::AddMoney(-price);
+    return true;
+}
+
+void MainGameplay::BeginWait(void (MainGameplay::*finish)(), FlyPanel* panel) {
+    State& state = *state_;
+    state.current_point = OpenPoint::kNone;
+    state.last_update_timer = Now();
+    std::erase_if(state.waits, [&](const ServiceWait& wait) { return wait.finish == finish; });
+    state.waits.push_back({finish, panel ? panel->Owner().GetInTree<ui::ProgressBar>() : nullptr});
+    if (panel) panel->Show(true);
+}
+
+void MainGameplay::EndDueWaits() {
+    if (state_->waits.empty()) return;
+    const double progress = SecondsSince(state_->last_update_timer) / kWaitSeconds;
+    for (const ServiceWait& wait : state_->waits)
+        if (wait.progress) wait.progress->SetValue(Clamp01(progress));
+    if (progress <= 1) return;
+    for (const ServiceWait& wait : std::exchange(state_->waits, {})) (this->*wait.finish)();
+    show_fullad = true;
+}
+
+void MainGameplay::PointFuel() {
+    state_->current_point = OpenPoint::kFuel;
+    state_->fuel_slider_val = FuelLevel(*truck);
+    FuelSlider(panels).SetValue(state_->fuel_slider_val);
+    SliderFuelRefill();
+    Write(*panels.Panel_Fuel_1, "val_refill_cost", "0000 €");
+    Hold(*panels.Panel_Fuel_1);
+}
+
+void MainGameplay::SliderFuelRefill() {
+    ui::Slider& slider = FuelSlider(panels);
+    if (slider.Value() < state_->fuel_slider_val) slider.SetValue(state_->fuel_slider_val);
+    Write(*panels.Panel_Fuel_1, "val_fuel_level", Percent(slider.Value()));
+    Write(*panels.Panel_Fuel_1, "val_refill_cost", PriceText(RefillCost(state_->fuel_slider_val, slider.Value())));
+}
+
+void MainGameplay::Refill() {
+    const double level = FuelSlider(panels).Value();
+    if (!Pay(RefillCost(state_->fuel_slider_val, level))) return;
+    truck->current_fuel_left = level * truck->fuel_tank_capacity;
+    truck->fuel_percent = level;
+    sounds.fuel_refill_audio->Play();
+    panels.Panel_Fuel_1->Hide(true);
+    BeginWait(&MainGameplay::EndRefuelling, panels.Panel_Fuel_Wait);
+}
+
+void MainGameplay::EndRefuelling() {
+    sounds.fuel_refill_audio->Stop();
+    panels.Panel_Fuel_Wait->Hide(true);
+    ReturnToDriving();
+    AutoGearSwitch(AutoGear::kNeutral);
+    StartStopEngine(false);
+}
+
+void MainGameplay::PointService() {
+    state_->current_point = OpenPoint::kService;
+    FlyPanel& panel = *panels.Panel_Service_1;
+    Write(panel, "val_truck_damage", Percent(Clamp01(truck->damage / 100.0)));
+    Write(panel, "val_repair_cost", PriceText(RepairCost(*truck)));
+    Write(panel, "val_oil_left", Percent(truck->oil_percent));
+    panel.Owner().Require("container_oil_change").SetActive(true);
+    Hold(panel);
+}
+
+void MainGameplay::Repair() {
+    if (!Pay(RepairCost(*truck))) return;
+    truck->Repair();
+    sounds.repair_audio->Play();
+    panels.Panel_Service_1->Hide(true);
+    BeginWait(&MainGameplay::EndRepair, panels.Panel_Service_Wait);
+}
+
+void MainGameplay::EndRepair() {
+    sounds.repair_audio->Stop();
+    panels.Panel_Service_Wait->Hide(true);
+    ReturnToDriving();
+}
+
+void MainGameplay::OilChange() {
+    if (!Pay(kOilChangePrice)) return;
+    truck->oil_percent = 1;
+    sounds.coins_sound->Play();
+    panels.Panel_Service_1->Owner().Require("container_oil_change").SetActive(false);
+    Write(*panels.Panel_Service_1, "val_balance", Euros(Level::GetMoney()));
+}
+
+void MainGameplay::PointSleep() {
+    state_->current_point = OpenPoint::kSleep;
+    Hold(*panels.Panel_Sleep_1);
+}
+
+void MainGameplay::Sleep() {
+    state_->fatigue = {};
+    weather_system->day_length = weather_system->night_length = kSleepingDayLength;
+    panels.Panel_Sleep_1->Hide(true);
+    hud.yawning->Owner().SetActive(false);
+    hud.sleeping_label->SetActive(true);
+    StartRoutine(FadeIn(hud.black_transition, kSleepFade));
+    BeginWait(&MainGameplay::EndSleep, nullptr);
+}
+
+void MainGameplay::EndSleep() {
+    weather_system->day_length = state_->day_duration;
+    weather_system->night_length = state_->night_duration;
+    hud.sleeping_label->SetActive(false);
+    StartRoutine(FadeOuter(hud.black_transition, kSleepFade));
+    ReturnToDriving();
+}
+
+void MainGameplay::PointEat() {
+    if (driver) Ask(*panels.Panel_Eat);
+}
+
+void MainGameplay::Eat() {
+    if (!Pay(kMealPrice)) return;
+    sounds.eat_food->Play();
+    ReturnToDriving();
+    show_fullad = true;
+}
+
+void MainGameplay::PointWeight() {
+    SetSlowedDown(true);
+    BeginWait(&MainGameplay::EndWeighing, panels.Panel_Weight_Wait);
+}
+
+void MainGameplay::EndWeighing() {
+    panels.Panel_Weight_Wait->Hide(true);
+    panels.Panel_Weight_0->Show(true);
+}
+
+void MainGameplay::PointPolice() {
+    HideMainPanels(false);
+    anypanel_open = true;
+    sounds.police_chatter->Play();
+    StartStopEngine(false);
+    BeginWait(&MainGameplay::EndPoliceCheck, panels.Panel_Police);
+}
+
+void MainGameplay::EndPoliceCheck() {
+    const PoliceVerdict verdict = JudgeAtCheckpoint(truck->damage, state_->fatigue.Percent());
+    Level::AddMoney(-verdict.Fine());
+    FillPoliceFinePanel(panels.Panel_PoliceFine->Owner(), verdict);
+    panels.Panel_Police->Hide(true);
+    panels.Panel_PoliceFine->Show(true);
+    HideMainPanels(true);
+    if (truck->current_point && truck->current_point->police) truck->current_point->police->HideThings();
+}
+
+void MainGameplay::ShowSlowDownPanel() { Hold(*panels.Panel_SlowDown); }
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#include "game/gameplay/ui_job.h"
+
+#include "engine/core/number_format.h"
+#include "engine/core/text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "game/gameplay/prices.h"
+#include "game/profile/company.h"
+
+namespace fw {
+namespace {
+
+constexpr Color kSpecialJob = Color::Bytes(180, 111, 33);
+constexpr Color kLockedJob = Color::Bytes(62, 62, 62);
+
+}  // namespace
+
+UIJob& UIJob::RowOf(const Object& panel, int index) {
+    Object& row = panel.Require("job_" + std::to_string(index));
+    UIJob* known = row.Get<UIJob>();
+    return known ? *known : row.Add<UIJob>();
+}
+
+void UIJob::SetValues(Job* offer) {
+    job = offer;
+    Owner().SetActive(offer != nullptr);
+    if (!offer) return;
+
+    const auto write = [&](std::string_view label, const std::string& text) {
+        Owner().Require<ui::Label>(label).SetText(text);
+    };
+    write("job_cargo", Company::GetCargoName(offer->job_cargo));
+    write("dest_city", ToUpper(CityName(offer->dest_city_id)));
+    write("distance", FormatNumber(offer->distance, "##,###") + " Km");
+    write("reward", Euros(offer->reward));
+
+    auto& picture = Owner().Require<ui::Picture>("trailer_pic");
+    picture.texture = nullptr;
+    picture.art_path = "Trailers_Pics/trailer" + std::to_string(offer->job_cargo);
+}
+
+void UIJob::SetTakeable(bool takeable) const {
+    Owner().Require<ui::Widget>().color = takeable ? kSpecialJob : kLockedJob;
+    Owner().Require("take").SetActive(takeable);
+    Owner().Require("cant_take").SetActive(!takeable);
+}
+
+}  // namespace fw
