@@ -2,6 +2,7 @@
 
 #include "content/scenery/scenery.h"
 #include "content/scenes/camera_rig.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/vehicles/components/components.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
     RegisterVehicleComponents();
     RegisterMapMarks();
     RegisterTitleScene();
+    RegisterGameplayScene();
 }
 
 }  // namespace fw

@@ -4,9 +4,12 @@
 #include "engine/ui/slider.h"
 #include "game/gameplay/bind_by_name.h"
 #include "game/gameplay/h_shifter.h"
+#include "game/profile/level.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {
+
+DrivingMode StoredDrivingMode() { return static_cast<DrivingMode>(Level::GetDrivingMode()); }
 
 DrivingControls::DrivingControls(const Object& hud) {
     FW_BIND(hud, hShifter);
@@ -34,13 +37,13 @@ DrivingControls::DrivingControls(const Object& hud) {
 }
 
 void DrivingControls::ShowSteering(DrivingMode mode) const {
-    Container_SteeringButtons->SetActive(mode == kSteerButtons);
-    room_for_wheel->SetActive(mode == kOnScreenWheel);
-    if (mode == kRealMode) ui_steering_wheel->SetActive(false);
+    Container_SteeringButtons->SetActive(mode == DrivingMode::SteerButtons);
+    room_for_wheel->SetActive(mode == DrivingMode::OnScreenWheel);
+    if (mode == DrivingMode::RealMode) ui_steering_wheel->SetActive(false);
 }
 
 void DrivingControls::ShowPedals(DrivingMode mode, bool sliders) const {
-    const bool has_clutch = mode == kRealMode;
+    const bool has_clutch = mode == DrivingMode::RealMode;
     btn_clutch->SetActive(has_clutch);
     container_normalpedals->SetActive(!sliders && has_clutch);
     container_normalpedals2->SetActive(!sliders);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/handle.h"
-#include "game/gameplay/driving_mode.h"
+#include "game/driving_mode.h"
 
 namespace fw {
 
@@ -11,6 +11,8 @@ namespace ui {
 class Picture;
 class Slider;
 }  // namespace ui
+
+DrivingMode StoredDrivingMode();
 
 enum class Transmission { kAutomatic, kManual, kHShifter };
 

@@ -12,7 +12,7 @@ class DragItem;
 class Widget;
 }  // namespace ui
 
-// The gear lever of kRealMode, on the knob. Its parent is the gate, which holds a slot for each gear.
+// The gear lever of DrivingMode::RealMode, on the knob. Its parent is the gate, which holds a slot for each gear.
 class HShifter : public Component {
 public:
     // Takes the gear out, clutch or no clutch.

@@ -4,7 +4,7 @@
 #include "engine/ui/slider.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
-#include "game/gameplay/driving_mode.h"
+#include "game/driving_mode.h"
 #include "game/gameplay/h_shifter.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/touch_steering_wheel.h"

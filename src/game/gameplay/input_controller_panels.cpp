@@ -3,7 +3,7 @@
 #include "engine/ui/slider.h"
 #include "game/gameplay/cb_radio.h"
 #include "game/gameplay/cinematic_intro.h"
-#include "game/gameplay/driving_mode.h"
+#include "game/driving_mode.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/third_person_player.h"
@@ -30,7 +30,7 @@ void Replace(FlyPanel& leaving, FlyPanel& coming) {
 }  // namespace
 
 void InputController::AddTutorial() {
-    for (int mode = 0; mode < kDrivingModeCount; ++mode) {
+    for (int mode = 0; mode <= static_cast<int>(DrivingMode::RealMode); ++mode) {
         handlers_.On("BtnDrivingMode" + std::to_string(mode), [this, mode] {
             Level::SetDrivingMode(mode);
             main->DrivingModeSet();

@@ -86,7 +86,7 @@ void MainGameplay::ShowDueAd() {
 void MainGameplay::EngageFirstGear() {
     if (state_->fwgearset || SecondsSince(state_->initial_last_update) <= kStartDelay) return;
     if (!Level::GetSetDrivingPopup()) return;
-    if (Level::GetDrivingMode() != kRealMode) AutoGearSwitch(AutoGear::kForward);
+    if (StoredDrivingMode() != DrivingMode::RealMode) AutoGearSwitch(AutoGear::kForward);
     state_->fwgearset = true;
 }
 
@@ -140,7 +140,7 @@ void MainGameplay::TickFatigue() {
 void MainGameplay::ShowWheelWhenDue() {
     if (state_->swheel_set || SecondsSince(state_->last_update_swheel) <= kWheelDelay) return;
     state_->swheel_set = true;
-    if (Level::GetDrivingMode() == kOnScreenWheel) canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
+    if (StoredDrivingMode() == DrivingMode::OnScreenWheel) canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
 }
 
 void MainGameplay::CheckLevel() {

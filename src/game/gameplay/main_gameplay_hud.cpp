@@ -87,21 +87,21 @@ void MainGameplay::HideMainPanels(bool on) {
     SwitchAtOnce({panels.Panel_Dashboard, panels.Panel_Left, panels.Panel_Right}, in_cab);
     SwitchAtOnce({panels.Panel_WalkLeft, panels.Panel_WalkRight}, driver_mode);
     if (in_cab) SetGUISteering();
-    canvas_swheel->Owner().SetActive(in_cab && Level::GetDrivingMode() == kOnScreenWheel);
+    canvas_swheel->Owner().SetActive(in_cab && StoredDrivingMode() == DrivingMode::OnScreenWheel);
     if (Level::multiplayer) panels.Mp_Top_Panel->SetActive(on);
 }
 
 void MainGameplay::SetGUISteering() {
     State& state = *state_;
-    const auto mode = static_cast<DrivingMode>(Level::GetDrivingMode());
+    const auto mode = StoredDrivingMode();
     state.controls.ShowSteering(mode);
     state.controls.ShowPedals(mode, Level::GetSliderPedals());
-    canvas_swheel->Owner().SetActive(mode == kOnScreenWheel && state.swheel_set);
+    canvas_swheel->Owner().SetActive(mode == DrivingMode::OnScreenWheel && state.swheel_set);
     if (!state.swheel_set) state.last_update_swheel = Now();
 
-    truck->drivetrain->canStall = mode == kRealMode;
+    truck->drivetrain->canStall = mode == DrivingMode::RealMode;
     const Transmission chosen = Level::GetGear() == 1 ? Transmission::kManual : Transmission::kAutomatic;
-    state.transmission_mode = mode == kRealMode ? Transmission::kHShifter : chosen;
+    state.transmission_mode = mode == DrivingMode::RealMode ? Transmission::kHShifter : chosen;
     state.controls.ShowGearbox(state.transmission_mode);
 }
 
@@ -109,7 +109,7 @@ void MainGameplay::DrivingModeSet() {
     Level::SetSetDrivingPopup(true);
     panels.Panel_DrivingMode->Hide(true);
     Controls().RefreshSteeringMode();
-    if (Level::GetDrivingMode() != kRealMode) AutoGearSwitch(AutoGear::kForward);
+    if (StoredDrivingMode() != DrivingMode::RealMode) AutoGearSwitch(AutoGear::kForward);
     if (!Level::multiplayer) cinematic_intro->ShowPoint();
 }
 

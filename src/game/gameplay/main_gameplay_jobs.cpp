@@ -38,7 +38,7 @@ void MainGameplay::LoadCityThings(bool is_city) {
     if (!is_city) return;
 
     for (Company* company : cities[GetCurrCity()]->companies) {
-        Object& point = Instantiate("Points/warehouse", company->Owner().WorldPose());
+        Object& point = Instantiate("Points/point_warehouse", company->Owner().WorldPose());
         point.GetInTree<Point>()->company = company;
         points_warehouse.emplace_back(point);
         company->GenerateAllJobs(cities);
@@ -74,7 +74,7 @@ void MainGameplay::TakeJob(Job& job) {
     for (SoundController* sound : spawned_trailer->AllInTree<SoundController>()) sound->playsounds = false;
 
     Destroy(state_->current_point_load);
-    state_->current_point_load = Instantiate("Points/load", first.Owner().WorldPose());
+    state_->current_point_load = Instantiate("Points/point_load", first.Owner().WorldPose());
     minimap->SetTrailerPickupPos(spot.position);
     truck->flag_no_damage = true;
 
@@ -102,7 +102,7 @@ void MainGameplay::UpdateDashbaord() {
     Destroy(state_->current_point_load);
     if (state_->current_point_unload) state_->current_point_unload->SetActive(false);
     Destroy(state_->current_point_unload);
-    state_->current_point_unload = Instantiate("Points/unload", Destination().unload_point->WorldPose());
+    state_->current_point_unload = Instantiate("Points/point_unload", Destination().unload_point->WorldPose());
     RecalculateMinimap();
     pause_menu->ShowJobInfo(current_job);
 

@@ -1,8 +1,10 @@
 #include "game/ui/panel_bindings.h"
 
 #include "engine/core/error.h"
+#include "engine/ui/label.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
+#include "game/ui/key_names.h"
 #include "game/ui/pause_fly_panel.h"
 
 namespace fw {
@@ -59,12 +61,24 @@ void AddSlidingPart(Object& part, const std::string& from) {
     if (auto* panel = part.GetInParents<SlidingPanel>()) panel->AddPart(part, side);
 }
 
+// Writes so many of the keys that are bound to an input into the label.
+ui::Bindings::Trait NameKeys(KeySource source, std::size_t most) {
+    return [=](Object& label, const std::string& inputs) {
+        std::vector<std::string> names = KeyNames(inputs, source);
+        names.resize(std::min(names.size(), most));
+        label.Require<ui::Label>().SetText(fmt::to_string(fmt::join(names, " / ")));
+    };
+}
+
 }  // namespace
 
 ui::Bindings PanelBindings() {
     ui::Bindings bindings;
     bindings.AddTrait("animator", AddAnimator);
     bindings.AddTrait("slide", AddSlidingPart);
+    bindings.AddTrait("first_key_of", NameKeys(KeySource::kKeyboard, 1));
+    bindings.AddTrait("keys_of", NameKeys(KeySource::kKeyboard, 2));
+    bindings.AddTrait("pad_of", NameKeys(KeySource::kController, 1));
     return bindings;
 }
 

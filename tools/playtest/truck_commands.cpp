@@ -1,0 +1,41 @@
+// What the driven truck is doing.
+#include "game/gameplay/main_gameplay.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/vehicle.h"
+#include "playtest/commands.h"
+
+namespace fw::playtest {
+namespace {
+
+// Before there is a truck, nothing holds.
+template <typename Examine>
+Check OfTruck(Examine examine) {
+    return [=] {
+        const MainGameplay* main = MainGameplay::Find();
+        return main && main->go ? examine(*main->truck) : Finding{false, "no truck"};
+    };
+}
+
+Check CompareReading(Words& words, const char* unit, double (*read)(const VehicleController&)) {
+    const std::string op = words.Take();
+    const double bound = words.TakeNumber();
+    return OfTruck([=](const Vehicle& truck) {
+        const double value = read(*truck.vehicleController);
+        return Finding{Compare(value, op, bound), fmt::format("{:.2f} {}", value, unit)};
+    });
+}
+
+const Condition kSpeed("speed", [](Player&, Words& words) {
+    return CompareReading(words, "km/h", [](const VehicleController& truck) { return truck.vehicleSpeed_Km; });
+});
+
+const Condition kSteering("steering", [](Player&, Words& words) {
+    return CompareReading(words, "of full lock", [](const VehicleController& truck) { return truck.steering; });
+});
+
+const Condition kCoupled("coupled", [](Player&, Words&) {
+    return OfTruck([](const Vehicle& truck) { return Finding{static_cast<bool>(truck.trailer), "no trailer"}; });
+});
+
+}  // namespace
+}  // namespace fw::playtest
