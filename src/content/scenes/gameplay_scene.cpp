@@ -15,6 +15,7 @@
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/third_person_player.h"
 #include "game/multiplayer/gameplay_gpgs.h"
+#include "game/profile/level.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
 #include "game/vehicle/vehicle_realtime_reflection.h"
@@ -102,6 +103,10 @@ void BuildGameplay(Scene&) {
 
 void RegisterGameplayScene() {
     The<Scenes>().Register("Gameplay", BuildGameplay);
+    // PENDING: the loader scene.
+    if (!The<Scenes>().Exists("LoadGameplay"))
+        The<Scenes>().Register("LoadGameplay",
+                               [](Scene&) { The<Scenes>().Load(Level::loadGame ? "Gameplay" : "MainMenu"); });
     // PENDING: the walking figure.
     if (!The<Art>().HasObject("Characters/driver")) {
         The<Art>().RegisterObject("Characters/driver", [](Object& root) {

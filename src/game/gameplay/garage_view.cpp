@@ -24,8 +24,8 @@ void GarageView::Enter(const Lighting& lighting) const {
     RenderSettings& render = The<RenderSettings>();
     render.ambient_sky = lighting.ambient;
     render.reflection_intensity = lighting.reflections;
-    render.custom_reflection =
-        The<Art>().Find<CubeMap>(Level::GetDeviceRange() > 1 ? "VehicleComponents/showroom_hd" : "VehicleComponents/showroom");
+    render.custom_reflection = The<Art>().Find<CubeMap>(Level::GetDeviceRange() > 1 ? "VehicleComponents/showroom_hd"
+                                                                                    : "VehicleComponents/showroom");
 }
 
 // The weather brings its own ambient light back.

@@ -9,9 +9,7 @@ namespace {
 
 constexpr double kDeadZonePixels = 5;  // around the hub, where a finger's bearing jumps about
 
-constexpr struct {
-    double from_speed, share;
-} kSpeedBands[] = {{80, 0.4}, {50, 0.6}, {25, 0.8}};
+constexpr struct { double from_speed, share; } kSpeedBands[] = {{80, 0.4}, {50, 0.6}, {25, 0.8}};
 
 }  // namespace
 
@@ -38,7 +36,8 @@ double HandWheel::BearingOf(const Vec2& pixel) const {
 
 void HandWheel::Follow(const Vec2& pixel) {
     const double bearing = BearingOf(pixel);
-    if (glm::length(widget_->FromCenter(pixel)) > kDeadZonePixels) TurnTo(angle_ + DeltaAngle(finger_bearing_, bearing));
+    if (glm::length(widget_->FromCenter(pixel)) > kDeadZonePixels)
+        TurnTo(angle_ + DeltaAngle(finger_bearing_, bearing));
     finger_bearing_ = bearing;
 }
 

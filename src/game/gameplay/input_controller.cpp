@@ -131,7 +131,8 @@ void InputController::AddCabSwitches() {
 void InputController::AddViews() {
     handlers_.On("BtnMirrors", [this] { main->SwitchUIMirrors(false); });
     handlers_.On("BtnCamera", [this] { main->main_camera->NextCamera(); });
-    handlers_.OnPress("BtnrRestrictPressedCamera", [this](bool is_down) { main->main_camera->RestrictPressed(is_down); });
+    handlers_.OnPress("BtnrRestrictPressedCamera",
+                      [this](bool is_down) { main->main_camera->RestrictPressed(is_down); });
     handlers_.On("BtnMinimapZoom", [this] { main->minimap->ChangeZoom(); });
     handlers_.On("BtnPause", [this] { main->Pause(true); });
     Forward("BtnControls", &MainGameplay::ShowControls);

@@ -1,14 +1,15 @@
 // The handlers of the dialogs, and of the driver on foot.
 #include "engine/core/clock.h"
 #include "engine/ui/slider.h"
+#include "game/driving_mode.h"
 #include "game/gameplay/cb_radio.h"
 #include "game/gameplay/cinematic_intro.h"
-#include "game/driving_mode.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/third_person_player.h"
 #include "game/gameplay/ui_job.h"
 #include "game/multiplayer/gameplay_gpgs.h"
+#include "game/profile/job.h"
 #include "game/profile/level.h"
 #include "game/services/plugins_wrapper.h"
 #include "game/ui/fly_panel.h"
@@ -44,10 +45,12 @@ void InputController::AddTutorial() {
 }
 
 void InputController::AddServicePoints() {
-    for (const char* close : {"BtnClosePanels", "BtnCloseSlowDown", "BtnCloseAxles", "BtnCloseDoubleTrailerRewardVideo"})
+    for (const char* close :
+         {"BtnClosePanels", "BtnCloseSlowDown", "BtnCloseAxles", "BtnCloseDoubleTrailerRewardVideo"})
         Forward(close, &MainGameplay::ReturnToDriving);
     Forward("SliderFuelRefill", &MainGameplay::SliderFuelRefill);
-    handlers_.On("BtnFullTank", [this] { main->panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank").SetValue(1); });
+    handlers_.On("BtnFullTank",
+                 [this] { main->panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank").SetValue(1); });
     Forward("BtnRefill", &MainGameplay::Refill);
     Forward("BtnRepair", &MainGameplay::Repair);
     Forward("BtnOilChange", &MainGameplay::OilChange);
@@ -60,11 +63,14 @@ void InputController::AddServicePoints() {
 }
 
 void InputController::AddJobs() {
-    const auto row = [this](int index) -> UIJob& { return UIJob::RowOf(main->panels.Panel_Warehouse_1->Owner(), index); };
+    const auto row = [this](int index) -> UIJob& {
+        return UIJob::RowOf(main->panels.Panel_Warehouse_1->Owner(), index);
+    };
     handlers_.On("TakeJob", [this, row](int index) { main->TakeJob(*row(index).job); });
     handlers_.On("SetJob", [this, row](int index) { main->temp_job = row(index).job; });
     Forward("BtnShowJobsList", &MainGameplay::ShowJobList);
-    handlers_.On("BtnGetTruckAxles", [this] { Replace(*main->panels.Panel_Warehouse_1, *main->panels.Panel_NeedAxes); });
+    handlers_.On("BtnGetTruckAxles",
+                 [this] { Replace(*main->panels.Panel_Warehouse_1, *main->panels.Panel_NeedAxes); });
     handlers_.On("BtnGetDoubleTrailersJob",
                  [this] { Replace(*main->panels.Panel_Warehouse_1, *main->panels.Panel_WatchRewardVideo); });
     handlers_.On("BtnTrailerWatchReward", [this] {

@@ -17,7 +17,9 @@ constexpr int kRowsPerBand = kRegularRows + 2;
 
 void FillJobList(Object& panel, const Company& company, int level, const Object& truck, bool has_multiple_axles) {
     const auto fill = [&](int index, Job* offer) -> UIJob& {
-        if (offer) offer->distance = kJobKmPerMetre * glm::distance(truck.Position(), offer->destination_transform->Position());
+        if (offer)
+            offer->distance =
+                kJobKmPerMetre * glm::distance(truck.Position(), offer->destination_transform->Position());
         UIJob& row = UIJob::RowOf(panel, index);
         row.SetValues(offer);
         return row;

@@ -1,6 +1,7 @@
 #include "game/gameplay/main_gameplay.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/error.h"
 #include "engine/scene/scene.h"
 #include "engine/weather/weather_system.h"
 #include "game/cameras/camera_controller.h"

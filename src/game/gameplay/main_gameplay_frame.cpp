@@ -3,6 +3,7 @@
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "engine/weather/weather_system.h"
 #include "game/cameras/minimap.h"
 #include "game/gameplay/career_rules.h"
 #include "game/gameplay/climate.h"
@@ -140,7 +141,8 @@ void MainGameplay::TickFatigue() {
 void MainGameplay::ShowWheelWhenDue() {
     if (state_->swheel_set || SecondsSince(state_->last_update_swheel) <= kWheelDelay) return;
     state_->swheel_set = true;
-    if (StoredDrivingMode() == DrivingMode::OnScreenWheel) canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
+    if (StoredDrivingMode() == DrivingMode::OnScreenWheel)
+        canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
 }
 
 void MainGameplay::CheckLevel() {

@@ -19,13 +19,27 @@ constexpr double kFastMirrorDelay = 0.1;  // seconds between pictures, from devi
 constexpr double kSlowMirrorDelay = 0.25;
 
 constexpr Handle<FlyPanel> HudPanels::*kWaitingPanels[] = {
-    &HudPanels::Panel_Tutorial_0,  &HudPanels::Panel_Tutorial_1,        &HudPanels::Panel_Tutorial_2,
-    &HudPanels::Panel_Tutorial_3,  &HudPanels::Panel_ControllerMapping, &HudPanels::Panel_Fuel_1,
-    &HudPanels::Panel_Service_1,   &HudPanels::Panel_Sleep_1,           &HudPanels::Panel_Warehouse_0,
-    &HudPanels::Panel_Warehouse_1, &HudPanels::Panel_WatchRewardVideo,  &HudPanels::Panel_NeedAxes,
-    &HudPanels::Panel_JobDone,     &HudPanels::Panel_GetMoney,          &HudPanels::Panel_Multiplayer,
-    &HudPanels::Panel_CBRadio,     &HudPanels::Panel_Weight_Wait,       &HudPanels::Panel_Weight_0,
-    &HudPanels::Panel_Eat,         &HudPanels::Panel_Police,            &HudPanels::Panel_PoliceFine,
+    &HudPanels::Panel_Tutorial_0,
+    &HudPanels::Panel_Tutorial_1,
+    &HudPanels::Panel_Tutorial_2,
+    &HudPanels::Panel_Tutorial_3,
+    &HudPanels::Panel_ControllerMapping,
+    &HudPanels::Panel_Fuel_1,
+    &HudPanels::Panel_Service_1,
+    &HudPanels::Panel_Sleep_1,
+    &HudPanels::Panel_Warehouse_0,
+    &HudPanels::Panel_Warehouse_1,
+    &HudPanels::Panel_WatchRewardVideo,
+    &HudPanels::Panel_NeedAxes,
+    &HudPanels::Panel_JobDone,
+    &HudPanels::Panel_GetMoney,
+    &HudPanels::Panel_Multiplayer,
+    &HudPanels::Panel_CBRadio,
+    &HudPanels::Panel_Weight_Wait,
+    &HudPanels::Panel_Weight_0,
+    &HudPanels::Panel_Eat,
+    &HudPanels::Panel_Police,
+    &HudPanels::Panel_PoliceFine,
     &HudPanels::Panel_SlowDown,
 };
 
@@ -63,7 +77,8 @@ void MainGameplay::ReturnToDriving() {
 
 // Opens a panel that waits for the player in place of the driving HUD.
 void MainGameplay::Ask(FlyPanel& panel) {
-    if (Object* balance = panel.Owner().Find("val_balance")) balance->Require<ui::Label>().SetText(Euros(Level::GetMoney()));
+    if (Object* balance = panel.Owner().Find("val_balance"))
+        balance->Require<ui::Label>().SetText(Euros(Level::GetMoney()));
     HideMainPanels(false);
     panel.Show(true);
     anypanel_open = true;

@@ -42,7 +42,8 @@ void ShowPhoto(const Object& panel, std::shared_ptr<Texture> photo) {
     panel.Require("screenshot_preview").SetActive(photo != nullptr);
     panel.Require("photo_report").SetActive(false);
     if (photo)
-        panel.Require<ui::Widget>("screenshot_border").SetSize({kPreviewWidth, kPreviewWidth * photo->Height() / photo->Width()});
+        panel.Require<ui::Widget>("screenshot_border")
+            .SetSize({kPreviewWidth, kPreviewWidth * photo->Height() / photo->Width()});
     panel.Require<ui::Picture>("screenshot_texture").texture = std::move(photo);
 }
 

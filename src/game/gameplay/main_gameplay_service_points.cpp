@@ -19,14 +19,16 @@ namespace fw {
 namespace {
 
 constexpr double kWaitSeconds = 5;
-constexpr double kSleepFade = 2.5;          // seconds
+constexpr double kSleepFade = 2.5;           // seconds
 constexpr double kSleepingDayLength = 0.25;  // minutes
 
 double FuelLevel(const Vehicle& truck) { return Clamp01(truck.current_fuel_left / truck.fuel_tank_capacity); }
 int RepairCost(const Vehicle& truck) { return truck.damage * kRepairPricePerDamage; }
 std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
 
-ui::Slider& FuelSlider(const HudPanels& panels) { return panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank"); }
+ui::Slider& FuelSlider(const HudPanels& panels) {
+    return panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank");
+}
 
 void Write(const FlyPanel& panel, std::string_view label, const std::string& text) {
     panel.Owner().Require<ui::Label>(label).SetText(text);

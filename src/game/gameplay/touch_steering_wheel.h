@@ -4,7 +4,8 @@
 
 namespace fw {
 
-// The wheel of the driving mode DrivingMode::OnScreenWheel. While no finger holds it, the steering keys and the stick turn it.
+// The wheel of the driving mode DrivingMode::OnScreenWheel. While no finger holds it, the steering keys and the stick
+// turn it.
 class TouchSteeringWheel : public HandWheel {
 public:
     static constexpr double kMaxSteeringAngle = 120;

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kPadPrefix = "Pad ";
 
 constexpr std::pair<std::string_view, std::string_view> kCaps[] = {
-    {"Up", "↑"},       {"Down", "↓"},           {"Left", "←"},          {"Right", "→"},        {"Escape", "Esc"},
+    {"Up", "↑"},         {"Down", "↓"},           {"Left", "←"},          {"Right", "→"},          {"Escape", "Esc"},
     {"Return", "Enter"}, {"Left Shift", "Shift"}, {"Left Trigger", "LT"}, {"Right Trigger", "RT"}, {"Left X", "LS ↔"},
 };
 
