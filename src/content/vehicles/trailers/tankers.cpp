@@ -45,7 +45,7 @@ void AddNameBand(TrailerShop& shop, const Tank& tank, double front, double back)
         canvas.Rect({0, 0.05}, {size.x, 0.035}).Rect({0, size.y - 0.085}, {size.x, 0.035}).Fill(tank.lettering);
     });
     std::vector<Ring> rings;
-    for (const Vec2& outward : Arc({}, 1.008, -kHalfAngle, kHalfAngle, 4)) {
+    for (const Vec2& outward : Arc({}, 1.02, -kHalfAngle, kHalfAngle, 4)) {
         const Vec2 at = outward * tank.radii + Vec2{0, tank.AxisHeight()};
         rings.push_back({{at, -size.x / 2}, {at, size.x / 2}});
     }
@@ -111,7 +111,7 @@ void BuildTanker(TrailerShop& shop, const Tank& tank) {
     AddNameBand(shop, tank, barrel_front - 0.3, barrel_back + 0.3);
     for (int hoop = 0; hoop <= 4; ++hoop) {
         const double z = Lerp(barrel_front, barrel_back, hoop / 4.0);
-        const double scale = hoop % 4 == 0 ? 1.025 : 1.004;
+        const double scale = hoop % 4 == 0 ? 1.03 : 1.006;
         Use(mesh, tank.shell.Shaded(0.85)).Loft({tank.RingAt(z - 0.05, scale), tank.RingAt(z + 0.05, scale)});
         Use(mesh, coat::kFrame)
             .Extrude(Symmetric({{0.55, kDeckBottom}, {0.85, kTankBottom + 0.42}}), Axis::kZ, z - 0.1, z + 0.1);

@@ -135,7 +135,8 @@ void PaintPens(Canvas& canvas, const Vec2& size, double top) {
     constexpr double kHeight = 0.55, kPen = 2.05;
     for (double x = 0.3; x + kPen < size.x; x += kPen) {
         canvas.Push().RoundedRect({x, top}, {kPen - 0.14, kHeight}, 0.05).Clip().Flood(Color::Hex(0x15120f));
-        PaintCow(canvas, {x + 0.75, top + 0.36}, Repeat(x + top, 2) < 1 ? Color::Hex(0xd8d2c6) : Color::Hex(0x8c5a34));
+        PaintCow(canvas, {x + 0.75, top + 0.36},
+                 Repeat(x + top, 3) < 1.5 ? Color::Hex(0xd8d2c6) : Color::Hex(0x8c5a34));
         for (const double bar : {0.17, 0.37}) canvas.Rect({x, top + bar}, {kPen, 0.035}).Fill(Color::Hex(0xc4c8cc));
         canvas.Pop();
     }
