@@ -95,6 +95,7 @@ void AddLocalLight(inout Light light, Surface surface, LocalLight lamp) {
 
     vec3 in_lamp = -to_light * LevelAxes(forward.xyz);
     vec2 aside = in_lamp.xy * narrowness / max(in_lamp.z, 1e-3);
+    aside.y *= narrowness.y > narrowness.x && aside.y < 0.0 ? 0.45 : 1.0;  // a flat beam spills onto the ground
     float in_beam = Saturate(1.0 - dot(aside, aside));
 
     // A little wraps round, or a road would take nothing from the headlights that skim it.

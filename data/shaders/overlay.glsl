@@ -47,6 +47,8 @@ void main() {
     texel.a = clamp((texel.a - FIELD_EDGE) / (per_pixel * EDGE_WIDTH) + 0.5, 0.0, 1.0) * step(0.004, texel.a);
 #endif
     color *= FIELD_EDGE < 0.0 ? vec4(1.0) : texel;
+#else
+    color.rgb += (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 255.0;  // wide gradients would show bands
 #endif
     o_color = vec4(color.rgb, 1.0) * (color.a * Coverage());
 }

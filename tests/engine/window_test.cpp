@@ -11,8 +11,7 @@ namespace fw {
 namespace {
 
 TEST(Window, NoDisplayIsAnErrorThatSaysSo) {
-    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-        unsetenv(variable);
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
     const Engine engine;
     EXPECT_THAT([] { StartDrawing({}); }, testing::ThrowsMessage<Error>(testing::HasSubstr("no display")));
     EXPECT_FALSE(IsDrawing());

@@ -15,6 +15,12 @@ namespace {
 constexpr Vec2i kSmallestWindow{640, 360};
 constexpr int kMinimizedFrameRate = 10;
 
+// Asked before SDL is, whose search for a display fills the terminal with its own complaints.
+bool IsDisplayNamed() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
+           SDL_GetPlatform() != std::string_view("Linux");
+}
+
 // SDL falls back on these when it finds no display; only somebody who asked for one wants it.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -24,6 +30,7 @@ bool FellBackToNoDisplay() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+    if (!IsDisplayNamed()) throw Error("There is no display to play on");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("There is no display to play on: {}", SDL_GetError());
     try {

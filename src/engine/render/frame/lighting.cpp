@@ -22,10 +22,10 @@ LocalLight AsLocalLight(const Light& light, double strength) {
 }
 
 LocalLight AsLocalLight(const Projector& projector, double night) {
-    constexpr double kBrightness = 10;    // the road takes the beam at a grazing angle
+    constexpr double kBrightness = 8;     // the road takes the beam at a grazing angle
     constexpr double kShareByDay = 0.12;  // to an eye that is used to daylight
     constexpr double kSpill = 40;         // metres
-    constexpr double kHalfHeight = 0.32;
+    constexpr double kHalfHeight = 0.29;
     return {.position = projector.Owner().Position(),
             .forward = projector.Owner().Forward(),
             .color = Linear(projector.color),
