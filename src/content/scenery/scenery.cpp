@@ -1,6 +1,7 @@
 #include "content/scenery/scenery.h"
 
 #include "content/scenery/facilities/facilities.h"
+#include "content/scenery/landmarks/landmarks.h"
 #include "content/scenery/liveries.h"
 #include "content/scenery/markers.h"
 #include "content/scenery/props.h"
@@ -33,6 +34,7 @@ void RegisterFacilities() {
 
 void RegisterScenery() {
     RegisterFacilities();
+    RegisterLandmarks();
     RegisterJobMarkers();
     RegisterProps();
     RegisterScenerySamples();
