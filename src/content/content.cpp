@@ -8,6 +8,7 @@
 #include "content/vehicles/components/components.h"
 #include "content/vehicles/trailers/trailers.h"
 #include "content/vehicles/trucks/trucks.h"
+#include "content/world/world.h"
 #include "game/layer_matrix.h"
 
 namespace fw {
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterTrucks();
     RegisterTrailers();
     RegisterScenery();
+    RegisterWorld();
     RegisterVehicleComponents();
     RegisterMapMarks();
     RegisterTitleScene();

@@ -18,8 +18,8 @@
 namespace fw {
 namespace {
 
-constexpr LayerMask kNotInMainView = LayerBit(kLayerHorizon) | LayerBit(kLayerMap) | LayerBit(kLayerGarage) |
-                                     LayerBit(kLayerMirrorsOnly) | LayerBit(kLayerInterface);
+constexpr LayerMask kNotInMainView = LayerBit(kLayerHorizon) | LayerBit(kLayerMap) | LayerBit(kLayerMapOverview) |
+                                     LayerBit(kLayerGarage) | LayerBit(kLayerMirrorsOnly) | LayerBit(kLayerInterface);
 constexpr double kTopDownView = 22;  // half its height, in metres
 
 constexpr Vec2i kMinimapPixels{256, 256};
@@ -115,6 +115,7 @@ Minimap& BuildMinimap() {
 
         AddMapCamera(map, "minimap_camera", kMinimapPixels).Owner().Add<CamFixed>();
         Camera& big_view = AddMapCamera(map, "map_camera", kMapPixels);
+        big_view.culling_mask |= LayerBit(kLayerMapOverview);
         big_view.orthographic_size = kOpeningMapView;
         big_view.Owner().SetActive(false);
         auto& hands = big_view.Owner().Add<CamPinchZoom>();

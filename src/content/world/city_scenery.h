@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/world/chunk.h"
+#include "content/world/plan/europe.h"
+
+namespace fw {
+
+// Everything within a city's hedge but its skyline and the motorways' first stretches.
+void BuildCity(Chunks& chunks, const Europe& europe, const CityPlan& city);
+// All that is seen of a city from afar.
+void BuildSkyline(Chunks& chunks, const Europe& europe, const CityPlan& city);
+// Lawns, parks, courtyards, the trees on them, and the hedge.
+void BuildGreens(Chunk& chunk, const Europe& europe, const CityPlan& city, const std::vector<Footprint>& built);
+// Before the junction that one side of a street leads to: which way lie the nearest cities.
+void SignJunction(Chunk& chunk, const Europe& europe, const Road& street, Side side);
+
+}  // namespace fw

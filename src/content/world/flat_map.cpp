@@ -1,0 +1,253 @@
+// The map of the HUD and of the pause screen, drawn from the same plan as the world.
+#include "content/shapes/canvas.h"
+#include "content/world/gameplay_world.h"
+#include "content/world/ground_mesh.h"
+#include "content/world/palette.h"
+#include "content/world/plan/europe.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "game/layers.h"
+
+namespace fw {
+namespace {
+
+constexpr double kMapHeight = 985;
+// Each is drawn half a metre over the one before.
+enum Sheet {
+    kSeaSheet,
+    kLandSheet,
+    kTownSheet,
+    kBlockSheet,
+    kTrunkSheet,
+    kPlotSheet,
+    kRoadSheet,
+    kIconSheet,
+    kNameSheet
+};
+
+constexpr Color kSea = Color::Hex(0x0e1c2b);
+constexpr Color kLand = Color::Hex(0x26333a);
+constexpr Color kHighland = Color::Hex(0x4d5a60);
+constexpr Color kWinterLand = Color::Hex(0x3d4d5a);
+constexpr Color kTown = Color::Hex(0x303d48);
+constexpr Color kBlock = Color::Hex(0x3b4957);
+constexpr Color kPark = Color::Hex(0x2f5545);
+constexpr Color kPlot = Color::Hex(0x56657a);
+constexpr Color kStreet = Color::Hex(0x93a1b3);
+constexpr Color kMotorway = Color::Hex(0xc3cdd9);
+constexpr Color kTrunk = Color::Hex(0x66768a);
+constexpr Color kFerryLine = Color::Hex(0x5ab0ff);
+
+constexpr double kStreetWidth = 14;
+constexpr double kMotorwayWidth = 22;
+constexpr double kTrunkWidth = 64;
+constexpr double kIconSize = 40;
+constexpr double kNameHeight = 210;
+constexpr int kTileCells = 80;  // of the terrain's raster
+
+constexpr struct {
+    SiteKind kind;
+    const char* icon;
+    Color color;
+} kIcons[] = {
+    {SiteKind::kYard, "business", Color::Hex(0xe89a1c)},
+    {SiteKind::kFuel, "local_gas_station", Color::Hex(0x2fa866)},
+    {SiteKind::kService, "build", Color::Hex(0xd9534a)},
+    {SiteKind::kMotel, "hotel", Color::Hex(0x3f8fe0)},
+    {SiteKind::kDiner, "restaurant", Color::Hex(0xb569d6)},
+    {SiteKind::kWash, "local_car_wash", Color::Hex(0x25a9b8)},
+    {SiteKind::kWeighbridge, "file_download", Color::Hex(0x6b7587)},
+    {SiteKind::kPolice, "security", Color::Hex(0x3556b8)},
+    {SiteKind::kFerry, "directions_boat", Color::Hex(0x3f8fe0)},
+};
+
+Vec3 On(Sheet sheet, const Vec2& at) { return AtHeight(at, kMapHeight + 0.5 * static_cast<int>(sheet)); }
+
+std::vector<Vec3> On(Sheet sheet, const std::vector<Vec3>& points, std::size_t stride = 1) {
+    std::vector<Vec3> flat;
+    for (std::size_t i = 0; i + 1 < points.size(); i += stride) flat.push_back(On(sheet, OnMap(points[i])));
+    flat.push_back(On(sheet, OnMap(points.back())));
+    return flat;
+}
+
+void Fill(GroundMesh& mesh, Sheet sheet, const Footprint& area, const Color& color) {
+    mesh.Rectangle({On(sheet, OnMap(area.centre.position)), area.centre.rotation}, -area.half_size, area.half_size,
+                   color);
+}
+
+void Show(Object& root, int layer, GroundMesh& mesh, const std::shared_ptr<Material>& material) {
+    if (mesh.IsEmpty()) return;
+    Object& object = root.AddChild("sheet");
+    object.SetLayer(layer);
+    object.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh.data)), material).casts_shadows = false;
+}
+
+// A texel for each point of the terrain's raster: lighter where it is high, and lit from the north-west.
+std::shared_ptr<Material> LandMaterial(const Terrain& terrain) {
+    Image image(kRasterSize.x, kRasterSize.y);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Vec2 at = Raster<float>::PlaceOf({x, y});
+            Color color = Lerp(kLand, kWinterLand, palette::Winter(at.y));
+            if (terrain.Relief(at) > 0) {
+                const double height = terrain.NaturalHeight(at);
+                const double slope =
+                    (height - terrain.NaturalHeight(at + Vec2{-kRasterStep, kRasterStep})) / kRasterStep;
+                color = Lerp(color, kHighland, (height - 40) / 400).Shaded(1 + 0.16 * Clamp(slope, -1, 1));
+            }
+            image.At(x, y) = Pack(color);
+        }
+    const Vec2 size = Vec2(kRasterSize) * kRasterStep;
+    return MakeMaterial({.shader = Shader::kUnlit,
+                         .texture = std::make_shared<Texture>(std::move(image), TextureWrap::kClamp),
+                         .uv_scale = GroundMesh::kTextureSize / size,
+                         .uv_offset = (kRasterStep / 2 - kMapSouthWest) / size});
+}
+
+// The dry part of a cell that the shore runs through.
+void AddShoreCell(GroundMesh& mesh, const Raster<float>& inland, const Vec2i& cell) {
+    constexpr Vec2i kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const std::uint32_t first = mesh.data.vertices.size();
+    for (std::size_t i = 0; i + 1 < std::size(kCorners); ++i) {
+        const Vec2i a = cell + kCorners[i];
+        const Vec2i b = cell + kCorners[i + 1];
+        if (inland[a] > 0) mesh.AddVertex(On(kLandSheet, inland.PlaceOf(a)), kWhite);
+        if ((inland[a] > 0) == (inland[b] > 0)) continue;
+        mesh.AddVertex(On(kLandSheet, Lerp(inland.PlaceOf(a), inland.PlaceOf(b), InverseLerp(inland[a], inland[b], 0))),
+                       kWhite);
+    }
+    for (std::uint32_t i = first + 1; i + 1 < mesh.data.vertices.size(); ++i)
+        mesh.data.indices.insert(mesh.data.indices.end(), {first, i, i + 1});
+}
+
+void AddLandTile(GroundMesh& mesh, const Raster<float>& inland, const Vec2i& low) {
+    const Vec2i high = glm::min(low + kTileCells, kRasterSize - 1);
+    const auto is_dry = [&](int x, int y) {
+        return std::min({inland[{x, y}], inland[{x + 1, y}], inland[{x, y + 1}], inland[{x + 1, y + 1}]}) > 0;
+    };
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x) {
+            const int first_dry = x;
+            while (x < high.x && is_dry(x, y)) ++x;
+            if (x > first_dry)
+                mesh.Rectangle({On(kLandSheet, Vec2{})}, inland.PlaceOf({first_dry, y}), inland.PlaceOf({x, y + 1}),
+                               kWhite);
+            if (x < high.x) AddShoreCell(mesh, inland, {x, y});
+        }
+}
+
+void AddLand(Object& root, const Terrain& terrain) {
+    const std::shared_ptr<Material> material = LandMaterial(terrain);
+    for (int y = 0; y < kRasterSize.y; y += kTileCells)
+        for (int x = 0; x < kRasterSize.x; x += kTileCells) {
+            GroundMesh mesh({});
+            AddLandTile(mesh, terrain.InlandRaster(), {x, y});
+            Show(root, kLayerMap, mesh, material);
+        }
+}
+
+void DrawRoad(GroundMesh& mesh, const Road& road) {
+    constexpr std::size_t kStride = 3;
+    mesh.Line(Path(On(kRoadSheet, road.centre.Points(), kStride)), road.is_motorway ? kMotorwayWidth : kStreetWidth,
+              road.is_motorway ? kMotorway : kStreet, road.is_motorway ? 0.2 : 0);
+    for (const Plot& plot : road.plots) Fill(mesh, kPlotSheet, road.FootprintOf(plot), kPlot);
+}
+
+void DrawCity(GroundMesh& mesh, const Europe& europe, const CityPlan& city) {
+    Fill(mesh, kTownSheet, city.limits, kTown);
+    for (const Block& block : city.blocks)
+        mesh.Patch(On(kBlockSheet, block.outline.Points(), 2), block.is_park ? kPark : kBlock);
+    for (const int street : city.streets) DrawRoad(mesh, europe.roads[street]);
+    for (const int id : city.nodes) {
+        const Node& node = europe.nodes[id];
+        Path outline;
+        for (std::size_t arm = node.arms.size(); arm-- > 0;) outline.Append(node.Corner(arm, kStreetWidth / 2));
+        mesh.Patch(On(kRoadSheet, outline.Points()), kStreet);
+    }
+}
+
+void DrawFerry(GroundMesh& mesh, const Europe& europe) {
+    constexpr int kDashes = 9;
+    const Vec2 from = OnMap(europe.ports[kLondonPort].check_in.position);
+    const Vec2 to = OnMap(europe.ports[kFrancePort].check_in.position);
+    for (const Port& port : europe.ports) Fill(mesh, kPlotSheet, port.Apron(), kPlot);
+    const auto at = [&](double dashes) { return On(kRoadSheet, Lerp(from, to, dashes / kDashes)); };
+    for (int dash = 0; dash < kDashes; ++dash)
+        mesh.Line(Path({at(dash + 0.2), at(dash + 0.8)}), kStreetWidth, kFerryLine);
+}
+
+void AddRoads(Object& root, const Europe& europe) {
+    constexpr double kOceanHalfSize = 60000;
+    constexpr std::size_t kTrunkStride = 8;
+    const std::shared_ptr<Material> material = MakeMaterial({.shader = Shader::kUnlit});
+    GroundMesh sea({});
+    Fill(sea, kSeaSheet, {{}, Vec2{kOceanHalfSize}}, kSea);
+    DrawFerry(sea, europe);
+    Show(root, kLayerMap, sea, material);
+    for (const CityPlan& city : europe.cities) {
+        GroundMesh mesh({});
+        DrawCity(mesh, europe, city);
+        Show(root, kLayerMap, mesh, material);
+    }
+    GroundMesh trunks({});
+    for (const Road& road : europe.roads) {
+        if (!road.is_motorway) continue;
+        GroundMesh mesh({});
+        DrawRoad(mesh, road);
+        Show(root, kLayerMap, mesh, material);
+        trunks.Line(Path(On(kTrunkSheet, road.centre.Points(), kTrunkStride)), kTrunkWidth, kTrunk);
+    }
+    Show(root, kLayerMapOverview, trunks, material);
+}
+
+std::shared_ptr<Material> IconMaterial() {
+    constexpr int kTexels = 64;
+    Canvas canvas(kTexels * std::size(kIcons), kTexels);
+    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
+        const Vec2 centre{kTexels * (i + 0.5), kTexels / 2};
+        canvas.Circle(centre, 0.47 * kTexels).Fill(kWhite).Circle(centre, 0.42 * kTexels).Fill(kIcons[i].color);
+        canvas.Icon(kIcons[i].icon, centre, 0.6 * kTexels).Fill(kWhite);
+    }
+    return MakeMaterial({.shader = Shader::kUnlit,
+                         .texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp),
+                         .blend = Blend::kAlpha});
+}
+
+void AddIcons(Object& root, const RoadGraph& graph) {
+    GroundMesh mesh({});
+    for (const Site& site : graph.sites)
+        for (std::size_t i = 0; i < std::size(kIcons); ++i) {
+            if (kIcons[i].kind != site.kind) continue;
+            const Vec3 beside = site.stop * Vec3{site.kind == SiteKind::kYard ? -kIconSize / 2 : kIconSize / 3, 0, 0};
+            const std::uint32_t first = mesh.data.vertices.size();
+            Fill(mesh, kIconSheet, {{beside}, Vec2{kIconSize / 2}}, kWhite);
+            for (const int corner : {0, 1, 2, 3})
+                mesh.data.vertices[first + corner].uv = {(i + corner % 2) / double{std::size(kIcons)}, 1 - corner / 2};
+        }
+    Show(root, kLayerMap, mesh, IconMaterial());
+}
+
+void AddNames(Object& root, const Europe& europe) {
+    for (const CityPlan& city : europe.cities) {
+        const Vec2 above = city.at + Vec2{0, city.limits.half_size.y + kNameHeight};
+        Object& name = root.AddChild("name", On(kNameSheet, above), Euler(90, 0, 0));
+        name.SetLayer(kLayerMapOverview);
+        name.Add<TextMesh>(TextMesh::Style{.height = kNameHeight, .glows = true}, city.name);
+    }
+}
+
+}  // namespace
+
+void AddFlatMap() {
+    Object& root = NewObject("FlatMap");
+    if (!IsDrawing()) return;
+    const Europe& europe = TheEurope();
+    AddLand(root, europe.terrain);
+    AddRoads(root, europe);
+    AddIcons(root, europe.graph);
+    AddNames(root, europe);
+}
+
+}  // namespace fw

@@ -1,0 +1,64 @@
+#include "content/world/ground_materials.h"
+
+#include "content/world/palette.h"
+#include "content/world/plan/noise.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/art.h"
+
+namespace fw {
+namespace {
+
+constexpr int kTexels = 256;
+constexpr double kMeanGrey = 0.88;
+
+// Noise that joins itself at the texture's edges. `cells` is how many humps fit across.
+double TiledNoise(const Vec2i& texel, int cells) {
+    const Vec2 scaled = Vec2(texel) * cells / kTexels;
+    const Vec2i corner(scaled);
+    const auto value = [&](int x, int y) { return RandomAt((corner + Vec2i{x, y}) % cells, cells).Real(-1, 1); };
+    const Vec2 share = scaled - Vec2(corner);
+    return Lerp(Lerp(value(0, 0), value(1, 0), share.x), Lerp(value(0, 1), value(1, 1), share.x), share.y);
+}
+
+double AsphaltGrain(const Vec2i& texel) {
+    return 0.05 * TiledNoise(texel, kTexels) + 0.022 * TiledNoise(texel, 32) + 0.022 * TiledNoise(texel, 5);
+}
+
+double GrassGrain(const Vec2i& texel) {
+    return 0.06 * TiledNoise(texel, kTexels) + 0.05 * TiledNoise(texel, 64) + 0.045 * TiledNoise(texel, 18) +
+           0.04 * TiledNoise(texel, 5);
+}
+
+double CropRows(const Vec2i& texel) {
+    constexpr int kRows = 12;
+    constexpr int kTramline = 10;  // texels: the wheel ruts of the sprayer
+    const double rows = 0.06 * std::cos(kTau * kRows * texel.x / kTexels);
+    return rows + 0.7 * GrassGrain(texel) - (texel.x < kTramline ? 0.13 : 0);
+}
+
+std::shared_ptr<Material> Grained(const std::string& name, double (*grain)(const Vec2i&), Material material) {
+    return The<Art>().Shared("World/" + name, [&] {
+        Image image(kTexels, kTexels);
+        for (int y = 0; y < kTexels; ++y)
+            for (int x = 0; x < kTexels; ++x) image.At(x, y) = Pack(kWhite.Shaded(kMeanGrey + grain({x, y})));
+        material.shader = Shader::kDiffuse;
+        material.texture = std::make_shared<Texture>(std::move(image));
+        return MakeMaterial(material);
+    });
+}
+
+}  // namespace
+
+GroundMaterials LoadGroundMaterials() {
+    constexpr Vec2 kCountryScale{0.4, 0.4};
+    return {
+        .paving = Grained("paving", AsphaltGrain, {.gets_wet = true}),
+        .grass = Grained("grass", GrassGrain, {.uv_scale = kCountryScale}),
+        .crops = Grained("crops", CropRows, {.uv_scale = kCountryScale}),
+        .water = MakeMaterial({.shader = Shader::kWater, .color = palette::kWater}),
+        .horizon = MakeMaterial({.shader = Shader::kDiffuse, .color = kWhite.Shaded(kMeanGrey)}),
+    };
+}
+
+}  // namespace fw

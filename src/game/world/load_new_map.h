@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace fw {
+
+// A zone across the road just past a border, which swaps the two regions when the driven truck enters it.
+class LoadNewMap : public Component {
+public:
+    std::string current_map_name;
+    std::string next_map_name;
+
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool doOnce = true;
+};
+
+// Covers the screen and holds the sound, and has `to` take the place of `from` by the next frame. The controller of
+// the game lifts the cover when it has.
+void SwitchRegion(const std::string& from, const std::string& to);
+
+}  // namespace fw
