@@ -13,7 +13,7 @@ constexpr double kBoardGlow = 0.85;
 
 void AddTwoSidedBoard(Model& model, Board board, const Vec3& center, double width) {
     const auto placed = model.At(center);
-    model.Around(kUp, 2, [&] { AddNameBoard(model, board, -kForward * 0.1, width); });
+    model.Around(kUp, 2, [&] { AddNameBoard(model, board, {}, width); });
 }
 
 }  // namespace

@@ -79,10 +79,9 @@ void AddHilltopBasilica(Model& model) {
     constexpr double kHill = 11;
     constexpr Vec3 kBody{20, 24, 40};
     const Color stone = palette::kLimestone;
-    Textured(model, Tile::kHedge, Color::Hex(0x6c9444))
-        .Crease(90)
-        .Lathe({{44, 0}, {38, 6}, {30, kHill}, {0, kHill}}, 14);
-    model.Solid({}, {62, kHill, 62});
+    const Vec3 lawn = AddRoundStage(model, Arcaded(palette::kSandstone, 8), {}, 42, kHill / 2, 28);
+    Plain(model, Color::Hex(0x648c44)).Crease(90).Lathe({{41, lawn.y}, {33, kHill - 2}, {30, kHill - 1.5}}, 28);
+    AddRoundStage(model, Ashlar(palette::kSandstone), lawn, 31, kHill - lawn.y, 16);
     AddNave(model, Gothic(stone, 6), kUp * kHill, kBody, palette::kSlate);
     AddPortico(model, stone, {0, kHill, -kBody.z / 2}, {16, 11}, 4);
     for (const Vec2& corner : RectangleOutline(OnMap(kBody) + 2.0)) {

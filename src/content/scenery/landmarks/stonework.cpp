@@ -9,6 +9,7 @@ constexpr double kCornice = 0.6;  // its height, and how far it stands out
 
 Vec3 AddStage(Model& model, const Facing& facing, const Vec3& foot, const Vec3& size) {
     const Vec3 top = foot + kUp * size.y;
+    const auto saved = model.Saved();
     Textured(model, facing.swatch, facing.color);
     AddWalls(model, Moved(RectangleOutline(OnMap(size)), OnMap(foot)), foot.y, top.y - kCornice, facing.tile);
     Plain(model, facing.color.Shaded(0.95))
@@ -19,6 +20,7 @@ Vec3 AddStage(Model& model, const Facing& facing, const Vec3& foot, const Vec3& 
 
 Vec3 AddRoundStage(Model& model, const Facing& facing, const Vec3& foot, double radius, double height, int sides) {
     const int tiers = std::max(1, static_cast<int>(std::lround(height / facing.tile.y)));
+    const auto saved = model.Saved();
     AddDrum(Textured(model, facing.swatch, facing.color), foot, radius, height, sides, tiers);
     if (foot.y == 0) model.Solid(foot, {1.6 * radius, height, 1.6 * radius});
     return foot + kUp * height;

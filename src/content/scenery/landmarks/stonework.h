@@ -1,4 +1,5 @@
 // What landmarks are stacked from. Each piece stands on `foot` and returns the middle of its top, for the next.
+// Stages leave the pen as they find it.
 #pragma once
 
 #include "content/scenery/model.h"

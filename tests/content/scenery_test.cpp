@@ -1,0 +1,187 @@
+#include "content/scenery/scenery.h"
+
+#include <gtest/gtest.h>
+
+#include "content/scenery/buildings.h"
+#include "content/shapes/mesh_builder.h"
+#include "engine/core/clock.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/art.h"
+#include "game/layer_matrix.h"
+#include "game/layers.h"
+#include "game/profile/city.h"
+#include "game/profile/level.h"
+#include "game/world/car_wash.h"
+#include "game/world/coin3d.h"
+#include "game/world/point.h"
+#include "game/world/police.h"
+#include "game/world/props/loose_objects.h"
+
+namespace fw {
+namespace {
+
+class Scenery : public testing::Test {
+protected:
+    Scenery() {
+        SetUpLayerMatrix();
+        RegisterScenery();
+    }
+
+    void Wait(double seconds) {
+        for (const double end = Now() + seconds; Now() < end;) engine.RunFrame(1.0 / 60);
+    }
+
+    // A weightless crate that drifts towards +z.
+    static Object& Throw(int layer, const Vec3& from, double speed) {
+        Object& crate = NewObject("crate", {from});
+        crate.SetLayer(layer);
+        crate.Add<BoxCollider>(Vec3{1});
+        RigidBody& body = crate.Add<RigidBody>(1000);
+        body.SetUseGravity(false);
+        body.SetVelocity(kForward * speed);
+        return crate;
+    }
+
+    Engine engine;
+};
+
+TEST_F(Scenery, EachStopHasItsPointAndAClearLane) {
+    const struct {
+        const char* facility;
+        const char* tag;
+        double lane_half_width = 4.5;
+    } stops[] = {{"fuel", "point_gas"},           {"service", "point_service"},    {"motel", "point_sleep"},
+                 {"diner", "point_eat"},          {"wash", "point_wash"},          {"weighbridge", "point_weight"},
+                 {"police", "point_police"},      {"toll", "point_pay", 2.45},     {"ferry_france", "point_ferry"},
+                 {"ferry_london", "point_ferry2"}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.facility);
+        Object& facility = Instantiate(fmt::format("Facilities/{}", stop.facility));
+        const Object& zone = facility.GetInTree<Point>()->Owner();
+        EXPECT_EQ(zone.tag, stop.tag);
+        EXPECT_TRUE(zone.Require<Collider>().IsTrigger() && zone.Layer() == kLayerZones);
+        for (const Collider* collider : facility.AllInTree<Collider>()) {
+            const Bounds box = collider->WorldBounds();
+            const bool in_lane = box.min.x < stop.lane_half_width && box.max.x > -stop.lane_half_width && box.min.z < 50;
+            EXPECT_FALSE(in_lane && !collider->IsTrigger()) << "solid at x " << box.Center().x << ", z " << box.Center().z;
+        }
+    }
+}
+
+TEST_F(Scenery, EachLandmarkIsSolidAndFitsItsSquare) {
+    for (CityId city = 0; city < kCityCount; ++city) {
+        const Object& landmark = Instantiate(fmt::format("Landmarks/{}", CityName(city)));
+        EXPECT_TRUE(landmark.Get<Collider>()) << landmark.name;
+        double reach = 0;
+        for (const Vertex& vertex : landmark.Require<MeshRenderer>().mesh->Data().vertices) {
+            ASSERT_TRUE(IsFinite(vertex.position) && IsFinite(vertex.normal)) << landmark.name;
+            reach = std::max(reach, glm::length(OnMap(vertex.position)));
+        }
+        EXPECT_LE(reach, 45) << landmark.name;
+    }
+}
+
+TEST_F(Scenery, MarkerReturnsThreeSecondsAfterTheLastExit) {
+    Point& point = Instantiate("Points/point_warehouse").Require<Point>();
+    point.Hide();
+    point.Unhide();
+    Wait(2);
+    point.Hide();
+    Wait(5);
+    EXPECT_FALSE(point.to_hide->IsActive()) << "it came back under a truck that had returned";
+    point.Unhide();
+    Wait(2.9);
+    EXPECT_FALSE(point.to_hide->IsActive());
+    Wait(0.2);
+    EXPECT_TRUE(point.to_hide->IsActive());
+}
+
+TEST_F(Scenery, PoliceFlashUntilTheyLeaveWithTheirZones) {
+    Object& check = Instantiate("Facilities/police");
+    Police& police = check.Require<Police>();
+    const Object& trigger = check.Require("police_trigger");
+    EXPECT_EQ(trigger.Parent()->Parent(), &check);
+    Wait(0.25);
+    EXPECT_TRUE(police.siren_1->IsActive() && !police.siren_0->IsActive());
+    Wait(0.5);
+    EXPECT_TRUE(police.siren_0->IsActive() && !police.siren_1->IsActive());
+
+    Point& point = *check.GetInTree<Point>();
+    point.Hide();
+    point.Unhide();
+    Wait(4);
+    EXPECT_FALSE(point.to_hide->IsActive());
+    police.HideThings();
+    EXPECT_FALSE(trigger.IsActiveInHierarchy());
+}
+
+TEST_F(Scenery, WashRunsThereAndBackWhicheverWayItStands) {
+    CarWash& wash = Instantiate("Facilities/wash", {{900, 3, -40}, Yaw(130)}).Require<CarWash>();
+    wash.Init();
+    Wait(10);
+    EXPECT_LT(glm::distance(wash.baza->Position(), wash.end_point->Position()), 0.5);
+    EXPECT_TRUE(wash.IsWashing());
+    Wait(10);
+    EXPECT_LT(glm::distance(wash.baza->Position(), wash.start_point->Position()), 0.1);
+    EXPECT_FALSE(wash.IsWashing());
+}
+
+TEST_F(Scenery, CoinPaysOnceAndStaysGone) {
+    const auto place = [](int id) -> Handle<Coin3D> {
+        Coin3D& coin = Instantiate("Props/coin").Require<Coin3D>();
+        coin.coin_id = id;
+        return coin;
+    };
+    const Handle<Coin3D> coin = place(7);
+    coin->SetCollected();
+    coin->SetCollected();
+    const Handle<Coin3D> same = place(7), other = place(8);
+    Wait(0.1);
+    EXPECT_EQ(Level::GetGold(), 20);
+    EXPECT_FALSE(coin || same);
+    EXPECT_TRUE(other);
+}
+
+TEST_F(Scenery, FenceBreaksLooseOnlyAboveItsThreshold) {
+    Object& piece = Instantiate("Props/fence");
+    piece.Require<Fence>().MinImpactForce = 3000;
+    Destroy(Throw(kLayerRig, {0, 0.7, -1}, 2), 0.8);
+    Wait(1);
+    EXPECT_FALSE(piece.Get<RigidBody>());
+    Throw(kLayerRig, {0, 0.7, -1}, 4);
+    Wait(1);
+    EXPECT_TRUE(piece.Get<RigidBody>());
+    EXPECT_FALSE(piece.Get<Fence>());
+}
+
+TEST_F(Scenery, PalletTopplesForATruckButNotForTraffic) {
+    const Object& pallet = Instantiate("Props/falling_object").Require("pallet");
+    const double height = pallet.Position().y;
+    Throw(kLayerTraffic, {-8, 1, -20}, 10);
+    Wait(2);
+    EXPECT_DOUBLE_EQ(pallet.Position().y, height);
+    Throw(kLayerRigSensor, {8, 1, -20}, 10);
+    Wait(4);
+    EXPECT_LT(pallet.Position().y, height - 1);
+}
+
+TEST(Buildings, StayOnTheirPlotInEveryCity) {
+    constexpr double kOverhang = 1.2;  // eaves and awnings
+    for (CityId city = 0; city < kCityCount; ++city)
+        for (const int storeys : {1, 4, 12}) {
+            const BuildingPlan plan{city, 7.0 + city, 12, storeys, static_cast<std::uint64_t>(city + storeys)};
+            MeshBuilder mesh;
+            AddBuilding(mesh, plan);
+            AddDistantBuilding(mesh, plan);
+            const Bounds plot{{-plan.width / 2 - kOverhang, -2, -kOverhang}, {plan.width / 2 + kOverhang, 60, plan.depth + kOverhang}};
+            for (const Vertex& vertex : mesh.Data().vertices)
+                ASSERT_TRUE(plot.Contains(vertex.position)) << CityName(city) << ", " << storeys << " storeys";
+        }
+}
+
+}  // namespace
+}  // namespace fw
