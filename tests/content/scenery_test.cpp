@@ -54,9 +54,9 @@ TEST_F(Scenery, EachStopHasItsPointAndAClearLane) {
         const char* facility;
         const char* tag;
         double lane_half_width = 4.5;
-    } stops[] = {{"fuel", "point_gas"},           {"service", "point_service"},    {"motel", "point_sleep"},
-                 {"diner", "point_eat"},          {"wash", "point_wash"},          {"weighbridge", "point_weight"},
-                 {"police", "point_police"},      {"toll", "point_pay", 2.45},     {"ferry_france", "point_ferry"},
+    } stops[] = {{"fuel", "point_gas"},           {"service", "point_service"}, {"motel", "point_sleep"},
+                 {"diner", "point_eat"},          {"wash", "point_wash"},       {"weighbridge", "point_weight"},
+                 {"police", "point_police"},      {"toll", "point_pay", 2.45},  {"ferry_france", "point_ferry"},
                  {"ferry_london", "point_ferry2"}};
     for (const auto& stop : stops) {
         SCOPED_TRACE(stop.facility);
@@ -66,8 +66,10 @@ TEST_F(Scenery, EachStopHasItsPointAndAClearLane) {
         EXPECT_TRUE(zone.Require<Collider>().IsTrigger() && zone.Layer() == kLayerZones);
         for (const Collider* collider : facility.AllInTree<Collider>()) {
             const Bounds box = collider->WorldBounds();
-            const bool in_lane = box.min.x < stop.lane_half_width && box.max.x > -stop.lane_half_width && box.min.z < 50;
-            EXPECT_FALSE(in_lane && !collider->IsTrigger()) << "solid at x " << box.Center().x << ", z " << box.Center().z;
+            const bool in_lane =
+                box.min.x < stop.lane_half_width && box.max.x > -stop.lane_half_width && box.min.z < 50;
+            EXPECT_FALSE(in_lane && !collider->IsTrigger())
+                << "solid at x " << box.Center().x << ", z " << box.Center().z;
         }
     }
 }
@@ -177,7 +179,8 @@ TEST(Buildings, StayOnTheirPlotInEveryCity) {
             MeshBuilder mesh;
             AddBuilding(mesh, plan);
             AddDistantBuilding(mesh, plan);
-            const Bounds plot{{-plan.width / 2 - kOverhang, -2, -kOverhang}, {plan.width / 2 + kOverhang, 60, plan.depth + kOverhang}};
+            const Bounds plot{{-plan.width / 2 - kOverhang, -2, -kOverhang},
+                              {plan.width / 2 + kOverhang, 60, plan.depth + kOverhang}};
             for (const Vertex& vertex : mesh.Data().vertices)
                 ASSERT_TRUE(plot.Contains(vertex.position)) << CityName(city) << ", " << storeys << " storeys";
         }

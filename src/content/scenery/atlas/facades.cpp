@@ -6,10 +6,10 @@ namespace fw {
 namespace {
 
 constexpr double kCell = 3.2;  // a bay's width and a storey's height
-constexpr double kLitShare = 0.42;
+constexpr int kLitEvery = 3;   // windows
 constexpr Color kIron = Color::Hex(0x23262b);
 constexpr Color kRoomLights[] = {Color::Hex(0xffc878), Color::Hex(0xffd9a0), Color::Hex(0xf0a858),
-                                 Color::Hex(0xcfe0f0)};
+                                 Color::Hex(0xd0d4cc)};
 
 enum class Wall { kPlaster, kStone, kBrick, kPanels, kTimbered };
 
@@ -157,7 +157,7 @@ void DrawWindow(Easel& easel, const FacadeLook& look, int bay, int storey) {
         Fill(easel.day, window.Grown(look.surround), Grey(0.97));
         DrawLedge(easel.day, {window.At({0, 1}) - Vec2{0.22, 0}, {window.size.x + 0.44, 0.12}});
     }
-    Glaze(easel, window, easel.random.Chance(kLitShare));
+    Glaze(easel, window, (bay + 2 * storey + easel.variant) % kLitEvery == 0);
     if (look.window.x < kCell) DrawCurtains(easel, window);
     DrawGlazingBars(easel, window, look.panes, look.frame, 0.06);
     Fill(easel.day, window, Ink::Linear(window.corner, window.corner + Vec2{0, 0.35}, Shadow(0.55), Shadow(0)));
@@ -172,7 +172,7 @@ void Glaze(Easel& easel, const Pane& pane, bool lit) {
     const Color sky = Color::Hex(0x7f9fba).Shaded(easel.random.Real(0.7, 1.05));
     Fill(easel.day, pane, Ink::Linear(pane.corner, pane.At({0.25, 1}), sky, Color::Hex(0x232d38)));
     if (!lit) return;
-    const Color light = easel.random.Pick(kRoomLights).Shaded(easel.random.Real(0.65, 1));
+    const Color light = easel.random.Pick(kRoomLights).Shaded(easel.random.Real(0.55, 0.85));
     Fill(easel.night, pane, Ink::Linear(pane.corner, pane.At({0, 1}), light, light.Shaded(0.65)));
 }
 
@@ -197,7 +197,7 @@ void PaintDistantFacade(Easel& easel) {
     easel.day.Flood(kPale);
     for (int y = 0; y < kDistantFacadeCells; ++y)
         for (int x = 0; x < kDistantFacadeCells; ++x)
-            Glaze(easel, {{x + 0.28, y + 0.22}, {0.44, 0.56}}, easel.random.Chance(kLitShare));
+            Glaze(easel, {{x + 0.28, y + 0.22}, {0.44, 0.56}}, easel.random.Chance(1.0 / kLitEvery));
 }
 
 }  // namespace fw

@@ -1,11 +1,11 @@
-// The bays, clocks and windows of landmarks. A bay is 1 wide and 1.5 high; floodlights wash it by night.
+// The bays, clocks and windows of landmarks. A bay is 1 wide and 1.5 high.
 #include "content/scenery/atlas/painters.h"
 
 namespace fw {
 namespace {
 
 constexpr Color kOpening = Color::Hex(0x2c3038);
-constexpr Color kCandlelight = Color::Hex(0xc88c40);
+constexpr Color kCandlelight = Color::Hex(0x70481c);
 
 void DrawBayWall(Easel& easel) {
     LayCourses(easel, {0.25, 0.125}, Grey(0.88), Grey(0.78), 0.04);

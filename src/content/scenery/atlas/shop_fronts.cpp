@@ -6,7 +6,7 @@ namespace fw {
 namespace {
 
 constexpr Color kCream = Color::Hex(0xf6ecd2);
-constexpr Color kShopLight = Color::Hex(0xffdca6);
+constexpr Color kShopLight = Color::Hex(0xc8a068);
 constexpr Color kGoods[] = {Color::Hex(0xc8553d), Color::Hex(0xe8c468), Color::Hex(0x6a994e),
                             Color::Hex(0xe9e4d8), Color::Hex(0x4f7cac), Color::Hex(0xb5835a)};
 
@@ -38,7 +38,7 @@ void DrawDisplay(Easel& easel, const Pane& window) {
             const Pane article{window.At({0, shelf}) + Vec2{x, -height}, {0.26, height}};
             const Color color = easel.random.Pick(kGoods);
             Fill(easel.day, article, color.WithAlpha(0.55));
-            Fill(easel.night, article, color.Shaded(0.7));
+            Fill(easel.night, article, color.Shaded(0.5));
         }
 }
 

@@ -9,7 +9,7 @@ namespace fw {
 namespace {
 
 constexpr double kProud = 0.08;  // of whatever is fixed to a wall
-constexpr double kBoardGlow = 0.85;
+constexpr double kBoardGlow = 0.55;
 
 void AddTwoSidedBoard(Model& model, Board board, const Vec3& center, double width) {
     const auto placed = model.At(center);

@@ -7,7 +7,7 @@
 namespace fw {
 namespace {
 
-constexpr std::uint8_t kFloodlitGlow = 60;
+constexpr std::uint8_t kFloodlitGlow = 34;
 
 // By city id.
 constexpr void (*kLandmarks[kCityCount])(Model&) = {
