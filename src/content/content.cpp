@@ -3,6 +3,7 @@
 #include "content/scenery/scenery.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
 #include "content/vehicles/components/components.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterVehicleComponents();
     RegisterMapMarks();
     RegisterTitleScene();
+    RegisterMainMenuScene();
     RegisterGameplayScene();
 }
 

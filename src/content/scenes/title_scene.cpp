@@ -30,6 +30,7 @@ constexpr Beat kTaglineAppears{1.15, 1.65};
 constexpr Beat kClosing{2.3, 2.6};
 
 constexpr double kPinRunUp = 190;  // units
+constexpr double kSpokeTurn = 36;  // degrees
 constexpr double kLatchSwell = 0.08;
 constexpr double kNameRunUp = 36;
 constexpr double kDashPeriod = 60;
@@ -43,6 +44,7 @@ class TitleAnimation : public Component {
         dashes_ = root.Require("dashes");
         plate_ = root.Require<ui::Sprite>("plate");
         kingpin_ = root.Require<ui::Widget>("kingpin");
+        spokes_ = root.Require<ui::Widget>("spokes");
         wordmark_ = root.Require<ui::Widget>("wordmark");
         road_ = root.Require<ui::Widget>("road");
         tagline_ = root.Require<ui::Widget>("tagline");
@@ -63,6 +65,8 @@ class TitleAnimation : public Component {
 
     void PoseEmblem() {
         plate_->fill = kPlateDrawn.At(time_);
+        spokes_->alpha = kLatch.At(time_);
+        spokes_->Owner().SetLocalEulerAngles({0, 0, kSpokeTurn * (1 - kLatch.At(time_))});
         kingpin_->alpha = kPinDrivesIn.At(time_);
         kingpin_->Owner().SetLocalPosition(kUp * kPinRunUp * (kPinDrivesIn.At(time_) - 1));
         emblem_->SetLocalScale(Vec3(1 + kLatchSwell * std::sin(kPi * kLatch.At(time_))));
@@ -79,7 +83,7 @@ class TitleAnimation : public Component {
     Handle<Intro> intro_;
     Handle<Object> emblem_, dashes_;
     Handle<ui::Sprite> plate_;
-    Handle<ui::Widget> kingpin_, wordmark_, road_, tagline_, curtain_;
+    Handle<ui::Widget> kingpin_, spokes_, wordmark_, road_, tagline_, curtain_;
 };
 
 void BuildTitleScene(Scene& scene) {

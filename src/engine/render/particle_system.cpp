@@ -39,9 +39,10 @@ Particle ParticleSystem::Newborn() {
             .angle = style.flat ? 0 : random_.Real(0, 360)};
 }
 
-void ParticleSystem::OnLateFrame() {
+void ParticleSystem::OnLateFrame() { Advance(DeltaTime()); }
+
+void ParticleSystem::Advance(double dt) {
     if (!IsDrawing()) return;
-    const double dt = DeltaTime();
     const double kept_speed = std::max(0.0, 1 - style.drag * dt);
     for (Particle& particle : particles) {
         particle.velocity = particle.velocity * kept_speed + style.acceleration * dt;

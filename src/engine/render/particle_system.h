@@ -67,6 +67,8 @@ public:
     // As the style says.
     void Emit(int count);
     void Emit(const Particle& particle);
+    // Lets so many seconds pass, beyond the game time that it follows by itself.
+    void Advance(double dt);
 
 private:
     void OnCreate() override;

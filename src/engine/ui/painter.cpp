@@ -23,10 +23,10 @@ void Painter::BeginWidget(const Placement& place, double alpha) {
     alpha_ = alpha;
 }
 
-void Painter::Quad(OverlayQuad quad) const {
+void Painter::Quad(OverlayQuad quad, bool snaps) const {
     Rect rect{center_ + quad.rect.min * scale_, center_ + quad.rect.max * scale_};
     if (rect.IsEmpty()) return;
-    if (rotation_ == 0) {
+    if (rotation_ == 0 && snaps) {
         const Vec2 size = glm::max(glm::round(rect.Size()), 1.0);
         rect.min = glm::round(rect.Center() - size / 2);
         rect.max = rect.min + size;

@@ -13,8 +13,8 @@ public:
     void BeginFrame(double pixels_per_unit);
     void BeginWidget(const Placement& place, double alpha);
 
-    // The quad's lengths are units. Unless it is turned, it lands on whole pixels.
-    void Quad(OverlayQuad quad) const;
+    // The quad's lengths are units. One that snaps lands on whole pixels, unless it is turned.
+    void Quad(OverlayQuad quad, bool snaps = true) const;
     void Glyph(Font font, std::uint32_t glyph, const Vec2& pen, double em, const Color& color);
 
 private:

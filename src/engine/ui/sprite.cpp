@@ -23,14 +23,26 @@ void Sprite::PaintIn(Painter& painter, const Color& paint) const {
     const double side = std::min(ArrangedSize().x, ArrangedSize().y);
     switch (figure) {
         case Figure::kIcon: return painter.Glyph(Font::kIcons, icon_, {-side / 2, side / 2}, side, paint);
-        case Figure::kRing:
-            return painter.Quad({.rect = ToOverlay(Rect::Around({}, {side, side})),
-                                 .color = paint,
-                                 .corner_radius = side,
-                                 .border = thickness,
-                                 .arc_start = arc_start,
-                                 .arc_sweep = arc_sweep * Clamp01(fill)});
+        case Figure::kRing: return PaintRing(painter, paint, side);
         case Figure::kBox: return PaintBox(painter, paint);
+    }
+}
+
+void Sprite::PaintRing(Painter& painter, const Color& paint, double diameter) const {
+    const double sweep = arc_sweep * Clamp01(fill);
+    painter.Quad({.rect = ToOverlay(Rect::Around({}, Vec2(diameter))),
+                  .color = paint,
+                  .corner_radius = diameter,
+                  .border = thickness,
+                  .arc_start = arc_start,
+                  .arc_sweep = sweep},
+                 false);
+    // Round ends, unless they would show through the arc.
+    if (std::abs(sweep) >= 360 || paint.a < 1) return;
+    for (const double angle : {Radians(arc_start), Radians(arc_start + sweep)}) {
+        const Vec2 end = Vec2(std::sin(angle), -std::cos(angle)) * (diameter - thickness) / 2;
+        painter.Quad(
+            {.rect = ToOverlay(Rect::Around(end, Vec2(thickness))), .color = paint, .corner_radius = thickness}, false);
     }
 }
 

@@ -45,6 +45,7 @@ protected:
     void PaintIn(Painter& painter, const Color& paint) const;
 
 private:
+    void PaintRing(Painter& painter, const Color& paint, double diameter) const;
     void PaintBox(Painter& painter, const Color& paint) const;
     Rect FilledPart() const;
 

@@ -76,6 +76,7 @@ private:
         Read("focus", widget.focusable);
         Read("clip", widget.clips);
         With("hidden", [&](const Recipe& value) { widget.Owner().SetActive(!value.AsFlag()); });
+        With("scale", [&](const Recipe& value) { widget.Owner().SetLocalScale(Vec3(value.AsNumber())); });
         With("rotate", [&](const Recipe& value) { widget.Owner().SetLocalEulerAngles({0, 0, -value.AsNumber()}); });
     }
 

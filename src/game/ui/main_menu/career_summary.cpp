@@ -1,0 +1,53 @@
+#include "game/ui/main_menu/career_summary.h"
+
+#include "engine/core/number_format.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/gameplay/career_rules.h"
+#include "game/profile/level.h"
+
+namespace fw {
+namespace {
+
+constexpr double kMilesPerKm = 0.621371;
+constexpr int kSecondsPerMinute = 60;
+
+std::string Grouped(double number) { return FormatNumber(number, "n0"); }
+
+std::string DistanceText() {
+    const double km = Level::GetTotalDistance();
+    return Level::GetSpeed() == 0 ? Grouped(km) + " km" : Grouped(km * kMilesPerKm) + " mi";
+}
+
+// The first one comes with the career.
+int OwnedTrucks() {
+    int owned = 1;
+    for (int truck = 1; truck < Level::total_trucks; ++truck) owned += Level::GetPurchasedVehicle(truck);
+    return owned;
+}
+
+}  // namespace
+
+void CareerSummary::OnEnable() {
+    const std::pair<const char*, std::string> figures[] = {
+        {"val_level", Grouped(Level::GetLevel())},
+        {"val_xp", Grouped(Level::GetTotalXP()) + " XP"},
+        {"val_money", Grouped(Level::GetMoney()) + " €"},
+        {"val_gold", Grouped(Level::GetGold()) + " §"},
+        {"val_jobs", Grouped(Level::GetTotalJobsDone())},
+        {"val_distance", DistanceText()},
+        {"val_time", Grouped(Level::GetTotalTime() / kSecondsPerMinute) + " min"},
+        {"val_trucks", fmt::format("{} / {}", OwnedTrucks(), Level::total_trucks)},
+    };
+    for (const auto& [name, text] : figures)
+        if (const Object* label = Owner().Find(name)) label->Require<ui::Label>().SetText(text);
+    if (const Object* bar = Owner().Find("level_progress"))
+        bar->Require<ui::ProgressBar>().SetValue(LevelProgress(Level::GetLevel(), Level::GetTotalXP()));
+
+    const bool saved = Level::GetSavedOnce();
+    for (const char* name : {"career_saved", "career_figures"})
+        if (Object* object = Owner().Find(name)) object->SetActive(saved);
+    if (Object* object = Owner().Find("career_new")) object->SetActive(!saved);
+}
+
+}  // namespace fw

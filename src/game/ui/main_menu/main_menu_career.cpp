@@ -1,0 +1,70 @@
+// The ways into a game.
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
+#include "game/profile/level.h"
+#include "game/profile/profile_resets.h"
+#include "game/ui/main_menu/cities.h"
+#include "game/ui/main_menu/main_menu.h"
+#include "game/ui/main_menu/menu_showroom.h"
+
+namespace fw {
+namespace {
+
+constexpr double kCoverFade = 1;     // seconds
+constexpr double kVolumeFade = 0.8;  // seconds
+// The dealer shows this truck in this paint until it is bought.
+constexpr int kShowpieceTruck = 27;
+constexpr int kShowpiecePaint = 4;
+
+}  // namespace
+
+void MainMenu::StartGame() {
+    if (leaving_) return;
+    if (!Level::GetSavedOnce()) {
+        if (!Level::multiplayer) return SetPanel(PanelName::Panel_NewGame);
+        ResetStuffForFirstTime();
+    }
+    Continue();
+}
+
+void MainMenu::Continue() {
+    if (!Level::GetSavedOnce()) Level::SetMoney(kStartingMoney);
+    if (!Level::GetPurchasedVehicle(kShowpieceTruck)) Level::SetVehiclePaint(kShowpieceTruck, kShowpiecePaint);
+    LeaveForGame();
+}
+
+void MainMenu::Play() {
+    if (leaving_) return;
+    ResetStuffForFirstTime();
+    Level::SetMap(std::to_string(cities_->curr_city));
+    LeaveForGame();
+}
+
+void MainMenu::RestartGame() {
+    fw::RestartGame();
+    showroom_->ForgetTrucks();
+}
+
+void MainMenu::LeaveForGame() {
+    leaving_ = true;
+    Level::loadGame = true;
+    transition_->solid = true;
+    StopRoutine(cover_fade_);
+    StartRoutine(FadeIntoGame());
+}
+
+Routine MainMenu::FadeIntoGame() {
+    const double volume = The<Audio>().volume;
+    for (double time = 0; time < kCoverFade; time += DeltaTime()) {
+        transition_->alpha = time / kCoverFade;
+        The<Audio>().volume = Lerp(volume, 0, time / kVolumeFade);
+        co_await NextFrame();
+    }
+    transition_->alpha = 1;
+    The<Audio>().volume = 0;
+    The<Scenes>().Load("LoadGameplay");
+}
+
+}  // namespace fw
