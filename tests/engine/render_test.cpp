@@ -164,6 +164,9 @@ TEST_F(Drawing, AShadowIsDarkerExceptAtTheLowestQuality) {
     const int sunlit = BrightnessAt({6, 0, 0});
     EXPECT_LT(BrightnessAt({}), sunlit - 25);
 
+    roof.Owner().SetPosition({-30, 30, 0});
+    EXPECT_LT(BrightnessAt({}), sunlit - 25) << "from out of sight";
+
     roof.casts_shadows = false;
     EXPECT_NEAR(BrightnessAt({}), sunlit, 2);
     roof.casts_shadows = true;
@@ -246,8 +249,10 @@ TEST_F(Drawing, ARenderTextureShowsItsCamerasLastViewUpright) {
     EXPECT_EQ(HueAt({1, -1, 5}), "blue");
 
     rear.mirrored = true;
-    EXPECT_EQ(HueAt({-1, 1, 5}), "red");
+    FindService<Renderer>()->suspended = true;
+    engine.RunFrame();
     rear.SetEnabled(false);
+    EXPECT_EQ(HueAt({-1, 1, 5}), "red") << "a skipped frame is made up for";
     behind.SetActive(false);
     EXPECT_EQ(HueAt({-1, 1, 5}), "red");
 }

@@ -23,7 +23,7 @@ View::View(const Pose& eye_pose, const Mat4& lens)
     : measured_from(eye_pose.position),
       eye_(eye_pose),
       view_projection_(lens * glm::mat4_cast(glm::conjugate(eye_pose.rotation))) {
-    for (int i = 0; i < std::ssize(planes_); ++i) {
+    for (int i = 0; i < kFrustumPlanes; ++i) {
         const glm::dvec4 plane = glm::row(view_projection_, 3) + glm::row(view_projection_, i / 2) * (i % 2 ? -1 : 1);
         planes_[i] = plane / glm::length(Vec3(plane));
     }
@@ -42,17 +42,29 @@ void View::CullLike(const Camera& camera) {
         if (camera.layer_cull_distances[layer] > 0) reach[layer] = camera.layer_cull_distances[layer];
 }
 
+void View::CullCastersFor(const View& other) {
+    layers = other.layers;
+    reach = other.reach;
+    measured_from = other.measured_from;
+    // A thing outside one of its sides stays outside, shadow and all, unless the light runs in through that side.
+    for (const glm::dvec4& plane : std::span(other.planes_).first(kFrustumPlanes)) {
+        const Vec3 inwards = plane;
+        if (glm::dot(inwards, Forward()) > 0) continue;
+        planes_[plane_count_++] = {inwards, plane.w + glm::dot(inwards, eye_.position - other.eye_.position)};
+    }
+}
+
 bool View::Sees(const Bounds& bounds) const {
     const Vec3 center = bounds.Center() - eye_.position;
     const Vec3 half = bounds.Size() / 2;
-    return std::ranges::all_of(planes_, [&](const glm::dvec4& plane) {
+    return std::ranges::all_of(Planes(), [&](const glm::dvec4& plane) {
         return glm::dot(Vec3(plane), center) + plane.w >= -glm::dot(glm::abs(Vec3(plane)), half);
     });
 }
 
 bool View::Sees(const Vec3& center, double radius) const {
     const glm::dvec4 relative{center - eye_.position, 1};
-    return std::ranges::all_of(planes_, [&](const glm::dvec4& plane) { return glm::dot(plane, relative) >= -radius; });
+    return std::ranges::all_of(Planes(), [&](const glm::dvec4& plane) { return glm::dot(plane, relative) >= -radius; });
 }
 
 std::array<double, kLayerCount> View::Everywhere() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/scene/object.h"
 
@@ -19,6 +20,8 @@ public:
 
     // Takes over which layers the camera draws, and how far.
     void CullLike(const Camera& camera);
+    // Makes this, a light's view, blind to whatever cannot throw a shadow into the other view.
+    void CullCastersFor(const View& other);
     // For a picture that is stored top row first.
     void FlipVertically() { Flip(1); }
 
@@ -37,12 +40,16 @@ public:
     const GpuAsset* drawn_into = nullptr;  // it cannot show in its own picture
 
 private:
+    static constexpr int kFrustumPlanes = 6;
+
     static std::array<double, kLayerCount> Everywhere();
+    std::span<const glm::dvec4> Planes() const { return std::span(planes_).first(plane_count_); }
     void Flip(int axis);
 
     Pose eye_;
     Mat4 view_projection_{1};
-    std::array<glm::dvec4, 6> planes_{};
+    std::array<glm::dvec4, 2 * kFrustumPlanes> planes_{};  // facing inwards
+    std::size_t plane_count_ = kFrustumPlanes;
     bool flipped_ = false;
 };
 

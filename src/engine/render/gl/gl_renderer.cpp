@@ -23,10 +23,12 @@ public:
     Image DrawAlone(const Object& subject, const PhotoSetup& setup) override;
 
     void Run(Phase phase) override {
-        if (phase == Phase::kDraw && !suspended) DrawFrame();
+        if (phase == Phase::kDraw) suspended ? NoteSkippedCameras() : DrawFrame();
     }
 
 private:
+    void NoteSkippedCameras();
+    void ListCameras();
     void DrawFrame();
     void PaintCamerasOf(const RenderTexture* target, Vec2i size);
     void BeginStack(const Camera& lowest);
@@ -36,16 +38,31 @@ private:
     FinishPass finish_{device_};
     OverlayPass overlay_{device_};
     std::vector<const Camera*> cameras_;
+    std::vector<Handle<Camera>> skipped_;
     std::vector<const RenderTexture*> targets_;
     ViewStack stack_;
     FrameStatistics last_frame_;
 };
 
+// A mirror's camera is live only now and then: the next frame that is drawn owes it its picture.
+void GlRenderer::NoteSkippedCameras() {
+    std::erase_if(skipped_, [](const Handle<Camera>& camera) { return !camera || camera->IsLive(); });
+    for (Camera* camera : Camera::AllLive())
+        if (camera->target) skipped_.emplace_back(camera);
+}
+
+void GlRenderer::ListCameras() {
+    cameras_.assign(Camera::AllLive().begin(), Camera::AllLive().end());
+    for (const Camera* camera : skipped_)
+        if (camera && camera->target && !camera->IsLive()) cameras_.push_back(camera);
+    skipped_.clear();
+    std::ranges::sort(cameras_, {}, &Camera::order);
+}
+
 void GlRenderer::DrawFrame() {
     // Never more than a frame ahead of the graphics card: the controls answer sooner, and timings are true.
     glFinish();
-    cameras_.assign(Camera::AllLive().begin(), Camera::AllLive().end());
-    std::ranges::sort(cameras_, {}, &Camera::order);
+    ListCameras();
     if (!cameras_.empty()) painter_.LightFor(Camera::Main() ? *Camera::Main() : *cameras_.back());
 
     targets_.clear();

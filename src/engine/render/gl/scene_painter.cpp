@@ -13,7 +13,8 @@ constexpr double kFaintestShadowingSun = 0.03;
 
 void ScenePainter::LightFor(const Camera& camera) {
     surfaces_.BeginFrame();
-    const View view(camera, 1);
+    const Vec2 size = camera.SizeInPixels();
+    const View view(camera, size.x / size.y);
     lighting_.Gather(view.Eye().position);
     lamps_.Update(view, lighting_.atmosphere.night);
     if (lighting_.sun_casts_shadows) DrawShadows(view, camera.shadow_only_mask);

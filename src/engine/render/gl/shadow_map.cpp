@@ -36,9 +36,7 @@ const View& ShadowMap::Aim(const View& camera_view, const Vec3& to_sun, double d
     const Vec3 middle = view_.Eye().position + rotation * glm::round(texels) * metres_per_texel;
 
     view_ = View({middle, rotation}, glm::ortho(-radius, radius, -radius, radius, -half_depth, half_depth));
-    view_.layers = camera_view.layers;
-    view_.reach = camera_view.reach;
-    view_.measured_from = camera_view.measured_from;
+    view_.CullCastersFor(camera_view);
     return view_;
 }
 
