@@ -20,7 +20,7 @@ namespace {
 
 constexpr LayerMask kNotInMainView = LayerBit(kLayerHorizon) | LayerBit(kLayerMap) | LayerBit(kLayerMapOverview) |
                                      LayerBit(kLayerGarage) | LayerBit(kLayerMirrorsOnly) | LayerBit(kLayerInterface);
-constexpr double kTopDownView = 22;  // half its height, in metres
+constexpr double kTopDownView = 18;  // half its height, in metres
 
 constexpr Vec2i kMinimapPixels{256, 256};
 constexpr Vec2i kMapPixels{1280, 720};
@@ -42,7 +42,7 @@ Orbit& AddOrbit(Object& camera) {
 
 CamFront& AddFrontOrbit(Object& camera) {
     auto& orbit = AddOrbit<CamFront>(camera);
-    orbit.distance = 7.5;
+    orbit.distance = 6;
     orbit.distMaxLimit = 14;
     orbit.height_adjustment = 6;
     orbit.raycast_layermask = LayerBit(kLayerBuildings) | LayerBit(kLayerTraffic);

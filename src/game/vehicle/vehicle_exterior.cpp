@@ -75,7 +75,7 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
         if (!plain) reflection_renderers.emplace_back(renderer);
     }
     // The big shapes alone make the sun's shadow.
-    renderer.casts_shadows = is_painted || IsNamed(part, {"chassis"});
+    renderer.casts_shadows = is_painted || is_trim || part.name == "chassis";
 }
 
 void Vehicle::EquipPart(Object& part) {

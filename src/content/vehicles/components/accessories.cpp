@@ -60,9 +60,14 @@ void BuildNamePlate(Object& root) {
     root.Add<NamePlatePart>(root.AddChild("text", {0, 0, -2 * kLayer}).Add<TextMesh>(letters));
 }
 
+// A lit sign, so that it reads on any paint.
 void BuildCompanyName(Object& root) {
-    const TextMesh::Style letters{.height = 0.14, .max_width = 1.5};
-    root.Add<NamePlatePart>(root.AddChild("text", {0, 0, -0.005}).Add<TextMesh>(letters));
+    constexpr Vec3 kBoard{1.5, 0.17, 0.02};
+    AddPart(root, "company_name", [&](MeshBuilder& mesh) {
+        mesh.Surface(kInk, finish::kEnamel).BevelledBox(kForward * (-kBoard.z / 2), kBoard, kBoard.z / 3);
+    });
+    const TextMesh::Style letters{.height = kBoard.y * 0.62, .max_width = kBoard.x * 0.92, .glows = true};
+    root.Add<NamePlatePart>(root.AddChild("text", kForward * (-1.2 * kBoard.z)).Add<TextMesh>(letters));
 }
 
 // White over its own shadow, to be read against any sky.

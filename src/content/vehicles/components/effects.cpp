@@ -20,8 +20,8 @@ ParticleStyle ExhaustSoot() {
             .spread = 10,
             .speed = {2, 3},
             .life = {0.8, 1.3},
-            .size = {0.2, 0.3},
-            .growth = 6,
+            .size = {0.3, 0.45},
+            .growth = 5,
             .acceleration = {0, 0.8, 0},
             .drag = 1.5,
             .color = Color::Hex(0x2c2c2e).WithAlpha(0.5),
@@ -39,7 +39,7 @@ ParticleStyle EngineSteam() {
             .size = {0.4, 0.6},
             .growth = 3.5,
             .acceleration = {0, 0.5, 0},
-            .color = Color::Hex(0xd2d4d8).WithAlpha(0.45),
+            .color = Color::Hex(0x55575c).WithAlpha(0.5),
             .end_color = Color::Hex(0x9a9ca0).WithAlpha(0)};
 }
 

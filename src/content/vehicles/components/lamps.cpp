@@ -25,9 +25,12 @@ struct Flare {
 };
 
 constexpr Flare kFlares[] = {
-    {"halo_blink", kAmber, 0.95, 0.4},   {"halo_lowbeam", kHalogen.WithAlpha(0.8), 1.1, 0.45},
-    {"halo_highbeam", kXenon, 1.7, 0.6}, {"halo_far", kHalogen, 2.2, 0.6},
-    {"halo_stop", kRed, 1.05, 0.45},     {"halo_reverse", kXenon.WithAlpha(0.7), 0.7, 0.3},
+    {"halo_blink", kAmber, 0.95, 0.4},
+    {"halo_lowbeam", kHalogen.WithAlpha(0.8), 1.1, 0.45},
+    {"halo_highbeam", kXenon.WithAlpha(0.55), 1.4, 0.45},
+    {"halo_far", kHalogen, 2.2, 0.6},
+    {"halo_stop", kRed, 1.05, 0.45},
+    {"halo_reverse", kXenon.WithAlpha(0.7), 0.7, 0.3},
 };
 
 constexpr double kCoreWhiteness = 0.3;
@@ -72,7 +75,7 @@ void BuildBeacon(Object& root) {
     constexpr double kRadius = 0.075;
     constexpr double kBaseHeight = 0.05;
     constexpr double kHeight = 0.2;
-    constexpr double kFlashSize = 1.5;
+    constexpr double kFlashSize = 2.2;
     AddPart(root, "beacon", [&](MeshBuilder& mesh) {
         mesh.Surface(Color::Hex(0x18191b), finish::kPlastic).Cylinder({}, kUp * kBaseHeight, kRadius * 1.15);
         mesh.Surface(kAmber.Shaded(0.9), finish::kLamp)

@@ -56,9 +56,9 @@ struct Rainfall {
     double slide;  // m/s², down the glass
 };
 constexpr Rainfall kRainfalls[] = {
-    {"Rain_Drips", 10, {0.014, 0.02}, {1, 1.6}, 0.14},
-    {"Spashes_A", 70, {0.009, 0.016}, {3, 6}, 0},
-    {"Spashes_B", 130, {0.004, 0.008}, {3, 5}, 0},
+    {"Rain_Drips", 10, {0.018, 0.026}, {1, 1.6}, 0.14},
+    {"Spashes_A", 70, {0.013, 0.024}, {3, 6}, 0},
+    {"Spashes_B", 130, {0.006, 0.012}, {3, 5}, 0},
 };
 
 ParticleSystem& AddRainfall(Object& root, const Rainfall& rain) {
@@ -72,7 +72,7 @@ ParticleSystem& AddRainfall(Object& root, const Rainfall& rain) {
         .size = rain.size,
         .acceleration = {0, -rain.slide, 0},
         .local = true,
-        .end_color = kWhite.WithAlpha(0.3),
+        .end_color = kWhite.WithAlpha(0.6),
         .texture = DropTexture(),
         .flat = true,
     });

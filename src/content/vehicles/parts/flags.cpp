@@ -33,11 +33,22 @@ constexpr Pennant kPennants[] = {
 
 constexpr int kWidth = 192, kHeight = 128;
 
+// The installed pictures have a clear margin, whose width depends on the flag's shape.
+void DrawWithoutMargin(Canvas& canvas, const Image& flag) {
+    constexpr int kOpaque = 250;
+    Bounds cloth;
+    for (int y = 0; y < flag.height; ++y)
+        for (int x = 0; x < flag.width; ++x)
+            if (flag.At(x, y).a >= kOpaque) cloth.Include({x, y, 0});
+    const Vec2 scale = Vec2{kWidth, kHeight} / Vec2(cloth.Size());
+    canvas.Draw(flag, -Vec2(cloth.min) * scale, Vec2{flag.width, flag.height} * scale);
+}
+
 Image PaintCountryFlag(const char* country) {
     const std::filesystem::path file = fmt::format("{}/{}.png", kCountryFlagFolder, country);
     Canvas canvas(kWidth, kHeight, kWhite);
     if (std::filesystem::exists(file))
-        canvas.Draw(ReadPng(file), {}, {kWidth, kHeight});
+        DrawWithoutMargin(canvas, ReadPng(file));
     else
         LogWarning("The flag {} is not installed", file.string());
     return canvas.ToImage();

@@ -1,0 +1,132 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/art.h"
+#include "game/layers.h"
+#include "game/profile/job.h"
+#include "game/profile/level.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "support/truck_park.h"
+
+namespace fw {
+namespace {
+
+const Material& PaintOf(const Vehicle& truck) { return *truck.Owner().Require<MeshRenderer>("cabin").SharedMaterial(); }
+bool Shows(const Vehicle& truck, std::string_view part) { return truck.Owner().Require(part).IsActiveInHierarchy(); }
+std::string FrontWheelOf(const Vehicle& truck) { return truck.ref_wheel_pivots_f[0]->Children().back()->name; }
+
+void ExpectForm(Vehicle& truck, VehicleMode mode) {
+    const bool driven = mode == VehicleMode::kDriven;
+    const std::size_t sounds = truck.Owner().AllInTree<AudioSource>().size();
+    EXPECT_EQ(truck.rigidbody->IsKinematic(), !driven);
+    EXPECT_EQ(static_cast<bool>(truck.RearCamL), driven);
+    EXPECT_EQ(static_cast<bool>(truck.driver_anim), mode != VehicleMode::kShowroom);
+    EXPECT_TRUE(driven ? sounds > 1 : sounds == (mode == VehicleMode::kRemote)) << sounds;
+    for (const LightGroup* lamps : {&truck.blinkers_left, &truck.blinkers_right, &truck.low_beam, &truck.high_beam,
+                                    &truck.stops, &truck.rear_lights})
+        EXPECT_FALSE(lamps->IsEmpty() || lamps->IsOn());
+    for (const MeshRenderer* shown : ShownRenderers(truck.Owner())) {
+        EXPECT_FALSE(shown->materials.empty()) << shown->Owner().Path();
+        if (mode == VehicleMode::kRemote && !shown->Owner().IsUnder(*truck.hud_text_pos))
+            EXPECT_EQ(shown->Owner().Layer(), kLayerRemote) << shown->Owner().Path();
+    }
+}
+
+TEST(Assembly, EveryTruckTakesAllThreeForms) {
+    TruckPark park;
+    for (int id = 0; id < Level::total_trucks; ++id) {
+        for (VehicleMode mode : {VehicleMode::kDriven, VehicleMode::kShowroom, VehicleMode::kRemote}) {
+            SCOPED_TRACE(fmt::format("truck {}, form {}", id, static_cast<int>(mode)));
+            Vehicle& truck = park.AddTruck(id, mode);
+            park.Run(0.05);
+            ExpectForm(truck, mode);
+            Destroy(truck.Owner());
+            park.app.engine.RunFrame();
+        }
+    }
+}
+
+TEST(Assembly, EveryTrailerCouplesAndFollows) {
+    TruckPark park;
+    std::vector<int> cargos = {TruckPark::kBareTrailer, TruckPark::kBareDoubleSet};
+    for (int cargo = 0; cargo < kCargoCount; ++cargo)
+        if (The<Art>().HasObject(fmt::format("Trailers/trailer{}", cargo))) cargos.push_back(cargo);
+
+    for (std::size_t lane = 0; lane < cargos.size(); ++lane) {
+        SCOPED_TRACE(cargos[lane]);
+        Vehicle& truck = park.AddTruck(2 * lane % Level::total_trucks, VehicleMode::kDriven, {{lane * 20, 0, 0}});
+        Trailer& trailer = ParkTrailerBehind(truck, cargos[lane]);
+        park.Run(1);
+        ASSERT_EQ(truck.trailer.get(), &trailer);
+        const Object& last = trailer.Train().back()->Owner();
+        const double start = last.Position().z;
+        truck.vehicleController->GearForward();
+        truck.vehicleController->gas = 1;
+        park.Run(4);
+        EXPECT_GT(last.Position().z, start + 5);
+        EXPECT_GT(last.Up().y, 0.99);
+        EXPECT_EQ(truck.damage + trailer.damage, 0);
+        Destroy(trailer.TrainObject());
+        Destroy(truck.Owner());
+    }
+}
+
+TEST(Tuning, TheProfileDressesTheTruck) {
+    TruckPark park;
+    constexpr int kId = 3;
+    const Color red{1, 0, 0};
+    Level::SetVehicleBullbar(kId, 1);
+    Level::SetVehicleWheels(kId, 2);
+    Level::SetVehicleColor(kId, red);
+    Level::SetVehicleBigFlags(kId, 23);
+    Level::SetVehicleEngine(kId, 2);
+    Vehicle& truck = park.AddTruck(kId);
+
+    EXPECT_TRUE(Shows(truck, "bullbar2"));
+    for (const char* part : {"bullbar1", "bullbar3", "topbar1", "antena", "beacon", "small_flag", "nameplate"})
+        EXPECT_FALSE(Shows(truck, part)) << part;
+    EXPECT_EQ(FrontWheelOf(truck), "wheel_f_2");
+    EXPECT_EQ(PaintOf(truck).color, red);
+    EXPECT_EQ(truck.Owner().Require<MeshRenderer>("big_flag/cloth").SharedMaterial()->texture,
+              The<Art>().Load<Texture>("Flags/Football/Barcelona"));
+    EXPECT_EQ(truck.drivetrain->maxPower, truck.drivetrain->initialMaxPower + 45);
+    EXPECT_EQ(truck.drivetrain->shiftTime, 0.38);
+
+    // A preview touches neither the profile nor another truck of the same model.
+    Vehicle& showpiece = park.AddTruck(kId, VehicleMode::kShowroom, {{50, 0, 0}});
+    showpiece.ChangePaint(2);
+    showpiece.ChangeBullbar(kNoPart);
+    EXPECT_EQ(PaintOf(showpiece).color, kWhite);
+    EXPECT_EQ(PaintOf(truck).color, red);
+    showpiece.ApplyTuning();
+    EXPECT_TRUE(Shows(showpiece, "bullbar2"));
+    EXPECT_EQ(PaintOf(showpiece).color, red);
+}
+
+TEST(Tuning, IdsWithoutArtLeaveThePartAsItWasOrAbsent) {
+    TruckPark park;
+    for (int bad : {-7, 999}) {
+        SCOPED_TRACE(bad);
+        Level::SetVehicleWheels(0, bad);
+        Level::SetVehiclePaint(0, bad);
+        Level::SetVehicleEngine(0, bad);
+        Vehicle& truck = park.AddTruck(0, VehicleMode::kRemote);
+        EXPECT_EQ(FrontWheelOf(truck), "wheel_f_0");
+
+        truck.SetTuning({.bullbar = 0, .wheels = 3, .paint = 2});
+        const auto livery = PaintOf(truck).texture;
+        truck.SetTuning({bad, bad, bad, bad, bad, bad, bad, bad, bad});
+        truck.ChangeFlagTypes(static_cast<FlagSlot>(kFlagSlotCount), 3);
+        truck.ChangeTrailer(bad);
+        EXPECT_EQ(FrontWheelOf(truck), "wheel_f_3");
+        EXPECT_EQ(PaintOf(truck).texture, livery);
+        EXPECT_FALSE(Shows(truck, "bullbar1"));
+        EXPECT_FALSE(truck.trailer);
+    }
+}
+
+}  // namespace
+}  // namespace fw
