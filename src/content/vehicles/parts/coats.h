@@ -17,7 +17,7 @@ struct Coat {
 namespace coat {
 
 inline constexpr Coat kPaint{kWhite, finish::kPaint};
-inline constexpr Coat kChrome{Color::Hex(0xe4e7ea), finish::kChrome};
+inline constexpr Coat kChrome{Color::Hex(0xd2d6dc), finish::kChrome};
 inline constexpr Coat kAluminium{Color::Hex(0xc4c8cc), finish::kSteel};
 inline constexpr Coat kSteel{Color::Hex(0x6a6e73), finish::kSteel};
 inline constexpr Coat kFrame{Color::Hex(0x34373c), {.gloss = 110, .tint = 0}};

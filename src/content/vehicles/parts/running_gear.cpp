@@ -78,8 +78,14 @@ void AddRoundLamp(MeshBuilder& mesh, const Vec3& center, double radius) {
     constexpr int kSides = 12;
     const auto pen = mesh.At(center);
     mesh.Scale(Vec3{radius}).Crease(50);
-    Use(mesh, coat::kChrome).Lathe({{0, -0.9}, {0.8, -0.55}, {1, 0}, {0.86, 0.08}}, kSides, Axis::kZ);
-    Use(mesh, coat::kClearLens).Lathe({{0.86, 0.05}, {0, 0.25}}, kSides, Axis::kZ);
+    Use(mesh, coat::kGlossBlack).Lathe({{0, -0.9}, {0.8, -0.55}, {1, -0.05}}, kSides, Axis::kZ);
+    Use(mesh, coat::kChrome).Lathe({{1, -0.05}, {0.86, 0.08}}, kSides, Axis::kZ);
+    // Darker towards the rim, as a reflector looks through its glass.
+    const std::size_t lens = mesh.VertexCount();
+    const Vec3 middle = mesh.Placed({});
+    Use(mesh, coat::kClearLens).Lathe({{0.86, 0.05}, {0, 0.2}}, kSides, Axis::kZ).Edit(lens, [&](Vertex& vertex) {
+        if (glm::distance(Vec3{vertex.position}, middle) > radius / 2) vertex.color = Pack(Color::Hex(0x66707e));
+    });
 }
 
 void AddCoiledLine(MeshBuilder& mesh, const Vec3& from, const Vec3& to, double sag) {

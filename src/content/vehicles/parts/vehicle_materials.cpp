@@ -6,6 +6,7 @@ namespace fw {
 
 void RegisterVehicleMaterials() {
     constexpr Color kTintedGlass = Color::Hex(0x16232b);
+    constexpr int kUnderLettering = -1;
     const struct {
         const char* name;
         Material material;
@@ -17,8 +18,8 @@ void RegisterVehicleMaterials() {
         {"interior", {.shader = Shader::kDiffuse}},
         {"mirrors_ext", {.metal = 1, .gloss = 1}},
         {"glass_stopuri", {}},
-        {"glass_ext_lucent", {.shader = Shader::kGlass, .color = kTintedGlass.WithAlpha(0.55)}},
-        {"glass_ext_low", {.shader = Shader::kGlass, .color = kTintedGlass.WithAlpha(0.62)}},
+        {"glass_ext_lucent", {.shader = Shader::kGlass, .color = kTintedGlass.WithAlpha(0.55), .draw_order = kUnderLettering}},
+        {"glass_ext_low", {.shader = Shader::kGlass, .color = kTintedGlass.WithAlpha(0.62), .draw_order = kUnderLettering}},
         {"glass_faruri", {.shader = Shader::kGlass, .color = kWhite.WithAlpha(0.06)}},
         {"glass_interior", {.shader = Shader::kUnlit, .color = kTransparent, .blend = Blend::kAlpha}},
         {"led_light", {.shader = Shader::kUnlit}},

@@ -129,11 +129,11 @@ void AddRim(MeshBuilder& mesh, const WheelSet& set, WheelKind kind, int sides) {
 }
 
 MeshData BuildWheel(const WheelSet& set, WheelKind kind) {
-    const int sides = kind == WheelKind::kTrailer ? 20 : 24;
+    const int sides = kind == WheelKind::kTrailer ? 20 : 28;
     MeshBuilder mesh;
     mesh.Turn(Yaw(180)).Crease(50);
     AddTyre(mesh, kOuterFace, kind == WheelKind::kTwin ? kTwinWidth : kTyreWidth, sides, true);
-    if (kind == WheelKind::kTwin) AddTyre(mesh, kOuterFace - kTwinWidth - kTwinGap, kTwinWidth, sides * 2 / 3, false);
+    if (kind == WheelKind::kTwin) AddTyre(mesh, kOuterFace - kTwinWidth - kTwinGap, kTwinWidth, sides * 3 / 5, false);
     AddRim(mesh, set, kind, sides);
     return mesh.Take();
 }

@@ -43,6 +43,17 @@ void HangDoor(Blueprint& exterior, Panels door, const CabLines& lines) {
     left.AddMesh("door_mirror", on_hinge(mirror.Data()), VehicleMaterial("mirrors_ext"));
 }
 
+// It stands in a well between the deflectors, the more so the lower down.
+void ShadeBackWall(MeshBuilder& paint, const CabLines& lines) {
+    paint.Edit(0, [&](Vertex& vertex) {
+        const Vec3 p = vertex.position;
+        const double side = InverseLerp(lines.HalfWidthAt(p.y) - 0.02, lines.HalfWidthAt(p.y) - 0.1, std::abs(p.x));
+        if (p.z > lines.family.CabBack() + 0.06) return;
+        const double shade = Lerp(0.6, 0.92, InverseLerp(lines.size.sill, lines.size.roof, p.y));
+        vertex.color = Pack(Unpack(vertex.color).Shaded(Lerp(1, shade, side)));
+    });
+}
+
 // The passenger's door never opens, so it is one with the body.
 void CloseBody(Blueprint& exterior, Bodywork& work) {
     const CabLines& lines = work.lines;
@@ -51,6 +62,7 @@ void CloseBody(Blueprint& exterior, Bodywork& work) {
     ShadeUnderside(paint.Append(work.door.paint.Data()));
     ShadeUnderside(trim.Append(work.door.trim.Data()).Append(work.lone_trim.Data()));
     AddMirrorGlass(mirror, lines, false);
+    ShadeBackWall(paint, lines);
     exterior.AddMesh("cabin", WithLivery(paint, lines), PlainPaint(work.family));
     exterior.AddMesh("parts", trim.Take(), VehicleMaterial("chassis_ext"));
 
@@ -73,11 +85,12 @@ void Bodywork::Recess(const Shell& shell, const Zone& zone, double depth, const 
 
 MeshData WithLivery(MeshBuilder& paint, const CabLines& lines) {
     const CabMeasures& size = lines.size;
+    constexpr double kBackWallU = 0.92;  // the deflectors behind it take the rest
     const double nose = lines.family.Nose(), length = nose - lines.family.CabBack();
     paint.Edit(0, [&](Vertex& vertex) {
         const Vec3 p = vertex.position;
-        const double u =
-            livery::kCornerU * std::abs(p.x) / size.half_width + (1 - livery::kCornerU) * (nose - p.z) / length;
+        const double along = (nose - p.z) / length, across = Lerp(std::abs(p.x) / size.half_width, 1, along);
+        const double u = livery::kCornerU * across + (kBackWallU - livery::kCornerU) * along;
         const double v = p.y < size.belt ? Lerp(1, livery::kBeltV, p.y / size.belt)
                          : p.y < size.header
                              ? Lerp(livery::kBeltV, livery::kHeaderV, InverseLerp(size.belt, size.header, p.y))

@@ -10,6 +10,8 @@ constexpr double kRimRadius = 0.228;
 constexpr Coat kSatin{Color::Hex(0xc8ccd2), {.metal = 50, .gloss = 130, .tint = 0}};
 constexpr Coat kSwitch{Color::Hex(0x2e3035), {.gloss = 110, .tint = 0}};
 
+Coat FasciaOf(const TruckFamily& family) { return {family.fascia, {.gloss = 150, .tint = 0}}; }
+
 Ring PanelRing(const Vec2& size, double radius, double z) {
     return RingAtZ(RoundedRectangleOutline(size, radius, 4), z);
 }
@@ -55,7 +57,7 @@ void AddBinnacle(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines) {
               {.cap_start = false});
     Use(mesh, kSatin)
         .Loft({PanelRing(opening + 0.012, 0.075, -0.071), PanelRing(opening + 0.025, 0.08, -0.0701)}, kNoCaps);
-    Use(mesh, kSwitch.Shaded(0.6))
+    Use(mesh, FasciaOf(lines.family).Shaded(0.7))
         .Loft({PanelRing(opening + 0.012, 0.075, -0.071), PanelRing(opening - 0.004, 0.07, 0.001)},
               {.cap_start = false, .cap_end = false, .inside_out = true});
     AddInstruments(cab.Add("instruments", pose), lines.family);
@@ -72,7 +74,7 @@ void AddConsole(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines) {
         .Loft({PanelRing(kFace, 0.05, 0), PanelRing(kFace + 0.04, 0.07, 0.015), PanelRing(kFace + 0.05, 0.08, 0.1),
                RingAtZ(Moved(RoundedRectangleOutline(kFace, 0.1, 4), {0, -0.04}), 0.34)});
     Use(mesh, kSatin).Polygon(PanelRing(kFace, 0.05, -0.001), -kForward);
-    Use(mesh, kSwitch.Shaded(1.3)).Polygon(PanelRing(kFace - 0.012, 0.045, -0.002), -kForward);
+    Use(mesh, FasciaOf(lines.family)).Polygon(PanelRing(kFace - 0.012, 0.045, -0.002), -kForward);
     Use(mesh, coat::kGlossBlack).BevelledBox(kScreenCenter + kForward * 0.007, {kScreen + 0.026, 0.012}, 0.005);
     AddVent(mesh, {0.14, 0.14, -0.002}, {0.11, 0.065});
     mesh.Surface(Color::Hex(0xd82820), coat::kLens).BevelledBox({0.11, 0.055, -0.004}, {0.045, 0.035, 0.016}, 0.005);
@@ -133,8 +135,9 @@ void AddDashboardFittings(Blueprint& cab, MeshBuilder& mesh, const CabLines& lin
     const Vec3 lip{0, lines.Eyes().y - kDashDrop, lines.Eyes().z + kDashReach};
     const double end = lines.size.half_width - 0.2;
     mesh.Mirrored([&] { AddVent(mesh, lip + Vec3{end, -0.1, -0.05}, {0.13, 0.075}); });
-    AddVent(mesh, lip + Vec3{0.42, -0.1, -0.012}, {0.16, 0.075});
+    AddVent(mesh, lip + Vec3{0.42, -0.105, -0.024}, {0.16, 0.075});
     AddSwitchRow(mesh, lip + Vec3{-end - 0.036, -0.2, -0.075}, 3);
+    Use(mesh, FasciaOf(lines.family)).Beam(lip + Vec3{0.2, -0.105, -0.002}, lip + Vec3{end - 0.1, -0.105, -0.022}, {0.02, 0.1});
     Use(mesh, kSatin).Beam(lip + Vec3{0.2, -0.175, -0.018}, lip + Vec3{end - 0.1, -0.175, -0.04}, {0.02, 0.014});
     for (const double x : {-0.75, -0.25, 0.25, 0.75})  // demister slots
         Use(mesh, coat::kHollow)

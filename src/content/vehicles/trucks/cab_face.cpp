@@ -9,10 +9,6 @@ constexpr double kGrilleDepth = 0.07;
 constexpr double kChinTop = 0.5;  // of the dark lip under the bumper
 constexpr double kPlateHeight = 0.58;
 
-Zone FaceZone(const CabLines& lines, const Outline& outline) {
-    return Zone::FromFront(outline).AheadOf(lines.family.Nose() - 0.75);
-}
-
 // A strip across the whole grille, between two fractions of its height.
 Outline GrilleRow(const CabLines& lines, double from, double to, double margin) {
     const GrilleMeasures& grille = lines.family.grille;
@@ -65,7 +61,7 @@ void AddSlots(Bodywork& work) {
         const auto part = [&](double from, double to) {
             return GrilleRow(work.lines, (row + from) / rows, (row + to) / rows, 0);
         };
-        const Zone slot = FaceZone(work.lines, Rounded(part(0.14, 0.86), 0.04, 1));
+        const Zone slot = work.lines.OnFace(Rounded(part(0.14, 0.86), 0.04, 1));
         work.Recess(work.lines.nose, slot, kGrilleDepth, coat::kHollow);
         Draw(work.body.trim, work.lines.nose.Within(slot).Lifted(-0.03).Raised(Zone::FromFront(part(0.46, 0.54)), 0.02),
              coat::kSteel);
@@ -77,10 +73,10 @@ void AddGrille(Bodywork& work) {
     if (style == GrilleStyle::kSlots) return AddSlots(work);
 
     const Shell& nose = work.lines.nose;
-    const Zone opening = FaceZone(work.lines, work.lines.Grille());
+    const Zone opening = work.lines.OnFace(work.lines.Grille());
     work.Recess(nose, opening, kGrilleDepth, coat::kHollow);
     constexpr double kFrameHeight = 0.016;
-    const Zone frame = FaceZone(work.lines, Inset(work.lines.Grille(), style == GrilleStyle::kUpright ? -0.06 : -0.03));
+    const Zone frame = work.lines.OnFace(Inset(work.lines.Grille(), style == GrilleStyle::kUpright ? -0.06 : -0.03));
     const Coat& bright = work.family.Has(Fitting::kChrome) ? coat::kChrome : coat::kGlossBlack;
     Draw(work.body.trim, nose.Without(opening).Raised(frame, kFrameHeight), bright);
     Draw(work.body.trim, nose.Lifted(kFrameHeight).Reveal(opening, kFrameHeight), bright);
@@ -94,8 +90,8 @@ void AddGrille(Bodywork& work) {
 void AddFogLamp(Bodywork& work, const Shell& bumper) {
     const double x = work.lines.WingHalfWidth() - 0.3, y = kPlateHeight - 0.02;
     const Outline pocket = Rounded(OutlineBetween({x - 0.13, y - 0.045}, {x + 0.14, y + 0.045}), 0.03, 1);
-    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, pocket)).Lifted(kDecal), coat::kGlossBlack);
-    Draw(work.body.trim, bumper.Within(FaceZone(work.lines, Inset(pocket, 0.022))).Lifted(2 * kDecal),
+    Draw(work.body.trim, bumper.Within(work.lines.OnFace(pocket)).Lifted(kDecal), coat::kGlossBlack);
+    Draw(work.body.trim, bumper.Within(work.lines.OnFace(Inset(pocket, 0.022))).Lifted(2 * kDecal),
          coat::kClearLens.Shaded(0.8));
 }
 
@@ -105,7 +101,7 @@ void AddFlushBumper(Bodywork& work) {
     const Shell& shell = lines.cab;
     const double from = work.family.FrontAxle() + CabLines::kArchRadius;
     const Shell whole = shell.Within(Zone::Band(0, work.family.cab.sill).AheadOf(from));
-    Shell solid = whole.Without(FaceZone(lines, lines.Grille()));
+    Shell solid = whole.Without(lines.OnFace(lines.Grille()));
     Draw(work.body.trim, solid.Raised(Zone::Band(0, CabLines::kBumperBottom + 0.08), 0.025), coat::kPlastic);
 
     const double seam = work.family.lamp_height + (work.family.lamp_style == LampStyle::kRound ? -0.28 : 0.2);
@@ -115,7 +111,7 @@ void AddFlushBumper(Bodywork& work) {
 
     if (work.family.grille.bottom < 0.9) return;
     const double top = std::min(work.family.grille.bottom - 0.1, 0.88);
-    const Zone intake = FaceZone(lines, Rounded(TaperedOutline(kChinTop, top, 0.48, 0.56), 0.05, 1));
+    const Zone intake = lines.OnFace(Rounded(TaperedOutline(kChinTop, top, 0.48, 0.56), 0.05, 1));
     work.Recess(shell, intake, kGrilleDepth, coat::kHollow);
     for (double y = kChinTop + 0.09; y < top - 0.05; y += 0.1)
         Draw(work.body.trim, shell.Within(intake).Lifted(-0.04).Raised(Zone::Band(y, y + 0.02), 0.02), coat::kPlastic);
@@ -166,7 +162,7 @@ void AddBadgeGround(Bodywork& work) {
         const double bottom = std::max(work.family.grille.top + 0.03, lines.size.belt - 0.32);
         ground = TaperedOutline(bottom, lines.size.belt, lines.size.half_width - 0.32, lines.size.half_width - 0.07);
     }
-    Draw(work.body.trim, lines.nose.Within(FaceZone(lines, ground)).Lifted(work.family.bonnet ? 0.02 : kDecal / 2),
+    Draw(work.body.trim, lines.nose.Within(lines.OnFace(ground)).Lifted(work.family.bonnet ? 0.02 : kDecal / 2),
          coat::kGlossBlack);
 }
 
@@ -179,8 +175,8 @@ void AddCornerVane(Bodywork& work) {
     if (top - bottom < 0.3 || edge - inner < 0.12) return;
     const Outline vane =
         Rounded({{inner - 0.02, bottom}, {edge, bottom + 0.04}, {edge, top + 0.06}, {inner + 0.03, top}}, 0.03, 1);
-    Draw(work.body.trim, lines.cab.Within(FaceZone(lines, Moved(vane, {-0.035, 0}))).Lifted(kDecal), coat::kHollow);
-    Draw(work.body.paint, lines.cab.Raised(FaceZone(lines, vane), 0.018), coat::kPaint);
+    Draw(work.body.trim, lines.cab.Within(lines.OnFace(Moved(vane, {-0.035, 0}))).Lifted(kDecal), coat::kHollow);
+    Draw(work.body.paint, lines.cab.Raised(lines.OnFace(vane), 0.018), coat::kPaint);
 }
 
 }  // namespace

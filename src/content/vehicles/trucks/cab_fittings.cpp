@@ -8,6 +8,8 @@ namespace {
 constexpr double kTallest = 3.98;  // what a trailer's roof reaches
 constexpr double kDeflectorLength = 0.36;
 
+bool IsSleeper(const TruckFamily& family) { return family.cab.length > 2; }
+
 void AddVisor(Bodywork& work) {
     const CabLines& lines = work.lines;
     const double y = std::min(lines.size.header + 0.15, lines.Eaves() + 0.04), reach = lines.HalfWidthAt(y) - 0.07;
@@ -50,21 +52,20 @@ void AddSpoiler(Bodywork& work) {
         const double foot = Lerp(base, roof - 0.07, InverseLerp(0, 0.12, narrower));
         return Station{Lerp(front, back, along), half_width - narrower, foot, Lerp(roof, top, risen), 0.16};
     };
-    const Shell hood = LyingHull({station(0, 0.1, 0.22), station(0.35, 0.52, 0.1), station(0.62, 0.8, 0.03),
+    const Shell hood = LyingHull({station(0, 0.03, 0.22), station(0.35, 0.52, 0.1), station(0.62, 0.8, 0.03),
                                   station(0.82, 0.93, 0), station(1, 1, 0)},
                                  0.2);
     Draw(work.body.paint, hood, coat::kPaint);
     const double bulkhead = work.family.CabBack() + 0.1;
     Draw(work.body.paint, hood.Within(Zone().Behind(bulkhead + 0.05)).InsideOut(), coat::kPaint.Shaded(0.6));
-    const double shoulder = Lerp(roof, top, 0.78);
-    Use(work.body.trim, coat::kPlastic)
-        .Polygon(RingAtZ({{0, base},
-                          {half_width - 0.04, base},
-                          {half_width - 0.04, shoulder - 0.1},
-                          {half_width - 0.2, shoulder + 0.02},
-                          {0, shoulder + 0.06}},
-                         bulkhead),
-                 -kForward);
+    Ring wall{{0, base, bulkhead}};
+    const double side = hood.RightAt({bulkhead, roof}).position.x;
+    for (const double inset : {0.01, 0.05, 0.16, side / 2, side})
+        wall.emplace_back(side - inset, hood.TopAt({side - inset, bulkhead}).position.y, bulkhead);
+    wall.insert(wall.begin() + 1, {side, base, bulkhead});
+    Use(work.body.paint, coat::kPaint.Shaded(0.62)).Polygon(wall, -kForward);
+    for (const double x : {0.3, 0.8})
+        Use(work.body.trim, coat::kFrame).Beam({x, roof - 0.06, bulkhead}, {x, top - 0.1, back + 0.06}, {0.035, 0.035}, kNoCaps);
 }
 
 void AddDeflectors(Bodywork& work) {
@@ -91,7 +92,7 @@ void AddDeflectors(Bodywork& work) {
 
 void AddStack(Bodywork& work) {
     const CabLines& lines = work.lines;
-    const bool beside_cab = work.family.bonnet && lines.size.length > 2;
+    const bool beside_cab = work.family.bonnet && IsSleeper(work.family);
     const Vec3 foot = beside_cab ? Vec3{lines.size.half_width + 0.1, 0.85, lines.DoorBack() - 0.18}
                                  : Vec3{0.92, 1.0, work.family.CabBack() - 0.18};
     const double top = std::min(kTallest + 0.12, lines.size.roof + (beside_cab ? 0.95 : 0.4));
@@ -127,42 +128,51 @@ void AddWing(Bodywork& work) {
                  span, span + 0.025);
 }
 
-// Pressings, the engine's snorkel, a work lamp and the lines that feed the trailer.
+// A sleeper's wall is stiffened by pressings; a day cab has a window there.
 void AddBackWall(Bodywork& work) {
     const CabLines& lines = work.lines;
-    const CabMeasures& size = lines.size;
-    const double back = work.family.CabBack(), rack = 1.85;
-    const auto pressing = [&](double bottom, double top) {
-        return Zone::FromBack(
-                   Rounded(TaperedOutline(bottom, top, size.half_width - 0.3, size.half_width - 0.32), 0.08, 1))
-            .Behind(back + 0.1);
+    const auto panel = [&](double bottom, double top, double margin) {
+        const double half_width = lines.size.half_width - margin;
+        return Zone::FromBack(Rounded(TaperedOutline(bottom, top, half_width, half_width - 0.02), 0.08, 1)).Behind(work.family.CabBack() + 0.1);
     };
-    for (double y = size.belt + 0.06; y + 0.26 < lines.Eaves(); y += 0.34)
-        Draw(work.body.paint, lines.cab.Raised(pressing(y, y + 0.22), 0.022), coat::kPaint);
-    Draw(work.body.trim, lines.cab.Raised(pressing(0.9, 1.42), 0.02), coat::kPlastic);
+    Draw(work.body.trim, lines.cab.Raised(panel(0.9, 1.42, 0.3), 0.02), coat::kPlastic);
+    if (!IsSleeper(work.family)) {
+        Draw(work.body.trim, lines.cab.Raised(panel(lines.size.belt + 0.12, lines.size.header - 0.08, 0.62), 0.008), coat::kGlossBlack);
+        return;
+    }
+    for (double y = lines.size.belt + 0.06; y + 0.26 < lines.Eaves(); y += 0.34)
+        Draw(work.body.paint, lines.cab.Raised(panel(y, y + 0.22, 0.3), 0.03), coat::kPaint.Shaded(0.92));
+}
 
+// The engine breathes through it, high above the spray.
+void AddSnorkel(Bodywork& work) {
+    constexpr double kFoot = 1.1;
+    constexpr int kLouvres = 4;
+    const double top = std::min(work.lines.size.header + 0.1, work.lines.Eaves());
     MeshBuilder& trim = work.lone_trim;
-    if (!work.family.bonnet) {
-        const double top = std::min(size.header + 0.1, lines.Eaves());
-        Use(trim, coat::kPlastic).BevelledBox({0.62, (1.1 + top) / 2, back - 0.09}, {0.24, top - 1.1, 0.16}, 0.05);
-        trim.BevelledBox({0.58, top - 0.16, back - 0.11}, {0.42, 0.42, 0.22}, 0.06);
-        for (int louvre = 0; louvre < 4; ++louvre)
-            Use(trim, coat::kHollow)
-                .Plate({0.58, top - 0.28 + 0.075 * louvre, back - 0.223}, {0.28, 0.035}, Face::kBack);
-    }
-    Use(trim, coat::kAluminium)
-        .Tube(
-            RoundedPath({{-0.82, 1.45, back}, {-0.82, 1.45, back - 0.1}, {-0.82, 2.3, back - 0.1}, {-0.82, 2.3, back}},
-                        0.06, 1),
-            0.016, 5, kNoCaps);
-    Use(trim, coat::kFrame).BevelledBox({-0.08, rack, back - 0.04}, {0.72, 0.1, 0.1}, 0.02);
+    const auto pen = trim.At({0.74, top, work.family.CabBack()});
+    Use(trim, coat::kPlastic)
+        .BevelledBox({0, (kFoot - top) / 2, -0.09}, {0.24, top - kFoot, 0.16}, 0.05)
+        .BevelledBox({-0.04, -0.16, -0.11}, {0.42, 0.42, 0.22}, 0.06);
+    for (int louvre = 0; louvre < kLouvres; ++louvre)
+        Use(trim, coat::kHollow).Plate({-0.04, -0.28 + 0.075 * louvre, -0.223}, {0.28, 0.035}, Face::kBack);
+}
+
+// The lines that feed a trailer, with a handrail and a lamp to couple them by.
+void AddCouplingGear(Bodywork& work) {
+    constexpr double kRack = 1.85, kRailX = -0.86, kRailFoot = 1.45, kRailTop = 2.2;
     constexpr Color kLines[] = {Color::Hex(0xd8241c), Color::Hex(0x202226), Color::Hex(0xf0c020)};
-    for (int line = 0; line < 3; ++line) {
-        const double x = -0.32 + 0.24 * line;
-        trim.Surface(kLines[line], finish::kEnamel);
-        AddCoiledLine(trim, {x, rack, back - 0.08}, {0.6 * x, 1.06, back - 0.62}, 0.14);
+    MeshBuilder& trim = work.lone_trim;
+    const auto on_wall = trim.At({0, 0, work.family.CabBack()});
+    const Ring rail{{kRailX, kRailFoot, 0}, {kRailX, kRailFoot, -0.1}, {kRailX, kRailTop, -0.1}, {kRailX, kRailTop, 0}};
+    Use(trim, coat::kAluminium).Tube(RoundedPath(rail, 0.06, 1), 0.016, 5, kNoCaps);
+    Use(trim, coat::kFrame).BevelledBox({-0.08, kRack, -0.04}, {0.72, 0.1, 0.1}, 0.02);
+    double x = -0.32;
+    for (const Color& line : kLines) {
+        AddCoiledLine(trim.Surface(line, finish::kEnamel), {x, kRack, -0.08}, {0.6 * x, 1.06, -0.62}, 0.14);
+        x += 0.24;
     }
-    const auto pen = trim.At({-0.6, size.belt + 0.34, back - 0.09}, 180);
+    const auto backwards = trim.At({kRailX, kRailTop + 0.2, -0.09}, 180);
     AddRoundLamp(trim, {}, 0.07);
 }
 
@@ -184,7 +194,9 @@ void AddFittings(Bodywork& work) {
     for (const auto& [fitting, fit] : kFitters)
         if (work.family.Has(fitting)) fit(work);
     if (!work.family.Has(Fitting::kSpoiler)) AddRoofHatch(work);
+    if (!work.family.bonnet) AddSnorkel(work);
     AddBackWall(work);
+    AddCouplingGear(work);
 }
 
 }  // namespace fw

@@ -15,11 +15,8 @@ void Glaze(Panels& panels, const Shell& shell, const Zone& opening, const Zone& 
 
 void AddWindscreen(Bodywork& work) {
     const CabLines& lines = work.lines;
-    const auto zone = [&](const Outline& outline) {
-        return Zone::FromFront(outline).AheadOf(lines.DoorFrontAt(lines.size.header) - 0.05);
-    };
-    work.Cut(zone(lines.Windscreen()));
-    Glaze(work.body, lines.cab, zone(lines.Windscreen()), zone(Inset(lines.Windscreen(), -0.035)));
+    work.Cut(lines.WindscreenOpening());
+    Glaze(work.body, lines.cab, lines.WindscreenOpening(), lines.WindscreenOpening(0.035));
     if (!work.family.Has(Fitting::kSplitScreen)) return;
     const auto on_glass = [&](double y) { return Vec3{0, y, lines.FrontAt(y) - 0.015}; };
     Use(work.lone_trim, coat::kPlastic)
@@ -28,9 +25,9 @@ void AddWindscreen(Bodywork& work) {
 
 void AddDoor(Bodywork& work) {
     const CabLines& lines = work.lines;
-    const Zone doorway = Zone::FromRight(lines.Door()).RightOf(0.5), window = Zone::FromRight(lines.SideWindow());
+    const Zone doorway = lines.Doorway(), window = Zone::FromRight(lines.SideWindow());
     work.Cut(doorway);
-    Draw(work.body.trim, lines.cab.Reveal(doorway, kWallThickness), coat::kPlastic);
+    Draw(work.body.trim, lines.cab.Reveal(doorway, kWallThickness / 2), coat::kPlastic);
 
     const Shell door = lines.cab.Within(doorway);
     Draw(work.door.paint, door.Without(window), coat::kPaint);

@@ -58,10 +58,8 @@ public:
         : work_(work), shell_(work.lines.wings), design_(DesignOf(work.family.lamp_style)) {
         const TruckFamily& family = work.family;
         const double height = family.lamp_height;
-        const double beside = family.bonnet ? family.bonnet->half_width + 0.03
-                              : height + 0.1 < family.grille.bottom
-                                  ? 0
-                                  : work.lines.GrilleHalfWidthAt(height + 0.15) + 0.07;
+        double beside = height + 0.1 < family.grille.bottom ? 0 : work.lines.GrilleHalfWidthAt(height + 0.15) + 0.07;
+        if (family.bonnet) beside = family.bonnet->half_width + 0.03;
         const double outer = work.lines.WingHalfWidth() - 0.075;
         origin_ = {std::max(beside, outer - design_.widest), height};
         width_ = outer - origin_.x;
@@ -70,14 +68,14 @@ public:
     // Behind a cover that is flush with the paint.
     void AddSunk() {
         constexpr double kDepth = 0.05;
-        const Zone housing = ZoneOf(Rounded(Placed(design_.housing), 0.035, 1));
+        const Zone housing = work_.lines.OnFace(Rounded(Placed(design_.housing), 0.035, 1));
         work_.Recess(shell_, housing, kDepth, {Color::Hex(0x2c2f34), finish::kChrome});
         const Shell cover = shell_.Within(housing), inlay = cover.Lifted(-0.012);
         Draw(work_.lamp_glass, cover, coat::kGlass);
-        Draw(work_.body.trim, inlay.Within(ZoneOf(Placed(design_.blinker))), coat::kAmberLens);
+        Draw(work_.body.trim, inlay.Within(work_.lines.OnFace(Placed(design_.blinker))), coat::kAmberLens);
         const Outline signature = Placed(design_.signature);
         for (std::size_t i = 1; i < signature.size(); ++i)
-            Draw(work_.body.trim, inlay.Within(ZoneOf(StrokeOutline(signature[i - 1], signature[i], 0.024))),
+            Draw(work_.body.trim, inlay.Within(work_.lines.OnFace(StrokeOutline(signature[i - 1], signature[i], 0.024))),
                  coat::kWhiteLed);
         for (const Vec2& beam : {design_.low_beam, design_.high_beam}) {
             const ShellPoint point = shell_.FrontAt(Placed(beam));
@@ -102,7 +100,6 @@ public:
 private:
     Vec2 Placed(const Vec2& point) const { return origin_ + point * Vec2{width_, 1}; }
     Outline Placed(const Outline& outline) const { return Moved(Scaled(outline, {width_, 1}), origin_); }
-    Zone ZoneOf(const Outline& outline) const { return Zone::FromFront(outline).AheadOf(work_.family.Nose() - 0.75); }
     Vec3 Lens(const Vec2& point) const { return shell_.FrontAt(Placed(point)).position + kForward * 0.02; }
     Vec2 BlinkerSpot() const {
         return work_.family.lamp_style == LampStyle::kRound ? Vec2{0.7, -0.18}

@@ -8,15 +8,11 @@ namespace {
 // How far inside the paint each lining lies. The driver's covers the one that is seen from outside.
 constexpr double kOuterLining = 0.03, kInnerLining = 0.045;
 
-Zone WindscreenZone(const CabLines& lines) {
-    return Zone::FromFront(lines.Windscreen()).AheadOf(lines.DoorFrontAt(lines.size.header) - 0.05);
-}
-
 Shell Walls(const CabLines& lines) {
     const Zone behind_dash = Zone::Band(0, lines.size.belt - 0.06).AheadOf(lines.DoorFrontAt(lines.size.belt));
     return lines.cab.Within(Zone::Band(std::max(lines.Floor(), lines.size.sill), 5))
         .Without(behind_dash)
-        .Without(WindscreenZone(lines))
+        .Without(lines.WindscreenOpening())
         .Without(Zone::FromRight(lines.SideWindow()));
 }
 
@@ -31,7 +27,7 @@ void Line(MeshBuilder& mesh, const Shell& walls, const CabLines& lines, double d
 void AddFloor(MeshBuilder& mesh, const CabLines& lines) {
     const double x = lines.size.half_width - 0.03, y = std::max(lines.Floor(), lines.size.sill);
     Use(mesh, coat::kRubber)
-        .BoxBetween({-x, y - 0.02, lines.family.CabBack() + 0.08}, {x, y + 0.01, lines.DoorFrontAt(y)});
+        .BoxBetween({-x, y - 0.02, lines.family.CabBack() + 0.08}, {x, y + 0.01, lines.DoorFrontAt(y) - 0.1});
 }
 
 void AddSeats(MeshBuilder& mesh, const CabLines& lines, bool bolstered) {
@@ -86,7 +82,7 @@ void AddLivingSpace(MeshBuilder& mesh, const CabLines& lines) {
 // The pane on which the rain runs.
 MeshData WindshieldMesh(const CabLines& lines) {
     MeshBuilder mesh;
-    mesh.Mirrored([&] { Draw(mesh, lines.cab.Within(WindscreenZone(lines)).Lifted(-0.01).InsideOut(), coat::kGlass); });
+    mesh.Mirrored([&] { Draw(mesh, lines.cab.Within(lines.WindscreenOpening()).Lifted(-0.01).InsideOut(), coat::kGlass); });
     mesh.Edit(0, [&](Vertex& vertex) {
         vertex.uv = Vec2{InverseLerp(-lines.size.half_width, lines.size.half_width, vertex.position.x),
                          InverseLerp(lines.size.header, lines.size.belt, vertex.position.y)};
@@ -107,7 +103,7 @@ void AddMirrorPictures(Blueprint& cab, const CabLines& lines) {
 
 // A faint light of its own keeps the cab's shapes readable in shadow and at night.
 MeshData WithCabLight(MeshData mesh) {
-    constexpr double kOnTops = 22, kOnUndersides = 6;
+    constexpr double kOnTops = 16, kOnUndersides = 2;
     for (Vertex& vertex : mesh.vertices) {
         const double lit = InverseLerp(-1, 1, glm::dot(Vec3{vertex.normal}, Normalized(kUp - kForward)));
         vertex.finish.glow = std::max(vertex.finish.glow, static_cast<std::uint8_t>(Lerp(kOnUndersides, kOnTops, lit)));
@@ -115,19 +111,17 @@ MeshData WithCabLight(MeshData mesh) {
     return mesh;
 }
 
-Zone Doorway(const CabLines& lines) { return Zone::FromRight(lines.Door()).RightOf(0.5); }
-
 }  // namespace
 
 MeshData DoorSeenFromOutside(const CabLines& lines) {
     MeshBuilder mesh;
-    Line(mesh, Walls(lines).Within(Doorway(lines)), lines, kOuterLining);
+    Line(mesh, Walls(lines).Within(lines.Doorway()), lines, kOuterLining);
     return mesh.Take();
 }
 
 MeshData CabSeenFromOutside(const CabLines& lines) {
     MeshBuilder mesh;
-    const Shell walls = Walls(lines).Without(Doorway(lines));
+    const Shell walls = Walls(lines).Without(lines.Doorway());
     mesh.Mirrored([&] { Line(mesh, walls, lines, kOuterLining); }).Append(DoorSeenFromOutside(lines));
     AddFloor(mesh, lines);
     AddSeats(mesh, lines, false);

@@ -9,7 +9,7 @@ constexpr double kBumperTop = 0.98;
 constexpr double kLeanBelowScreen = 0.07;  // how far the front falls back between bumper and windscreen
 constexpr double kTumblehome = 0.075;      // and the sides between belt and roof
 constexpr double kBackCorner = 0.14;
-constexpr double kDoorLength = 1.12;
+constexpr double kDoorLength = 1.05;  // at eye level
 constexpr double kWingHalfWidth = 1.24;
 
 }  // namespace
@@ -33,7 +33,7 @@ double CabLines::HalfWidthAt(double y) const {
 
 double CabLines::WingHalfWidth() const { return family.bonnet ? kWingHalfWidth : size.half_width; }
 double CabLines::DoorFrontAt(double y) const { return FrontAt(y) - size.bow - 0.5 * size.corner - 0.03; }
-double CabLines::DoorBack() const { return DoorFrontAt(size.belt) - kDoorLength; }
+double CabLines::DoorBack() const { return DoorFrontAt(Eyes().y) - kDoorLength; }
 
 double CabLines::GrilleHalfWidthAt(double y) const {
     const GrilleMeasures& grille = family.grille;
@@ -79,15 +79,22 @@ Outline CabLines::WheelArch() const {
     return arch;
 }
 
+Zone CabLines::WindscreenOpening(double margin) const {
+    return Zone::FromFront(Inset(Windscreen(), -margin)).AheadOf(DoorFrontAt(size.header) - 0.05);
+}
+
+Zone CabLines::Doorway() const { return Zone::FromRight(Door()).RightOf(0.5); }
+Zone CabLines::OnFace(const Outline& outline) const { return Zone::FromFront(outline).AheadOf(family.Nose() - 0.75); }
+
 Vec3 CabLines::Eyes() const {
-    return {0.6 - size.half_width, size.belt + std::min(0.4, 0.6 * (size.header - size.belt)),
-            DoorFrontAt(size.belt) - 0.98};
+    const double y = size.belt + std::min(0.4, 0.6 * (size.header - size.belt));
+    return {0.6 - size.half_width, y, DoorFrontAt(y) - 0.92};
 }
 
 Pose CabLines::Mirror(bool drivers_side) const {
     // The far one hangs further back, or the pillar would hide it.
-    const double z = DoorFrontAt(size.belt) - 0.6 * size.rake + (drivers_side ? 0.14 : -0.1);
-    return {{size.half_width + 0.24, Eyes().y + 0.02, z}, Yaw(drivers_side ? 18 : 30)};
+    const double ahead_of_door = (drivers_side ? 0.14 : -0.1) - 0.2 * size.rake;
+    return {{size.half_width + 0.24, Eyes().y, DoorFrontAt(Eyes().y) + ahead_of_door}, Yaw(drivers_side ? 18 : 30)};
 }
 
 Shell CabLines::LoftCab() const {

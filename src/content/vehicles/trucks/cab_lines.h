@@ -37,6 +37,11 @@ public:
     Outline SideWindow() const;
     Outline WheelArch() const;
 
+    Zone WindscreenOpening(double margin = 0) const;
+    Zone Doorway() const;
+    // An outline in (x, y) on the nose or the wings.
+    Zone OnFace(const Outline& outline) const;
+
     // The driver's, who sits on the left.
     Vec3 Eyes() const;
     Vec3 Hips() const { return Eyes() - Vec3{0, 0.7, 0.04}; }

@@ -152,9 +152,9 @@ std::shared_ptr<Material> PaintLivery(const Livery& livery) {
 std::shared_ptr<Material> PaintFactoryStripes() {
     Canvas canvas(kPixels, kPixels);
     const auto sweep = [&](double drop, double width, const Color& color) {
-        const Vec2 tip{kCornerU + 0.06, kBeltV + 0.075 + drop}, bend{0.86, tip.y + 0.02}, end{1.02, 0.12 + 3 * drop};
-        canvas.MoveTo(tip).CurveTo(bend, bend + Vec2{0.06, -0.1}, end).LineTo(end + Vec2{0, 5 * width});
-        canvas.CurveTo(bend + Vec2{0.06 + width, width - 0.04}, bend + Vec2{0, width}, tip).Fill(color);
+        const Vec2 tip{kCornerU + 0.06, kBeltV + 0.075 + drop}, bend{0.8, tip.y + 0.02}, end{1.02, 0.16 + 2.4 * drop};
+        canvas.MoveTo(tip).CurveTo(bend, bend + Vec2{0.06, -0.1}, end).LineTo(end + Vec2{0, 2.2 * width});
+        canvas.CurveTo(bend + Vec2{0.06 + width, width - 0.08}, bend + Vec2{0, width}, tip).Fill(color);
     };
     canvas.Scale(Vec2{kPixels});
     sweep(0, 0.03, Color::Hex(0xf2f3f5));

@@ -33,6 +33,7 @@ public:
         AddHalos(place);
     }
     void FitTo(Blueprint& truck, const std::string& name) {
+        ShadeUnderside(mesh_);
         Blueprint& bar = truck.AddMesh(name, mesh_.Take(), VehicleMaterial("accessories"));
         bar.active = false;
         bar.children = std::move(halos_.children);
@@ -90,8 +91,8 @@ void AddTopBars(Blueprint& truck, const CabLines& lines) {
         return bar;
     };
     LampBar four = new_bar(), six = new_bar(), leds = new_bar();
-    for (const double x : {0.22, 0.66}) four.AddRoundLamps(at(x, 0.13), 0.11);
-    for (const double x : {0.16, 0.48, 0.8}) six.AddRoundLamps(at(x, 0.15), 0.13);
+    for (const double x : {0.2, 0.6}) four.AddRoundLamps(at(x, 0.13), 0.11);
+    for (const double x : {0.135, 0.405, 0.675}) six.AddRoundLamps(at(x, 0.135), 0.115);
     for (const double x : {0.22, 0.68}) leds.AddLedLamps(at(x, 0.08), 0.42);
     four.FitTo(truck, "topbar1");
     six.FitTo(truck, "topbar2");
@@ -170,11 +171,6 @@ Blueprint DrawAccessories(const CabLines& lines) {
     truck.AddHidden("small_flag", {corner + Vec3{0.01, 0, 0.01}, Euler(0, 0, -12)});
     truck.AddHidden("big_flag", {{0.2 - lines.size.half_width, lines.size.roof - 0.7, family.CabBack() - 0.05}});
 
-    // On the forehead of a tall cab, and else across the top of the windscreen.
-    const bool tall = lines.Eaves() - lines.size.header > 0.4;
-    const ShellPoint banner = lines.cab.FrontAt({0, tall ? lines.size.header + 0.3 : lines.size.header - 0.14});
-    truck.Add("ref_company_name", {banner.position + banner.normal * 0.015, LookRotation(-banner.normal)}).scale =
-        Vec3{0.8};
     return truck;
 }
 

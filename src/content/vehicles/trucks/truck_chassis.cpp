@@ -112,9 +112,8 @@ private:
     }
 
     void AddMudguards() {
-        const bool painted = family_.Has(Fitting::kSkirts);
-        MeshBuilder& guards = painted ? Use(paint_, coat::kPaint)
-                                      : Use(frame_, family_.Has(Fitting::kChrome) ? coat::kChrome : coat::kPlastic);
+        const bool painted = family_.Has(Fitting::kSkirts) || family_.Has(Fitting::kChrome);
+        MeshBuilder& guards = painted ? Use(paint_, coat::kPaint) : Use(frame_, coat::kPlastic);
         guards.Mirrored([&] { AddMudguard(guards, model_.FirstRearAxle(), model_.LastAxle()); });
         frame_.Mirrored([&] {
             AddMudflap(frame_, model_.LastAxle());

@@ -25,6 +25,7 @@ struct RearAxles {
 };
 constexpr RearAxles kRearAxles[] = {{0, 0.6}, {0.6, 0.2}, {1.15, 0.1}};
 constexpr double kAxleSpacing = 1.33;
+constexpr double kSwingRoom = 2.2;  // between cab and hitch, for a trailer's corners to pass the deflectors
 
 int IndexOf(const DataNode& word, std::span<const std::string_view> names) {
     const auto found = std::ranges::find(names, word.As<std::string>());
@@ -68,7 +69,7 @@ TruckFamily ReadFamily(const DataNode& node) {
                        .grille = ReadGrille(node["grille"]),
                        .lamp_style = static_cast<LampStyle>(IndexOf(node["lamps"]["style"], kLampNames)),
                        .lamp_height = node["lamps"].Get<double>("height"),
-                       .upholstery = node.Get<Color>("upholstery")};
+                       .upholstery = node["inside"].Get<Color>("upholstery"), .fascia = node["inside"].Get<Color>("fascia")};
     if (family.ids.size() > std::size(kRearAxles)) node["ids"].Fail("names more than three trucks");
     if (node.Has("bonnet")) family.bonnet = ReadBonnet(node["bonnet"]);
     for (const DataNode& fitting : node["fittings"]) family.fittings.set(IndexOf(fitting, kFittingNames));
@@ -94,7 +95,7 @@ TruckModel MakeModel(const TruckFamily& family, int extra_axles) {
     gear.axles_z = {family.FrontAxle()};
     for (int axle = 0; axle <= extra_axles; ++axle)
         gear.axles_z.push_back(-family.FrontAxle() + rear.first - axle * kAxleSpacing);
-    gear.hitch_z = -family.FrontAxle() + rear.hitch;
+    gear.hitch_z = std::min(-family.FrontAxle() + rear.hitch, family.CabBack() - kSwingRoom);
     gear.mass = dealer.weight;
     gear.power = dealer.power;
     gear.torque = dealer.torque;

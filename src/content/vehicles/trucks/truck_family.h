@@ -65,7 +65,7 @@ struct TruckFamily {
     LampStyle lamp_style;
     double lamp_height;
     std::bitset<static_cast<int>(Fitting::kCount)> fittings;
-    Color upholstery;
+    Color upholstery, fascia;
 
     double TopSpeedKmh() const;
     bool Has(Fitting fitting) const { return fittings[static_cast<int>(fitting)]; }

@@ -54,6 +54,13 @@ std::shared_ptr<Material> LetteringMaterial(const TruckFamily& family) {
     });
 }
 
+// On the forehead of a tall cab, and else across the top of the windscreen.
+void AddCompanyNamePlace(Blueprint& parent, const CabLines& lines) {
+    const bool tall = lines.Eaves() - lines.size.header > 0.4;
+    const ShellPoint banner = lines.cab.FrontAt({0, lines.size.header + (tall ? 0.3 : -0.14)});
+    parent.Add("ref_company_name", {banner.position + banner.normal * 0.015, LookRotation(-banner.normal)}).scale = Vec3{0.7};
+}
+
 Vec2 RowSize(double width) { return {width, width / kRowAspect}; }
 
 }  // namespace
@@ -76,7 +83,7 @@ void AddCabLettering(Blueprint& parent, const CabLines& lines) {
     });
 
     const double back = lines.family.CabBack() + 0.15, room = lines.DoorBack() - back;
-    if (room > 0.4) {
+    if (room > 0.4 && !lines.family.Has(Fitting::kStripes)) {
         const Vec3 middle{lines.size.half_width + 0.004, lines.size.belt - 0.1, back + room / 2};
         const Vec2 size = RowSize(std::min(0.56, room - 0.05));
         Use(mesh, kLetters)
@@ -85,6 +92,7 @@ void AddCabLettering(Blueprint& parent, const CabLines& lines) {
             .Plate(middle * Vec3{-1, 1, 1}, size, Face::kLeft);
     }
     parent.AddMesh("lettering", mesh.Take(), LetteringMaterial(lines.family));
+    AddCompanyNamePlace(parent, lines);
 }
 
 void AddTailLettering(Blueprint& parent, const TruckFamily& family, const Vec3& plate, const Vec3& mudflap) {

@@ -106,7 +106,7 @@ void AddPlaces(Vehicle& vehicle, const TruckModel& model, const CabLines& lines)
     const Vec3 foot{0, size.belt, lines.FrontAt(size.belt)},
         up_the_glass = Vec3{0, size.header, lines.FrontAt(size.header)} - foot;
     vehicle.ref_wipers =
-        &truck.AddChild("ref_wipers", foot, LookRotation(glm::cross(kRight, up_the_glass), up_the_glass));
+        &truck.AddChild("ref_wipers", foot - kUp * 0.03, LookRotation(glm::cross(kRight, up_the_glass), up_the_glass));
     vehicle.ref_wipers->SetLocalScale(Vec3{std::min(1.0, glm::length(up_the_glass) / kWipedScreen.y)});
 }
 
