@@ -31,7 +31,8 @@ TEST(Shell, AWindowRoundACornerTakesExactlyItsOutlineFromTheSideThatItFaces) {
 TEST(Shell, EveryFacetIsWoundTheWayItsNormalsPoint) {
     const Zone panel = Zone::FromFront(Rounded(OutlineBetween({0.2, 0.5}, {1.05, 1.5}), 0.1));
     const Shell bonnet = LyingHull({{2, 0.6, 0, 1, 0.2}, {0, 0.8, 0, 1.2, 0.2}}, 0.2);
-    for (const Shell& shell : {Cab(), Cab().InsideOut(), Cab().Raised(panel, 0.02), Cab().Reveal(panel, 0.05), bonnet}) {
+    for (const Shell& shell :
+         {Cab(), Cab().InsideOut(), Cab().Raised(panel, 0.02), Cab().Reveal(panel, 0.05), bonnet}) {
         ASSERT_FALSE(shell.Facets().empty());
         for (const Shell::Facet& facet : shell.Facets()) EXPECT_GT(glm::dot(AreaOf(facet), facet[0].normal), 0);
     }

@@ -8,7 +8,6 @@
 #include "game/cameras/vehicle_cameras.h"
 #include "game/profile/level.h"
 #include "game/vehicle/vehicle.h"
-#include "game/vehicle/vehicle_resources.h"
 
 namespace fw {
 namespace {
@@ -32,7 +31,9 @@ std::string SeenTowards(const Object& truck, const Vec3& target) {
     for (const MeshRenderer* renderer : ShownRenderers(truck)) {
         if (renderer->SharedMaterial()->IsBlended()) continue;
         const MeshData& mesh = renderer->mesh->Data();
-        const auto corner = [&](std::size_t i) { return renderer->Owner().TransformPoint(mesh.vertices[mesh.indices[i]].position); };
+        const auto corner = [&](std::size_t i) {
+            return renderer->Owner().TransformPoint(mesh.vertices[mesh.indices[i]].position);
+        };
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
             if (const auto distance = Meets(eyes, target - eyes, {corner(i), corner(i + 1), corner(i + 2)}))
                 nearest = std::min(nearest, {*distance, renderer->Owner().name});
@@ -76,14 +77,16 @@ TEST_F(TruckArt, EveryTruckHasItsLampsOnTheRightSidesAndAllThatTheShopSells) {
         SCOPED_TRACE(id);
         Object& truck = Truck(id);
         const Vehicle& vehicle = truck.Require<Vehicle>();
-        for (const char* part : {"bullbar3", "topbar3", "led_pattern2", "antena", "beacon", "small_flag", "big_flag", "door_l"})
+        for (const char* part :
+             {"bullbar3", "topbar3", "led_pattern2", "antena", "beacon", "small_flag", "big_flag", "door_l"})
             EXPECT_NE(truck.Find(part), nullptr) << part;
         EXPECT_NE(The<Art>().Find<Material>(fmt::format("Skins/truck{}/paint14", id)), nullptr);
 
         const auto where = [](const Vehicle::Places& lamps) {
             std::set<std::string> corners;
             for (const Object* lamp : lamps)
-                corners.insert(fmt::format("{} {}", lamp->Forward().z < -0.5 ? "rear" : "front", lamp->Position().x < 0 ? "left" : "right"));
+                corners.insert(fmt::format("{} {}", lamp->Forward().z < -0.5 ? "rear" : "front",
+                                           lamp->Position().x < 0 ? "left" : "right"));
             return corners;
         };
         EXPECT_THAT(where(vehicle.ref_blinkers_left), testing::ElementsAre("front left", "rear left"));
@@ -99,15 +102,6 @@ TEST_F(TruckArt, EachExtraAxleCostsMoreAndSharesTheCab) {
     EXPECT_LT(two.Require<Vehicle>().price, three.Require<Vehicle>().price);
     EXPECT_LT(three.Require<Vehicle>().price_coins, four.Require<Vehicle>().price_coins);
     EXPECT_EQ(two.Require<MeshRenderer>("parts").mesh, four.Require<MeshRenderer>("parts").mesh);
-}
-
-TEST_F(TruckArt, TMP) {
-    NewObject("VehicleResources").Add<VehicleResources>();
-    for (int id : {0, 0, 10, 7, 7, 30, 30}) {
-        auto t = std::clock();
-        Truck(id).Require<Vehicle>().InitVehicle(VehicleMode::kShowroom);
-        fmt::print("TIME {} {} ms\n", id, (std::clock() - t) / 1000.0);
-    }
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void AddDashboardFittings(Blueprint& cab, MeshBuilder& mesh, const CabLines& lin
     mesh.Mirrored([&] { AddVent(mesh, lip + Vec3{end, -0.1, -0.05}, {0.13, 0.075}); });
     AddVent(mesh, lip + Vec3{0.42, -0.105, -0.024}, {0.16, 0.075});
     AddSwitchRow(mesh, lip + Vec3{-end - 0.036, -0.2, -0.075}, 3);
-    Use(mesh, FasciaOf(lines.family)).Beam(lip + Vec3{0.2, -0.105, -0.002}, lip + Vec3{end - 0.1, -0.105, -0.022}, {0.02, 0.1});
+    Use(mesh, FasciaOf(lines.family))
+        .Beam(lip + Vec3{0.2, -0.105, -0.002}, lip + Vec3{end - 0.1, -0.105, -0.022}, {0.02, 0.1});
     Use(mesh, kSatin).Beam(lip + Vec3{0.2, -0.175, -0.018}, lip + Vec3{end - 0.1, -0.175, -0.04}, {0.02, 0.014});
     for (const double x : {-0.75, -0.25, 0.25, 0.75})  // demister slots
         Use(mesh, coat::kHollow)

@@ -65,7 +65,8 @@ void AddSpoiler(Bodywork& work) {
     wall.insert(wall.begin() + 1, {side, base, bulkhead});
     Use(work.body.paint, coat::kPaint.Shaded(0.62)).Polygon(wall, -kForward);
     for (const double x : {0.3, 0.8})
-        Use(work.body.trim, coat::kFrame).Beam({x, roof - 0.06, bulkhead}, {x, top - 0.1, back + 0.06}, {0.035, 0.035}, kNoCaps);
+        Use(work.body.trim, coat::kFrame)
+            .Beam({x, roof - 0.06, bulkhead}, {x, top - 0.1, back + 0.06}, {0.035, 0.035}, kNoCaps);
 }
 
 void AddDeflectors(Bodywork& work) {
@@ -133,11 +134,13 @@ void AddBackWall(Bodywork& work) {
     const CabLines& lines = work.lines;
     const auto panel = [&](double bottom, double top, double margin) {
         const double half_width = lines.size.half_width - margin;
-        return Zone::FromBack(Rounded(TaperedOutline(bottom, top, half_width, half_width - 0.02), 0.08, 1)).Behind(work.family.CabBack() + 0.1);
+        return Zone::FromBack(Rounded(TaperedOutline(bottom, top, half_width, half_width - 0.02), 0.08, 1))
+            .Behind(work.family.CabBack() + 0.1);
     };
     Draw(work.body.trim, lines.cab.Raised(panel(0.9, 1.42, 0.3), 0.02), coat::kPlastic);
     if (!IsSleeper(work.family)) {
-        Draw(work.body.trim, lines.cab.Raised(panel(lines.size.belt + 0.12, lines.size.header - 0.08, 0.62), 0.008), coat::kGlossBlack);
+        Draw(work.body.trim, lines.cab.Raised(panel(lines.size.belt + 0.12, lines.size.header - 0.08, 0.62), 0.008),
+             coat::kGlossBlack);
         return;
     }
     for (double y = lines.size.belt + 0.06; y + 0.26 < lines.Eaves(); y += 0.34)

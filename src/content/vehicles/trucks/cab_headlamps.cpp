@@ -75,7 +75,8 @@ public:
         Draw(work_.body.trim, inlay.Within(work_.lines.OnFace(Placed(design_.blinker))), coat::kAmberLens);
         const Outline signature = Placed(design_.signature);
         for (std::size_t i = 1; i < signature.size(); ++i)
-            Draw(work_.body.trim, inlay.Within(work_.lines.OnFace(StrokeOutline(signature[i - 1], signature[i], 0.024))),
+            Draw(work_.body.trim,
+                 inlay.Within(work_.lines.OnFace(StrokeOutline(signature[i - 1], signature[i], 0.024))),
                  coat::kWhiteLed);
         for (const Vec2& beam : {design_.low_beam, design_.high_beam}) {
             const ShellPoint point = shell_.FrontAt(Placed(beam));

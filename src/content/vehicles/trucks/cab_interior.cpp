@@ -82,7 +82,8 @@ void AddLivingSpace(MeshBuilder& mesh, const CabLines& lines) {
 // The pane on which the rain runs.
 MeshData WindshieldMesh(const CabLines& lines) {
     MeshBuilder mesh;
-    mesh.Mirrored([&] { Draw(mesh, lines.cab.Within(lines.WindscreenOpening()).Lifted(-0.01).InsideOut(), coat::kGlass); });
+    mesh.Mirrored(
+        [&] { Draw(mesh, lines.cab.Within(lines.WindscreenOpening()).Lifted(-0.01).InsideOut(), coat::kGlass); });
     mesh.Edit(0, [&](Vertex& vertex) {
         vertex.uv = Vec2{InverseLerp(-lines.size.half_width, lines.size.half_width, vertex.position.x),
                          InverseLerp(lines.size.header, lines.size.belt, vertex.position.y)};

@@ -69,7 +69,8 @@ TruckFamily ReadFamily(const DataNode& node) {
                        .grille = ReadGrille(node["grille"]),
                        .lamp_style = static_cast<LampStyle>(IndexOf(node["lamps"]["style"], kLampNames)),
                        .lamp_height = node["lamps"].Get<double>("height"),
-                       .upholstery = node["inside"].Get<Color>("upholstery"), .fascia = node["inside"].Get<Color>("fascia")};
+                       .upholstery = node["inside"].Get<Color>("upholstery"),
+                       .fascia = node["inside"].Get<Color>("fascia")};
     if (family.ids.size() > std::size(kRearAxles)) node["ids"].Fail("names more than three trucks");
     if (node.Has("bonnet")) family.bonnet = ReadBonnet(node["bonnet"]);
     for (const DataNode& fitting : node["fittings"]) family.fittings.set(IndexOf(fitting, kFittingNames));

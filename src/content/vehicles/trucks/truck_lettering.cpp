@@ -58,7 +58,8 @@ std::shared_ptr<Material> LetteringMaterial(const TruckFamily& family) {
 void AddCompanyNamePlace(Blueprint& parent, const CabLines& lines) {
     const bool tall = lines.Eaves() - lines.size.header > 0.4;
     const ShellPoint banner = lines.cab.FrontAt({0, lines.size.header + (tall ? 0.3 : -0.14)});
-    parent.Add("ref_company_name", {banner.position + banner.normal * 0.015, LookRotation(-banner.normal)}).scale = Vec3{0.7};
+    parent.Add("ref_company_name", {banner.position + banner.normal * 0.015, LookRotation(-banner.normal)}).scale =
+        Vec3{0.7};
 }
 
 Vec2 RowSize(double width) { return {width, width / kRowAspect}; }
