@@ -86,6 +86,7 @@ CameraController& BuildMainCamera() {
     Assemble([&] {
         auto& camera = object.Add<Camera>();
         camera.culling_mask = ~kNotInMainView;
+        camera.shadow_only_mask = LayerBit(kLayerMirrorsOnly);
         camera.orthographic_size = kTopDownView;
         AddSkyCamera(camera);
         object.Add<AudioListener>();

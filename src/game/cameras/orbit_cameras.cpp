@@ -46,9 +46,11 @@ void OrbitCamera::OnLateFrame() {
     const Vec3 angles = target->EulerAngles();
     const Quat goal = Euler(angles.x + y_, angles.y + x_, 0);
     const Vec3 view = Slerp(Owner().Rotation(), goal, snaps ? 1 : Ease(kTurnRate, seconds)) * kForward;
-    dist_ = Lerp(dist_, distance + Sway(kSway), snaps ? 1 : Ease(kDistanceRate, seconds));
+    const double share = snaps ? 1 : Ease(kDistanceRate, seconds);
+    dist_ = Lerp(dist_, distance + Sway(kSway), share);
+    offset_ = Lerp(offset_, centre_offset, share);
     // Turning between two pitched views would tilt the horizon on the way.
-    Owner().SetPose({target->Position() - view * dist_, LookRotation(view)});
+    Owner().SetPose({target->WorldPose() * offset_ - view * dist_, LookRotation(view)});
     Adjust(seconds);
 }
 

@@ -16,6 +16,7 @@ public:
     double yMinLimit = -20;
     double yMaxLimit = 80;
     double height_adjustment = 20;  // the pitch it starts from
+    Vec3 centre_offset{};           // from the target, in its space
 
     // Looks ahead again, and sticks to its goal for a second.
     void Init();
@@ -34,6 +35,7 @@ private:
     // After it has been turned and placed.
     virtual void Adjust(double seconds) = 0;
 
+    Vec3 offset_{};  // eased
     double glides_from_ = 0;  // real time
 };
 
