@@ -35,7 +35,7 @@ private:
     // After it has been turned and placed.
     virtual void Adjust(double seconds) = 0;
 
-    Vec3 offset_{};  // eased
+    Vec3 offset_{};           // eased
     double glides_from_ = 0;  // real time
 };
 

@@ -24,7 +24,6 @@ public:
     // The cab has just come into view.
     void Refresh();
     void WiperSwitch();
-    bool AreWipersOn() const { return wipers_on_; }
 
 private:
     void OnLateFrame() override;
