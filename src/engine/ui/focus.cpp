@@ -116,7 +116,9 @@ bool Focus::Confirm() {
     if (key == std::end(kConfirmKeys)) return false;
     if (!CanFocus(current_)) return Resume();
     marked_ = true;
-    if (dynamic_cast<Button*>(current_.get())) Hold({current_, *key});
+    // A slider has no use for the key, and leaves it to its dialog's button.
+    if (!dynamic_cast<Button*>(current_.get())) return false;
+    Hold({current_, *key});
     return true;
 }
 

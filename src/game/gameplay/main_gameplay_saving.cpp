@@ -80,6 +80,7 @@ void MainGameplay::MainMenu() {
 
 Routine MainGameplay::LoadMainMenu() {
     hud.transition->Owner().SetActive(true);
+    hud.transition->solid = true;
     for (int frame = 0; frame < kLeavingFade; ++frame) {
         hud.transition->alpha = static_cast<double>(frame) / kLeavingFade;
         co_await NextFrame();

@@ -37,6 +37,8 @@ std::vector<std::string> KeyNames(std::string_view inputs, KeySource source) {
     for (const std::string_view input : Split(inputs, ' '))
         for (const std::string& key : KeysOf(input))
             if (key.starts_with(kPadPrefix) == (source == KeySource::kController)) names.push_back(CapOf(key));
+    // The keypad's twins go without saying.
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("Keypad"); });
     return names;
 }
 

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/rigid_body.h"
+#include "game/gameplay/game_fixture.h"
+#include "game/gameplay/ui_job.h"
+#include "game/vehicle/physics/rig.h"
+#include "game/vehicle/trailer.h"
+#include "game/world/map.h"
+
+namespace fw {
+namespace {
+
+using testing::ElementsAre;
+
+class Jobs : public GameTest {
+protected:
+    void OpenJobList() {
+        main->map = RequireObject("Cities_Companies").Require<Map>(CityName(0));
+        main->LoadCityThings(true);
+        main->PointWarehouse(0);
+        WaitForPanel();
+        Press("Return");
+        WaitForPanel();
+    }
+    UIJob& Row(int index) { return UIJob::RowOf(main->panels.Panel_Warehouse_1->Owner(), index); }
+    std::vector<int> RowsAtLevel(int level) {
+        Level::SetLevel(level);
+        OpenJobList();
+        std::vector<int> rows;
+        for (int row = 0; row < 18; ++row)
+            if (Row(row).Owner().IsActive()) rows.push_back(row);
+        Press("Backspace");
+        return rows;
+    }
+};
+
+TEST_F(Jobs, TheListGrowsWithTheLevel) {
+    Start();
+    EXPECT_THAT(RowsAtLevel(2), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_THAT(RowsAtLevel(3), ElementsAre(0, 1, 2, 3, 6, 7, 8, 9, 10, 11));
+    EXPECT_THAT(RowsAtLevel(6), ElementsAre(0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17));
+    EXPECT_FALSE(Row(17).Owner().Require("take").IsActive());
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+TEST_F(Jobs, AreTakenByKeyboardAndCoupledByReversing) {
+    Start();
+    OpenJobList();
+    for (const char* key : {"Down", "Down", "Return"}) Press(key);
+    ASSERT_EQ(main->current_job.get(), Row(1).job.get());
+    EXPECT_TRUE(IsFreeToDrive());
+
+    PlaceRig(main->truck->Owner(), main->current_job->company->trailer_spawn->WorldPose() * Pose{{0, 0, 8}});
+    Press("R");
+    Key("W", true);
+    for (int i = 0; i < 100 && !main->truck->trailer; ++i) Wait(0.1);
+    ASSERT_TRUE(main->truck->trailer);
+    Wait(0.1);
+    EXPECT_FALSE(FindObject("point_load"));
+    EXPECT_TRUE(FindObject("point_unload"));
+}
+
+TEST_F(Jobs, ADeliveryPaysOnce) {
+    StoreJob(kCargoLogs, 5000, 1200);
+    Level::SetTotalXP(2000);
+    Start();
+    main->JobComplete(false);
+    main->AutoPark();
+    EXPECT_EQ(Spent(), -5000);
+    EXPECT_EQ(Level::GetTotalXP(), 3700);
+    EXPECT_EQ(Level::GetLevel(), 2);
+    EXPECT_EQ(Level::GetTotalJobsDone(), 1);
+    EXPECT_FALSE(Level::GetTrailer());
+    EXPECT_EQ(TextOf("jobdone_totalxp"), "TOTAL XP: 1,700 XP");
+
+    WaitForPanel();
+    Press("Return");
+    EXPECT_FALSE(main->truck->rigidbody->IsKinematic());
+    EXPECT_TRUE(IsFreeToDrive());
+    Wait(4);
+    EXPECT_FALSE(main->spawned_trailer);
+    EXPECT_FALSE(FindObject("point_unload"));
+}
+
+TEST_F(Jobs, CancellingCostsItsFeeOnce) {
+    StoreJob(kCargoMilk);
+    Start();
+    main->CancelJob();
+    main->CancelJob();
+    EXPECT_EQ(Spent(), 3000);
+    EXPECT_FALSE(main->truck->trailer);
+    EXPECT_FALSE(Level::GetTrailer());
+}
+
+TEST_F(Jobs, GoOnThroughAChangeOfTruck) {
+    for (const int cargo : {kCargoCars, kCargoImportedBeer}) {
+        SCOPED_TRACE(cargo);
+        Level::SetVehicle(0);
+        StoreJob(cargo);
+        Start();
+        main->truck->flag_no_damage = false;
+        Press("Escape");
+        Level::SetVehicle(12);
+        main->ChangeVehicle();
+        EXPECT_TRUE(Level::GetTrailer());
+        Press("Escape");
+        Wait(2);
+
+        EXPECT_EQ(main->truck->veh_id, 12);
+        EXPECT_FALSE(main->truck->flag_no_damage);
+        ASSERT_TRUE(main->truck->trailer);
+        EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()), 0.05);
+        EXPECT_LT(main->Controls().vehicleSpeed_Km, 2);
+        const auto& roots = main->Owner().HomeScene().Roots();
+        EXPECT_EQ(std::ranges::count(roots, "point_unload", &Object::name), 1);
+        Key("W", true);
+        Wait(3);
+        EXPECT_GT(main->Controls().vehicleSpeed_Km, 8);
+        Key("W", false);
+    }
+}
+
+}  // namespace
+}  // namespace fw

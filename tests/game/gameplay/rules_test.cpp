@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "game/gameplay/career_rules.h"
+#include "game/gameplay/climate.h"
+#include "game/gameplay/fatigue.h"
+#include "game/gameplay/police_verdict.h"
+
+namespace fw {
+namespace {
+
+TEST(Experience, GrowsWithDistanceCareAndParking) {
+    const struct {
+        double km;
+        bool undamaged, autopark;
+        int total;
+    } cases[] = {{1000, true, false, 1450},   {1000.5, true, false, 1700}, {1500, true, false, 1700},
+                 {1500.5, true, false, 1950}, {400, false, false, 1150},   {400, true, true, 1300}};
+    for (const auto& c : cases) EXPECT_EQ(ExperienceFor(c.km, c.undamaged, c.autopark).Total(), c.total) << c.km;
+}
+
+TEST(Experience, RaisesOneLevelAtATimeOnceItPassesTheMark) {
+    EXPECT_EQ(LevelAfterCheck(1, 3000), 1);
+    EXPECT_EQ(LevelAfterCheck(1, 3001), 2);
+    EXPECT_EQ(LevelAfterCheck(1, 20000), 2);
+    EXPECT_DOUBLE_EQ(LevelProgress(2, 4500), 0.5);
+}
+
+TEST(Deliveries, EarnAchievementsAndBringOffers) {
+    const std::pair<int, int> tiers[] = {{1, 0}, {2, 1}, {5, 1}, {6, 2}, {21, 3}, {51, 4}, {100, 4}, {101, 5}};
+    for (const auto& [jobs, tier] : tiers) EXPECT_EQ(AchievementTier(jobs), tier) << jobs;
+
+    EXPECT_EQ(OfferAfter(7), JobDoneOffer::kNone);
+    EXPECT_EQ(OfferAfter(16), JobDoneOffer::kSecond);
+    EXPECT_EQ(OfferAfter(40), JobDoneOffer::kFirst);
+}
+
+TEST(PoliceCheck, FinesEachOffenceFromItsThreshold) {
+    const struct {
+        int damage, rest_percent, fine;
+    } cases[] = {{70, 30, 0}, {71, 30, 1000}, {70, 29, 1000}, {71, 29, 2000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(JudgeAtCheckpoint(c.damage, c.rest_percent).Fine(), c.fine) << c.damage << ", " << c.rest_percent;
+}
+
+TEST(Fatigue, YawnsFourTimesOnTheWayToExhaustion) {
+    Fatigue fatigue;
+    std::vector<int> begins, ends;
+    for (int second = 0; second < Fatigue::kRested + 10; ++second) {
+        const Fatigue::Yawn yawn = fatigue.Tick();
+        if (yawn == Fatigue::Yawn::kBegins) begins.push_back(fatigue.seconds);
+        if (yawn == Fatigue::Yawn::kEnds) ends.push_back(fatigue.seconds);
+    }
+    EXPECT_EQ(begins, (std::vector{600, 300, 100, 0}));
+    EXPECT_EQ(ends, (std::vector{597, 297, 97}));
+    EXPECT_EQ(fatigue.Percent(), 0);
+}
+
+TEST(Climate, DimsTheSkyByTheHour) {
+    EXPECT_EQ(SkyExposureAt(18.4), 1);
+    EXPECT_EQ(SkyExposureAt(18.5), 0.75);
+    EXPECT_EQ(SkyExposureAt(24), 0.01);
+    EXPECT_EQ(SkyExposureAt(1), std::nullopt);
+    EXPECT_FALSE(IsNightAt(18.5));
+    EXPECT_TRUE(IsNightAt(6.9));
+}
+
+}  // namespace
+}  // namespace fw
