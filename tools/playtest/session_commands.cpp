@@ -1,7 +1,9 @@
 // Launching, waiting, checking and taking pictures.
+#include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "game/cameras/rear_camera_delayer.h"
 #include "playtest/commands.h"
 
 namespace fw::playtest {
@@ -12,7 +14,13 @@ struct Photographer : Service {
     std::string wanted_file;
 
     void Run(Phase phase) override {
-        if (phase == Phase::kDraw && !wanted_file.empty()) WritePng(ReadScreen(), std::exchange(wanted_file, ""));
+        if (phase != Phase::kDraw || wanted_file.empty()) return;
+        // The frames in which the mirrors had their turn were skipped.
+        for (const RearCameraDelayer* mirror : FindAll<RearCameraDelayer>()) {
+            auto& camera = mirror->Owner().Require<Camera>();
+            camera.SetEnabled(camera.target != nullptr);
+        }
+        WritePng(ReadScreen(), std::exchange(wanted_file, ""));
     }
 };
 

@@ -13,9 +13,9 @@
 #include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/gameplay/screen_rain.h"
 #include "game/gameplay/third_person_player.h"
 #include "game/multiplayer/gameplay_gpgs.h"
-#include "game/profile/level.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
 #include "game/vehicle/vehicle_realtime_reflection.h"
@@ -26,7 +26,7 @@ namespace {
 
 // From back to front.
 constexpr const char* kRoadPanels[] = {"dashboard", "left", "right",    "on_foot", "radio",
-                                       "roadside",  "jobs", "tutorial", "eyelids"};
+                                       "roadside",  "jobs", "tutorial", "veils"};
 
 enum class Playing { kOnce, kLooped };
 enum class InPause { kHeld, kHeard };
@@ -73,6 +73,7 @@ Object& AddHud() {
     load(hud, "photo");
     load(hud, "covers");
     input.EquipTouchControls(hud);
+    hud.Require("rainDrops").Add<ScreenRain>();
     return hud;
 }
 
@@ -103,10 +104,6 @@ void BuildGameplay(Scene&) {
 
 void RegisterGameplayScene() {
     The<Scenes>().Register("Gameplay", BuildGameplay);
-    // PENDING: the loader scene.
-    if (!The<Scenes>().Exists("LoadGameplay"))
-        The<Scenes>().Register("LoadGameplay",
-                               [](Scene&) { The<Scenes>().Load(Level::loadGame ? "Gameplay" : "MainMenu"); });
     // PENDING: the walking figure.
     if (!The<Art>().HasObject("Characters/driver")) {
         The<Art>().RegisterObject("Characters/driver", [](Object& root) {

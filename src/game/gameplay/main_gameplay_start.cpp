@@ -154,6 +154,7 @@ void MainGameplay::Init2() {
     weather_system->Settle();
 
     state.controls.minimap_picture->texture = minimap->Owner().Require<Camera>("minimap_camera").target;
+    hud.road_view->Require("rainDrops").SetActive(Level::GetDeviceRange() > 1);
     The<Clock>().time_scale = 1;
     state.start_game_time = RealTime();
     state.initial_last_update = state.last_update_swheel = Now();

@@ -29,6 +29,7 @@ void FillJobDonePanel(const Object& panel, const Job& job, const DeliveryExperie
     const int level = Level::GetLevel();
     Write(panel, "jobdone_distance", FormatNumber(job.distance, "n0") + " KM");
     Write(panel, "jobdone_reward", Euros(job.reward));
+    Write(panel, "jobdone_delivery", Points(earned.distance));
     Write(panel, "jobdone_nodamage", Points(earned.no_damage));
     Write(panel, "jobdone_parking", Points(earned.parking));
     Write(panel, "jobdone_totalxp", Localize("TotalXP") + ": " + Points(earned.Total()));

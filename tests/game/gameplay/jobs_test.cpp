@@ -109,7 +109,8 @@ TEST_F(Jobs, GoOnThroughAChangeOfTruck) {
         EXPECT_EQ(main->truck->veh_id, 12);
         EXPECT_FALSE(main->truck->flag_no_damage);
         ASSERT_TRUE(main->truck->trailer);
-        EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()), 0.05);
+        EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()),
+                  0.05);
         EXPECT_LT(main->Controls().vehicleSpeed_Km, 2);
         const auto& roots = main->Owner().HomeScene().Roots();
         EXPECT_EQ(std::ranges::count(roots, "point_unload", &Object::name), 1);

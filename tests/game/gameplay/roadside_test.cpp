@@ -101,8 +101,8 @@ TEST_F(Roadside, EveryStopEndsWithTheTruckFree) {
     const struct {
         void (MainGameplay::*open)();
         const char* key;
-    } stops[] = {{&MainGameplay::PointFuel, "Backspace"},    {&MainGameplay::PointService, "Backspace"},
-                 {&MainGameplay::PointSleep, "Backspace"},   {&MainGameplay::PointWeight, "Return"},
+    } stops[] = {{&MainGameplay::PointFuel, "Backspace"},      {&MainGameplay::PointService, "Backspace"},
+                 {&MainGameplay::PointSleep, "Backspace"},     {&MainGameplay::PointWeight, "Return"},
                  {&MainGameplay::ShowSlowDownPanel, "Return"}, {&MainGameplay::ShowControls, "Return"}};
     for (const auto& stop : stops) {
         SCOPED_TRACE(&stop - stops);
@@ -136,7 +136,8 @@ TEST_F(Roadside, TheFerryLandsTheDoubleSetAtRestOnTheOtherShore) {
         main->FerryToLondon();
         Wait(6);
         EXPECT_LT(main->Controls().vehicleSpeed_Km, 2);
-        EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()), 0.05);
+        EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()),
+                  0.05);
         return main->truck->Owner().Position();
     };
     // Both landings lie in this region.
@@ -146,7 +147,8 @@ TEST_F(Roadside, TheFerryLandsTheDoubleSetAtRestOnTheOtherShore) {
     const Vec3 london = RequireObject("ferrypoint_london").Position();
     const Vec3 france = RequireObject("ferrypoint_france").Position();
     EXPECT_GT(glm::distance(there, back), 100);
-    for (const Vec3& place : {there, back}) EXPECT_LT(std::min(glm::distance(place, london), glm::distance(place, france)), 3);
+    for (const Vec3& place : {there, back})
+        EXPECT_LT(std::min(glm::distance(place, london), glm::distance(place, france)), 3);
     EXPECT_TRUE(IsFreeToDrive());
 }
 

@@ -1,0 +1,128 @@
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "game/cameras/camera_controller.h"
+#include "game/gameplay/game_fixture.h"
+#include "game/gameplay/touch_steering_wheel.h"
+#include "game/layers.h"
+
+namespace fw {
+namespace {
+
+class HudControls : public GameTest {
+protected:
+    // Draws a finger round the rim between two bearings, in degrees from the top, and leaves it down.
+    void Circle(const Object& wheel, int from, int to) {
+        const Vec2 hub = wheel.Require<ui::Widget>().ScreenCenter();
+        for (int bearing = from; bearing <= to; bearing += 15) {
+            finger_ = hub + 80 * Vec2{std::sin(Radians(bearing)), -std::cos(Radians(bearing))};
+            The<Input>().Post(input_event::Finger{1, finger_, true});
+            Wait(0.04);
+        }
+    }
+    void Lift() {
+        The<Input>().Post(input_event::Finger{1, finger_, false});
+        Wait(0.04);
+    }
+
+private:
+    Vec2 finger_{};
+};
+
+TEST_F(HudControls, TheWheelFollowsAFingerOverTheTopUpToItsStop) {
+    Level::SetDrivingMode(2);
+    Start();
+    const TouchSteeringWheel& wheel = *main->canvas_swheel;
+    Circle(wheel.Owner(), -30, 30);
+    EXPECT_NEAR(wheel.XAxis(), 0.5, 0.01);
+    Circle(wheel.Owner(), 45, 210);
+    EXPECT_EQ(wheel.XAxis(), 1);
+
+    Lift();
+    EXPECT_EQ(wheel.XAxis(), 0);
+    EXPECT_GT(wheel.Angle(), 60);
+    Wait(0.3);
+    EXPECT_EQ(wheel.Angle(), 0);
+}
+
+TEST_F(HudControls, TheLongWheelSteersInTheModeOfTheButtons) {
+    Level::SetDrivingMode(1);
+    Start();
+    Object& wheel = RequireObject("ui_steering_wheel");
+    wheel.SetActive(true);
+    Wait(0.1);
+    Circle(wheel, 0, 375);
+    EXPECT_NEAR(main->Controls().steer, 0.75, 0.01);
+    Lift();
+    Wait(1);
+    EXPECT_EQ(main->Controls().steer, 0);
+}
+
+TEST_F(HudControls, ASignalActsOnceForEachPushAndTogglesOff) {
+    Start();
+    Key("E", true);
+    Wait(0.5);
+    EXPECT_TRUE(main->truck->rightBlinkers);
+    Key("E", false);
+    Press("Q");
+    EXPECT_TRUE(main->truck->leftBlinkers && !main->truck->rightBlinkers);
+    Press("Q");
+    EXPECT_FALSE(main->truck->leftBlinkers);
+}
+
+TEST_F(HudControls, MirrorsStepThroughTheirModes) {
+    Level::SetMirrorsMode(1);
+    Start();
+    const std::pair<bool, bool> views[] = {{false, true}, {true, false}, {true, true}, {false, false}};
+    for (const auto& view : views) {
+        EXPECT_EQ(std::pair(IsShown("ui_mirror_l"), IsShown("ui_mirror_r")), view) << Level::GetMirrorsMode();
+        Press("M");
+    }
+    Level::SetRenderMirrors(false);
+    Press("M");
+    EXPECT_EQ(Level::GetMirrorsMode(), 0);
+    EXPECT_FALSE(IsShown("btn_mirror_off"));
+}
+
+TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
+    Start();
+    Press("F2");
+    EXPECT_FALSE(IsShown("btn_handbrake"));
+    Press("Space");
+    EXPECT_TRUE(main->truck->handbrake);
+
+    Press("Escape");
+    Press("Space");
+    Press("Escape");
+    EXPECT_EQ(main->Controls().handbrakeValue, 1);
+
+    Press("G");
+    ASSERT_TRUE(main->driver_mode);
+    Key("W", true);
+    EXPECT_EQ(main->Controls().gas, 0);
+    Key("W", false);
+    Wait(6);
+    Press("G");
+    Wait(6);
+    Press("Space");
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+using DeviceClasses = GameTest;
+
+TEST_F(DeviceClasses, EachSeesFartherThanTheOneBelow) {
+    double buildings = 0;
+    for (int device = -1; device <= 3; ++device) {
+        SCOPED_TRACE(device);
+        Level::SetDeviceRange(device);
+        Start();
+        const double seen = main->main_camera->cam->layer_cull_distances[kLayerBuildings];
+        EXPECT_GT(seen, std::exchange(buildings, seen));
+        EXPECT_EQ(The<RenderSettings>().fog, device == 3);
+        EXPECT_EQ(The<Clock>().step_time == 0.02, device >= 2);
+        EXPECT_TRUE(IsFreeToDrive());
+    }
+}
+
+}  // namespace
+}  // namespace fw
