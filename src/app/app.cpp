@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/in_process_servers.h"
 #include "content/content.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/clock.h"
@@ -7,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
+#include "engine/net/address.h"
+#include "engine/net/room_protocol.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -29,6 +32,9 @@ void OpenPlayerFiles(const AppOptions& options) {
         if (std::filesystem::exists(settings, ignored)) The<ServiceSettings>().Override(DataNode::Read(settings));
     }
     if (!options.server.empty()) The<ServiceSettings>().Set("rooms.server", options.server);
+    // A mistyped address is told now, and not in the middle of a game.
+    if (const std::string& server = The<ServiceSettings>().Get("rooms.server"); !server.empty())
+        Address::Parse(server, rooms::kUsualPort);
 }
 
 void MeetTheMachine() {
@@ -46,6 +52,7 @@ void MeetTheMachine() {
 App::App(const AppOptions& options) : engine(options.seed) {
     Level::ResetStatics();
     OpenPlayerFiles(options);
+    ProvideLocalServers();
     Provide<Input>();
     The<Screen>().size = options.window_size;
     if (options.draw) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fw {
+
+void ProvideLocalServers();
+
+}  // namespace fw

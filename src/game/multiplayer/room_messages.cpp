@@ -1,0 +1,25 @@
+#include "game/multiplayer/room_messages.h"
+
+#include "game/profile/level.h"
+
+namespace fw {
+namespace {
+
+// What is too large for a float becomes infinite, and is then refused like any other infinity.
+double ToSinglePrecision(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : INFINITY;
+}
+
+}  // namespace
+
+bool SpawnGPGS::IsSound() const { return veh_id >= 0 && veh_id < Level::total_trucks && IsCargo(cargo_id); }
+
+void wire::Write(ByteWriter& writer, const Vec3& value) {
+    for (int axis = 0; axis < 3; ++axis) writer.Double(ToSinglePrecision(value[axis]));
+}
+
+void wire::Read(ByteReader& reader, Vec3& value) {
+    for (int axis = 0; axis < 3; ++axis) value[axis] = ToSinglePrecision(reader.Double());
+}
+
+}  // namespace fw

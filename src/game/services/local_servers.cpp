@@ -1,0 +1,18 @@
+#include "game/services/local_servers.h"
+
+#include "engine/net/room_protocol.h"
+#include "game/services/service_settings.h"
+
+namespace fw {
+
+Address RoomServerAddress() {
+    const std::string& chosen = The<ServiceSettings>().Get("rooms.server");
+    return chosen.empty() ? FindService<LocalServers>()->Rooms() : Address::Parse(chosen, rooms::kUsualPort);
+}
+
+std::string CloudServerUrl() {
+    const std::string& chosen = The<ServiceSettings>().Get("cloud.server");
+    return chosen.empty() ? FindService<LocalServers>()->CloudUrl() : chosen;
+}
+
+}  // namespace fw

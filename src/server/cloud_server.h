@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/address.h"
+#include "engine/net/cloud_protocol.h"
+#include "engine/store/database.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace fw {
+
+struct CloudServerOptions {
+    Address address;  // port 0 is any free one
+    std::filesystem::path database;
+    // PEM files. With them it speaks TLS; without, plain HTTP.
+    std::filesystem::path certificate, private_key;
+};
+
+// Keeps the players' cloud copies for as long as it lives, and acknowledges only what is on the disk.
+class CloudServer {
+public:
+    // A file or an address that cannot be had is an Error.
+    explicit CloudServer(const CloudServerOptions& options);
+    ~CloudServer();
+
+    int Port() const { return port_; }
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    cloud::Values ValuesOf(const std::string& player);
+    // False when the player would have too many.
+    bool Update(const std::string& player, const cloud::Values& update);
+
+    std::mutex database_mutex_;
+    Database database_;
+    std::unique_ptr<httplib::Server> http_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace fw

@@ -1,0 +1,185 @@
+#include "server/room_hub.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace fw {
+namespace {
+
+using rooms::Notice;
+using rooms::Packet;
+using rooms::Request;
+
+// A driving player sends about ten packets a second, and a few dozen at once when someone joins.
+constexpr double kPacketsPerSecond = 60;
+constexpr double kLargestBurst = 600;
+constexpr double kSecondsToSayHello = 10;
+constexpr int kCreatorActor = 1;
+
+}  // namespace
+
+void RoomHub::OnConnected(PeerId peer) {
+    OnDisconnected(peer);
+    clients_[peer] = {.peer = peer, .allowance = kLargestBurst};
+}
+
+void RoomHub::OnPacket(PeerId peer, ByteView packet) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+    if (--client.allowance < 0) return Expel(peer, "too many packets");
+    if (packet.size() > rooms::kLargestRequest) return Expel(peer, "a packet too large");
+    if (!Handle(client, ByteReader(packet))) Expel(peer, "a packet that makes no sense");
+}
+
+void RoomHub::OnDisconnected(PeerId peer) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Leave(found->second);
+    clients_.erase(found);
+}
+
+void RoomHub::PassTime(double seconds) {
+    std::vector<PeerId> silent;
+    for (auto& [peer, client] : clients_) {
+        client.allowance = std::min(client.allowance + seconds * kPacketsPerSecond, kLargestBurst);
+        client.seconds_connected += seconds;
+        if (client.version.empty() && client.seconds_connected > kSecondsToSayHello) silent.push_back(peer);
+        client.wants_list |= list_changed_;
+        if (client.in_lobby && !client.room && std::exchange(client.wants_list, false)) SendRoomList(client);
+    }
+    list_changed_ = false;
+    for (const PeerId peer : silent) Expel(peer, "no hello");
+}
+
+bool RoomHub::Handle(Client& client, ByteReader request) {
+    const auto kind = static_cast<Request>(request.Byte());
+    if (request.Failed() || (kind == Request::kHello) != client.version.empty()) return false;
+    if (kind == Request::kRaiseEvent) return Relay(client, request);
+
+    const bool is_named = kind == Request::kHello || kind == Request::kSetName || kind == Request::kCreateRoom ||
+                          kind == Request::kJoinRoom;
+    const std::string name = is_named ? request.Text() : "";
+    const int max_players = kind == Request::kCreateRoom ? request.Byte() : 1;
+    if (request.Failed() || !request.AtEnd() || name != rooms::FitName(name)) return false;
+    if (max_players < 1 || max_players > rooms::kLargestRoom) return false;
+
+    switch (kind) {
+        case Request::kHello: return Greet(client, name);
+        case Request::kSetName: Rename(client, name); return true;
+        case Request::kJoinLobby: client.in_lobby = client.wants_list = true; return true;
+        case Request::kLeaveLobby: client.in_lobby = false; return true;
+        case Request::kCreateRoom: Create(client, name, max_players); return true;
+        case Request::kOpenRoom: Open(client); return true;
+        case Request::kJoinRoom: Join(client, name); return true;
+        case Request::kJoinRandomRoom: JoinRandom(client); return true;
+        case Request::kLeaveRoom: Leave(client); return true;
+        default: return false;
+    }
+}
+
+bool RoomHub::Greet(Client& client, const std::string& version) {
+    if (version.empty()) return false;
+    client.version = version;
+    outlet_.Send(client.peer, Packet(Notice::kWelcome).Written());
+    return true;
+}
+
+void RoomHub::Rename(Client& client, const std::string& name) {
+    client.name = name;
+    if (client.room) TellRoom(*client.room, Packet(Notice::kPlayerRenamed).Int(client.actor).Text(name), nullptr);
+}
+
+void RoomHub::Create(Client& client, const std::string& name, int max_players) {
+    if (client.room) return Refuse(client, "already in a room");
+    if (name.empty()) return Refuse(client, "a room needs a name");
+    const auto [place, is_new] = rooms_.try_emplace({client.version, name}, Room{client.version, name, max_players});
+    if (!is_new) return Refuse(client, "the name is taken");
+    LogInfo("Room \"{}\" created by client {}", name, client.peer);
+    Admit(client, place->second);
+}
+
+void RoomHub::Open(Client& client) {
+    if (!client.room || client.actor != kCreatorActor) return Refuse(client, "only its creator opens a room");
+    client.room->open = true;
+    list_changed_ = true;
+}
+
+void RoomHub::Join(Client& client, const std::string& name) {
+    const auto found = rooms_.find({client.version, name});
+    if (client.room) return Refuse(client, "already in a room");
+    if (found == rooms_.end()) return Refuse(client, "no such room");
+    if (!found->second.open) return Refuse(client, "the room is closed");
+    if (found->second.IsFull()) return Refuse(client, "the room is full");
+    Admit(client, found->second);
+}
+
+void RoomHub::JoinRandom(Client& client) {
+    std::vector<const Room*> choices;
+    for (const auto& [key, room] : rooms_)
+        if (room.version == client.version && room.open && !room.IsFull()) choices.push_back(&room);
+    if (choices.empty()) return Refuse(client, "no room is open");
+    Join(client, random_.Pick(choices)->name);
+}
+
+void RoomHub::Admit(Client& client, Room& room) {
+    client.room = &room;
+    client.actor = ++room.last_actor;
+    room.members.push_back(&client);
+    list_changed_ = true;
+    LogInfo("Room \"{}\" joined by \"{}\" (client {})", room.name, client.name, client.peer);
+
+    ByteWriter joined = Packet(Notice::kJoined).Text(room.name).Int(client.actor);
+    for (const Client* member : room.members) joined.Int(member->actor).Text(member->name);
+    outlet_.Send(client.peer, joined.Written());
+    TellRoom(room, Packet(Notice::kPlayerJoined).Int(client.actor).Text(client.name), &client);
+}
+
+void RoomHub::Leave(Client& client) {
+    Room* room = std::exchange(client.room, nullptr);
+    if (!room) return;
+    LogInfo("Room \"{}\" left by \"{}\" (client {})", room->name, client.name, client.peer);
+    std::erase(room->members, &client);
+    TellRoom(*room, Packet(Notice::kPlayerLeft).Int(client.actor), nullptr);
+    if (room->members.empty()) rooms_.erase({room->version, room->name});
+    list_changed_ = true;
+}
+
+bool RoomHub::Relay(const Client& client, ByteReader& request) {
+    const std::uint8_t code = request.Byte();
+    const auto receivers = static_cast<rooms::Receivers>(request.Byte());
+    if (request.Failed() || receivers > rooms::Receivers::kAll) return false;
+    if (client.room) {
+        TellRoom(*client.room, Packet(Notice::kEvent).Int(client.actor).Byte(code).Raw(request.Rest()),
+                 receivers == rooms::Receivers::kAll ? nullptr : &client);
+    }
+    return true;
+}
+
+void RoomHub::Refuse(const Client& client, std::string_view reason) {
+    LogInfo("Client {} refused: {}", client.peer, reason);
+    outlet_.Send(client.peer, Packet(Notice::kRefused).Text(reason).Written());
+}
+
+void RoomHub::Expel(PeerId peer, std::string_view reason) {
+    LogInfo("Client {} dropped: {}", peer, reason);
+    outlet_.Drop(peer);
+    OnDisconnected(peer);
+}
+
+void RoomHub::TellRoom(const Room& room, const ByteWriter& notice, const Client* except) {
+    for (const Client* member : room.members)
+        if (member != except) outlet_.Send(member->peer, notice.Written());
+}
+
+void RoomHub::SendRoomList(const Client& client) {
+    ByteWriter list = Packet(Notice::kRoomList);
+    int listed = 0;
+    for (const auto& [key, room] : rooms_)
+        if (room.version == client.version && ++listed <= rooms::kMostRoomsListed)
+            list.Text(room.name).Byte(room.members.size()).Byte(room.max_players).Byte(room.open);
+    outlet_.Send(client.peer, list.Written());
+}
+
+}  // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <thread>
+
+#include "server/room_hub.h"
+
+namespace fw {
+
+// Serves rooms on a thread of its own for as long as it lives. Rooms share nothing: more players, more servers.
+class RoomServer : RoomHub::Outlet {
+public:
+    static constexpr int kMostClients = 1024;
+
+    // An address that cannot be had is an Error.
+    explicit RoomServer(const Address& address);
+
+    std::uint16_t Port() const { return port_; }
+
+private:
+    void Serve(const std::stop_token& stop);
+    void Send(PeerId peer, ByteView packet) override { socket_.Send(peer, packet); }
+    void Drop(PeerId peer) override { socket_.Drop(peer); }
+
+    PacketSocket socket_;
+    std::uint16_t port_;
+    RoomHub hub_{*this};
+    std::jthread thread_;
+};
+
+}  // namespace fw
