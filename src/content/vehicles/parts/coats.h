@@ -29,7 +29,7 @@ inline constexpr Coat kHollow{Color::Hex(0x08080a), finish::kCloth};  // gaps, a
 inline constexpr Coat kGlass{kWhite, {.gloss = 250}};                 // its material gives the colour
 
 // Lamps that are off still catch a little light.
-inline constexpr Finish kLens{.gloss = 230, .glow = 45, .tint = 0};
+inline constexpr Finish kLens{.gloss = 230, .glow = 16, .tint = 0};
 inline constexpr Coat kClearLens{Color::Hex(0xdfe6ee), kLens};
 inline constexpr Coat kAmberLens{Color::Hex(0xf08a14), kLens};
 inline constexpr Coat kRedLens{Color::Hex(0xc01212), kLens};

@@ -101,7 +101,7 @@ void AddFlushBumper(Bodywork& work) {
     const Shell& shell = lines.cab;
     const double from = work.family.FrontAxle() + CabLines::kArchRadius;
     const Shell whole = shell.Within(Zone::Band(0, work.family.cab.sill).AheadOf(from));
-    Shell solid = whole.Without(lines.OnFace(lines.Grille()));
+    const Shell solid = whole.Without(lines.OnFace(lines.Grille()));
     Draw(work.body.trim, solid.Raised(Zone::Band(0, CabLines::kBumperBottom + 0.08), 0.025), coat::kPlastic);
 
     const double seam = work.family.lamp_height + (work.family.lamp_style == LampStyle::kRound ? -0.28 : 0.2);

@@ -55,7 +55,8 @@ void AddSpoiler(Bodywork& work) {
     const Shell hood = LyingHull({station(0, 0.03, 0.22), station(0.35, 0.52, 0.1), station(0.62, 0.8, 0.03),
                                   station(0.82, 0.93, 0), station(1, 1, 0)},
                                  0.2);
-    Draw(work.body.paint, hood, coat::kPaint);
+    const Zone under_crown = Zone::FromFront(OutlineBetween({-1, 0}, {0.55, roof - 0.028}));
+    Draw(work.body.paint, hood.Without(under_crown), coat::kPaint);
     const double bulkhead = work.family.CabBack() + 0.1;
     Draw(work.body.paint, hood.Within(Zone().Behind(bulkhead + 0.05)).InsideOut(), coat::kPaint.Shaded(0.6));
     Ring wall{{0, base, bulkhead}};

@@ -57,7 +57,19 @@ void AddDoorCard(MeshBuilder& mesh, const CabLines& lines) {
     Use(mesh, coat::kHollow).Disc({-0.004, -0.56, 0.25}, -kRight, 0.08);
 }
 
-// Lockers and a radio above the windscreen, a grab handle on each pillar, and the bunk.
+// On the right-hand pillar.
+void AddGrabHandle(MeshBuilder& mesh, const CabLines& lines) {
+    const auto on_pillar = [&](double above_belt, double proud) {
+        const double y = lines.size.belt + above_belt;
+        const ShellPoint skin = lines.cab.RightAt({lines.DoorFrontAt(y) + 0.035, y});
+        return skin.position - skin.normal * (kInnerLining + proud);
+    };
+    const Ring handle{on_pillar(0.14, 0), on_pillar(0.17, 0.04), on_pillar(0.43, 0.04), on_pillar(0.46, 0)};
+    const auto pen = mesh.Saved();
+    Use(mesh, coat::kDash.Shaded(0.7)).Crease(70).Tube(RoundedPath(handle, 0.03, 3), 0.012, 8, kNoCaps);
+}
+
+// Lockers and a radio above the windscreen, the trim of each side, and the bunk.
 void AddLivingSpace(MeshBuilder& mesh, const CabLines& lines) {
     const CabMeasures& size = lines.size;
     const double height = std::min(0.2, lines.Eaves() - size.header), y = size.header + 0.02 + height / 2;
@@ -70,6 +82,7 @@ void AddLivingSpace(MeshBuilder& mesh, const CabLines& lines) {
     mesh.Mirrored([&] {
         Use(mesh, UpholsteryOf(lines.family)).BevelledBox({0.62, y, face}, {0.72, 0.7 * height, 0.024}, 0.01);
         AddDoorCard(mesh, lines);
+        AddGrabHandle(mesh, lines);
     });
 
     const double bunk_front = lines.Hips().z - 0.32, bunk_back = lines.family.CabBack() + 0.08;
@@ -117,6 +130,10 @@ MeshData WithCabLight(MeshData mesh) {
 MeshData DoorSeenFromOutside(const CabLines& lines) {
     MeshBuilder mesh;
     Line(mesh, Walls(lines).Within(lines.Doorway()), lines, kOuterLining);
+    const Outline card = OutlineBetween({lines.DoorBack() + 0.1, lines.size.belt - 0.42},
+                                        {lines.DoorFrontAt(lines.size.belt) - 0.1, lines.size.belt - 0.18});
+    Draw(mesh, lines.cab.Within(Zone::FromRight(card)).Lifted(-kOuterLining - kDecal).InsideOut(),
+         UpholsteryOf(lines.family));
     return mesh.Take();
 }
 

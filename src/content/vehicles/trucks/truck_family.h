@@ -88,6 +88,7 @@ struct TruckModel {
 
     double FirstRearAxle() const { return running_gear.axles_z[1]; }
     double LastAxle() const { return running_gear.axles_z.back(); }
+    // The end of the frame, just behind the mudguards.
     double Tail() const { return LastAxle() - 0.78; }
 };
 

@@ -100,8 +100,8 @@ void AddPlaces(Vehicle& vehicle, const TruckModel& model, const CabLines& lines)
     vehicle.ref_driver_exitpos = &truck.AddChild("ref_driver_exitpos", {-size.half_width - 0.8, 0, lines.Hips().z});
 
     const Vec3 mirror = lines.Mirror(false).position - kForward * 0.1;
-    vehicle.ref_RearCam_L = &truck.AddChild("ref_RearCam_L", mirror * Vec3{-1, 1, 1}, Euler(4, 186, 0));
-    vehicle.ref_RearCam_R = &truck.AddChild("ref_RearCam_R", mirror, Euler(4, 174, 0));
+    vehicle.ref_RearCam_L = &truck.AddChild("ref_RearCam_L", mirror * Vec3{-1, 1, 1}, Euler(4, 183, 0));
+    vehicle.ref_RearCam_R = &truck.AddChild("ref_RearCam_R", mirror, Euler(4, 177, 0));
 
     const Vec3 foot{0, size.belt, lines.FrontAt(size.belt)},
         up_the_glass = Vec3{0, size.header, lines.FrontAt(size.header)} - foot;
@@ -112,22 +112,22 @@ void AddPlaces(Vehicle& vehicle, const TruckModel& model, const CabLines& lines)
 
 void AddCameraAnchors(Object& truck, const TruckModel& model, const CabLines& lines) {
     constexpr double kTopDownHeight = 40;
+    constexpr double kRoofCameraHeight = 5.2;  // clear of a trailer's roof
     const TruckFamily& family = model.family;
     VehicleCameras& cameras = truck.Add<VehicleCameras>();
     cameras.interiorMesh = &truck.Require("interior");
     cameras.exteriorMesh = &truck.Require(kOutsideOnly);
     cameras.human_mesh = &truck.Require("ref_driver");
-    cameras.CameraLookAtPoint = &truck.AddChild("CameraLookAtPoint", {0, 3, 0});
+    cameras.CameraLookAtPoint = &truck.AddChild("CameraLookAtPoint", {0, 2.1, -0.4});
     cameras.interiorCamera = &truck.AddChild("interiorCamera", lines.Eyes(), Euler(7, 0, 0));
-    cameras.topCamera =
-        &truck.AddChild("topCamera", {0, family.cab.roof + 1.1, family.CabFront() - 1.4}, Euler(10, 0, 0));
-    cameras.frontCamera = &truck.AddChild("frontCamera", {0, 2, family.Nose() + 1}, Yaw(180));
+    cameras.topCamera = &truck.AddChild("topCamera", {0, kRoofCameraHeight, family.CabFront() - 3.2}, Euler(13, 0, 0));
+    cameras.frontCamera = &truck.AddChild("frontCamera", {0, 2, family.Nose() + 1.5}, Yaw(180));
     cameras.dropCamera = &truck.AddChild("dropCamera", {5, 1.6, family.Nose() + 22}, Euler(0, 192, 0));
     cameras.topDownCamera = &truck.AddChild("topDownCamera", {0, kTopDownHeight, -2});
     cameras.topDownCameraForward = &truck.AddChild("topDownCameraForward", {0, kTopDownHeight, 4});
     cameras.topDownCameraReverse = &truck.AddChild("topDownCameraReverse", {0, kTopDownHeight, -9});
-    cameras.viewDistance = 7.5 + family.Nose();
-    cameras.viewHeight = 15;
+    cameras.viewDistance = 8.2 + family.Nose();
+    cameras.viewHeight = 17;
     cameras.viewMinDistance = 2 + family.Nose();
 }
 
