@@ -11,7 +11,7 @@ namespace {
 constexpr double kMotorwayStep = 10;
 constexpr double kLeadOut = 340;  // to the first corner; the road is straight for half of it
 constexpr double kLeadOutToCrossing = 620;
-constexpr double kLeadOutOfPort = 150;
+constexpr double kLeadOutOfPort = 210;
 constexpr double kCurveSpacing = 560;
 constexpr double kLeastSway = 35;
 constexpr double kMostSway = 105;
