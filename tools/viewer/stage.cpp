@@ -1,5 +1,6 @@
 #include "viewer/stage.h"
 
+#include "content/scenes/camera_rig.h"
 #include "content/shapes/canvas.h"
 #include "content/shapes/mesh_builder.h"
 #include "engine/engine.h"
@@ -82,6 +83,7 @@ void Stage::SetUpCameraAndSky() {
     camera.order = kTopmostOrder;
     for (const int layer : options_.hidden_layers) camera.culling_mask &= ~LayerBit(layer);
     for (const auto& [layer, metres] : options_.cull_distances) camera.layer_cull_distances.at(layer) = metres;
+    if (!options_.scenes.empty()) AddSkyCamera(camera);
 
     RenderSettings& settings = The<RenderSettings>();
     settings.quality = options_.low_quality ? Quality::kLow : Quality::kHigh;

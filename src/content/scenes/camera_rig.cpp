@@ -49,16 +49,6 @@ CamFront& AddFrontOrbit(Object& camera) {
     return orbit;
 }
 
-void AddSkyCamera(Camera& main) {
-    auto& sky = main.Owner().AddChild("sky_camera").Add<Camera>();
-    sky.follows = main;
-    sky.order = main.order - 1;
-    sky.culling_mask = LayerBit(kLayerHorizon);
-    sky.near_clip = 1;
-    sky.far_clip = 4000;
-    main.backdrop = Backdrop::kCamerasBelow;
-}
-
 Pose LookingDownFrom(const Vec3& position) { return {position, Euler(90, 0, 0)}; }
 
 Camera& AddMapCamera(Object& map, std::string name, const Vec2i& pixels) {
@@ -80,6 +70,17 @@ void AddZoomPoint(Object& truck, std::string name, double view) {
 }
 
 }  // namespace
+
+void AddSkyCamera(Camera& main) {
+    auto& sky = main.Owner().AddChild("sky_camera").Add<Camera>();
+    sky.follows = main;
+    sky.order = main.order - 1;
+    sky.culling_mask = LayerBit(kLayerHorizon);
+    sky.near_clip = 1;
+    sky.far_clip = 4000;
+    main.culling_mask &= ~LayerBit(kLayerHorizon);
+    main.backdrop = Backdrop::kCamerasBelow;
+}
 
 CameraController& BuildMainCamera() {
     Object& object = NewObject("Main Camera");

@@ -3,6 +3,7 @@
 
 namespace fw {
 
+class Camera;
 class CameraController;
 class Minimap;
 
@@ -15,5 +16,8 @@ Minimap& BuildMinimap();
 
 // The art under "Map/": the marks of the trucks and of the destination.
 void RegisterMapMarks();
+
+// Gives a camera a second one, which draws the sky and the horizon behind all that it sees.
+void AddSkyCamera(Camera& main);
 
 }  // namespace fw

@@ -89,7 +89,6 @@ void AddLamps(Object& root, const std::vector<Chunk*>& chunks, const std::shared
 
 void AddProps(Object& root, const Chunk& chunk) {
     for (const Chunk::Prop& prop : chunk.props) {
-        if (!The<Art>().HasObject(prop.art)) continue;  // PENDING: the landmarks
         Object& object = Instantiate(prop.art, prop.pose);
         object.SetParent(&root);
         if (prop.set_up) prop.set_up(object);

@@ -38,12 +38,30 @@ void LayOutPark(Chunk& chunk, const Block& block, const Vec2& centre, double rad
     }
 }
 
-void CoverBlocks(Chunk& chunk, const CityPlan& city) {
+// Gardens behind the houses, with a few trees that show over the roofs.
+void LayOutCourtyard(Chunk& chunk, const Block& block, TreeKind kind) {
+    constexpr double kBehindHouses = 19;
+    constexpr double kGroundPerTree = 650;  // square metres
+    const Vec3 centre = block.outline.Extent().Center();
+    const Vec2 size = OnMap(block.outline.Extent().Size());
+    const Vec3 shrink = AtHeight(1.0 - 2 * kBehindHouses / size, 0);
+    std::vector<Vec3> lawn;
+    for (const Vec3& point : block.outline.Points())
+        lawn.push_back(centre + (point - centre) * shrink + kUp * (kKerbHeight + 2 * kPaintLift));
+    chunk.markings.Patch(lawn, UnderSnow(kLawn.Shaded(0.9), centre.z));
+
+    Random random = RandomAt(Vec2i(OnMap(centre)), 0);
+    for (int tree = 0; tree < size.x * size.y / kGroundPerTree; ++tree)
+        chunk.Plant(kind, Lerp(centre, random.Pick(lawn), random.Real(0.45, 0.92)), 1.15);
+}
+
+void CoverBlocks(Chunk& chunk, const CityPlan& city, TreeKind kind) {
     constexpr double kParkSquareRadius = 14;
     for (const Block& block : city.blocks) {
         const Color color =
             block.is_park ? UnderSnow(kLawn, city.at.y) : Lerp(kFlagstones.Shaded(0.92), kSnow, Winter(city.at.y));
         (block.is_park ? chunk.verges : chunk.paving).Patch(Raised(block.outline, kKerbHeight), color);
+        if (!block.is_park) LayOutCourtyard(chunk, block, kind);
         for (const Vec2& park : city.parks)
             if (Encloses(block.outline, park))
                 LayOutPark(chunk, block, park, park == city.parks.front() ? kLandmarkRadius + 2 : kParkSquareRadius);
@@ -145,7 +163,7 @@ void GrowHedge(Chunk& chunk, const Europe& europe, const CityPlan& city) {
 
 void BuildGreens(Chunk& chunk, const Europe& europe, const CityPlan& city, const std::vector<Footprint>& built) {
     const TreeKind kind = StyleOf(city).street_tree;
-    CoverBlocks(chunk, city);
+    CoverBlocks(chunk, city, kind);
     PlantCorners(chunk, europe, city, kind);
     ScatterTrees(chunk, europe, city, built, kind);
     GrowHedge(chunk, europe, city);

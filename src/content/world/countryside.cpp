@@ -1,5 +1,6 @@
 #include "content/world/countryside.h"
 
+#include "content/scenery/buildings.h"
 #include "content/world/height_grid.h"
 #include "content/world/land_cover.h"
 #include "content/world/palette.h"
@@ -15,9 +16,12 @@ constexpr int kNarrowestField = 3;  // cells
 constexpr double kWoodSpacing = 12.5;
 constexpr double kHedgerowSpacing = 11;
 constexpr double kRoadClearance = 8;  // from the asphalt to the nearest tree
+constexpr double kVergeGrass = 20;    // from the centre line, within which nothing is sown
+constexpr double kRampHalfWidth = 6;
 constexpr double kFarmRadius = 30;
+constexpr double kInSight = 380;  // of a road: nothing is built further off
 
-enum Seed { kWarpEastSeed = 51, kWarpNorthSeed, kTileSeed, kWindSeed };
+enum Seed { kWarpEastSeed = 51, kWarpNorthSeed, kTileSeed, kWindSeed, kVillageSeed };
 
 enum class Use { kPasture, kCrop, kWood };
 
@@ -51,6 +55,7 @@ public:
         if (is_by_city_) Cover(chunk_.soil, kWhole, kWhite);
         if (!chunk_.drawn) return;
         Divide(kWhole);
+        HewRocks(chunk_.grass);
         Flood();
     }
 
@@ -72,6 +77,10 @@ private:
         if (at.y < kSeaLevel + 3 || !IsOpenCountry(OnMap(at), clearance)) return false;
         const Terrain::NearRoad near = europe_.terrain.NearestRoad(OnMap(at));
         if (!near.road) return true;
+        const auto is_on_ramp = [&](double along) {
+            return std::abs(along - near.along) < clearance + kRampHalfWidth && near.distance < kOverpassReach;
+        };
+        if (std::ranges::any_of(near.road->overpasses, is_on_ramp)) return false;
         return near.distance > clearance + std::max(PavedWidth(*near.road, near.along, kLeftSide),
                                                     PavedWidth(*near.road, near.along, kRightSide));
     }
@@ -119,7 +128,11 @@ private:
         const std::uint32_t first = mesh.data.vertices.size();
         ForCorners(field, [&](const Vec2i& corner) {
             const Vec3 normal = grid_.Normal(corner);
-            mesh.AddVertex(grid_[corner], Weathered(color, grid_[corner], normal), normal);
+            const Vec3& at = grid_[corner];
+            const double from_road = europe_.terrain.NearestRoad(OnMap(at)).distance;
+            const Color grown =
+                Lerp(palette::GrassAt(at.z), color, InverseLerp(kVergeGrass, kVergeGrass + 4, from_road));
+            mesh.AddVertex(at, Weathered(grown, at, normal), normal);
         });
         mesh.JoinRows(first, field.Size().y + 1, field.Size().x + 1);
     }
@@ -150,7 +163,19 @@ private:
                 TryToPlant({x + step * random_.Real(-0.4, 0.4), y + step * random_.Real(-0.4, 0.4)}, {}, size);
     }
 
+    void GrowHedge(const Vec2& from, const Vec2& to) {
+        const double cells = glm::distance(from, to);
+        for (int i = 0; i < cells; ++i) {
+            const Vec3 start = grid_.Blend(Lerp(from, to, i / cells));
+            const Vec3 end = grid_.Blend(Lerp(from, to, (i + 1) / cells));
+            const bool is_in_sight = europe_.terrain.NearestRoad(OnMap(start)).distance < kInSight / 2;
+            if (is_in_sight && HasRoom(start, kRoadClearance) && HasRoom(end, kRoadClearance))
+                AddHedge(chunk_.structures, start - kUp * 0.2, end - kUp * 0.2);
+        }
+    }
+
     void PlantHedgerow(const Vec2& from, const Vec2& to) {
+        if (random_.Chance(0.5) && palette::Winter(grid_.Blend(from).z) == 0) GrowHedge(from, to);
         const bool is_avenue = random_.Chance(0.22) && palette::Winter(grid_.Blend(from).z) == 0;
         const TreeKind slender =
             random_.Chance(palette::South(grid_.Blend(from).z)) ? TreeKind::kCypress : TreeKind::kPoplar;
@@ -164,13 +189,37 @@ private:
         }
     }
 
-    // A pasture may hold a farm, a wind turbine or a lone tree.
+    // Houses in the manner of the nearest city, each in its own cell and turned a little.
+    void BuildVillage(const Field& field) {
+        constexpr double kHouseClearance = 22;
+        constexpr double kFooting = 0.6;
+        const Vec2 middle = OnMap(grid_.Blend(field.Middle()));
+        const CityPlan& city = *std::ranges::min_element(
+            europe_.cities, {}, [&](const CityPlan& c) { return glm::distance(c.at, middle); });
+        ForCorners({field.low, field.high - 1}, [&](const Vec2i& cell) {
+            const Vec2 in_cells = Vec2(cell) + Vec2{random_.Real(0.35, 0.65), random_.Real(0.35, 0.65)};
+            const Vec3 at = grid_.Blend(in_cells);
+            if (!random_.Chance(0.5) || grid_.Normal(cell).y < 0.985 || !HasRoom(at, kHouseClearance)) {
+                if (random_.Chance(0.5)) TryToPlant(in_cells, {}, 0.8);
+                return;
+            }
+            const BuildingPlan house{city.id,           random_.Real(9, 13), 8,
+                                     random_.Int(1, 3), random_.Bits(),      at.z > palette::kWinterLine};
+            const auto turned =
+                chunk_.structures.At(at - kUp * kFooting, 90 * random_.Int(0, 4) + random_.Real(-12, 12));
+            chunk_.structures.Move(-kForward * house.depth / 2);
+            AddBuilding(chunk_.structures, house);
+        });
+    }
+
+    // A pasture may hold a village, a farm, a wind turbine or a lone tree.
     void Settle(const Field& field) {
-        constexpr double kInSight = 380;
         const Vec3 middle = grid_.Blend(field.Middle());
         if (!HasRoom(middle, kFarmRadius) || europe_.terrain.NearestRoad(OnMap(middle)).distance > kInSight) return;
         const bool is_level = grid_.Normal(Vec2i(field.Middle())).y > 0.998;
-        if (is_level && random_.Chance(0.3))
+        if (Noise(OnMap(middle), 260, kVillageSeed) > 0.45 && grid_.Normal(Vec2i(field.Middle())).y > 0.98)
+            BuildVillage(field);
+        else if (is_level && random_.Chance(0.3))
             chunk_.Place("Props/farm", {middle, Yaw(random_.Real(0, 360))});
         else if (Noise(OnMap(middle), 1500, kWindSeed) > 0.3 && HasRoom(middle, 2 * kFarmRadius) && random_.Chance(0.5))
             chunk_.Place("Props/turbine", {middle - kUp * 0.5, Yaw(60)});

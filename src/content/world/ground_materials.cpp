@@ -31,10 +31,10 @@ double GrassGrain(const Vec2i& texel) {
 }
 
 double CropRows(const Vec2i& texel) {
-    constexpr int kRows = 12;
+    constexpr int kRows = 10;
     constexpr int kTramline = 10;  // texels: the wheel ruts of the sprayer
-    const double rows = 0.06 * std::cos(kTau * kRows * texel.x / kTexels);
-    return rows + 0.7 * GrassGrain(texel) - (texel.x < kTramline ? 0.13 : 0);
+    const double rows = 0.085 * std::cos(kTau * kRows * texel.x / kTexels);
+    return rows + 0.7 * GrassGrain(texel) - (texel.x < kTramline ? 0.2 : 0);
 }
 
 std::shared_ptr<Material> Grained(const std::string& name, double (*grain)(const Vec2i&), Material material) {
@@ -52,10 +52,11 @@ std::shared_ptr<Material> Grained(const std::string& name, double (*grain)(const
 
 GroundMaterials LoadGroundMaterials() {
     constexpr Vec2 kCountryScale{0.4, 0.4};
+    constexpr Vec2 kCropScale{0.3, 0.12};  // drawn out along the rows, which keeps them sharp into the distance
     return {
         .paving = Grained("paving", AsphaltGrain, {.gets_wet = true}),
         .grass = Grained("grass", GrassGrain, {.uv_scale = kCountryScale}),
-        .crops = Grained("crops", CropRows, {.uv_scale = kCountryScale}),
+        .crops = Grained("crops", CropRows, {.uv_scale = kCropScale}),
         .water = MakeMaterial({.shader = Shader::kWater, .color = palette::kWater}),
         .horizon = MakeMaterial({.shader = Shader::kDiffuse, .color = kWhite.Shaded(kMeanGrey)}),
     };

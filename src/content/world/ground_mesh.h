@@ -33,6 +33,7 @@ public:
 
     bool IsEmpty() const { return data.indices.empty(); }
     std::uint32_t AddVertex(const Vec3& at, const Color& color, const Vec3& normal = kUp);
+    Vec3 PlaceOf(std::uint32_t vertex) const { return origin_ + Vec3(data.vertices[vertex].position); }
     // Of a grid of vertices that were added row by row from `first` on.
     void JoinRows(std::uint32_t first, std::size_t rows, std::size_t columns);
 

@@ -7,7 +7,7 @@
 namespace fw {
 namespace {
 
-constexpr int kCells = 24;
+constexpr int kCells = 30;
 constexpr double kCellSize = kHorizonTileSize / kCells;
 constexpr double kCanopyHeight = 13;
 constexpr double kCanopyFromRoad = 480;  // nearer than this, the woods have their trees
@@ -44,6 +44,7 @@ void BuildHorizonTile(Chunks& chunks, const Europe& europe, const Vec2i& tile) {
             mesh.AddVertex(grid[{x, y}], ColorOf(terrain, grid[{x, y}], normal), normal);
         }
     mesh.JoinRows(0, kCells + 1, kCells + 1);
+    HewRocks(mesh);
 }
 
 }  // namespace fw

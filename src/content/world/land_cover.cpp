@@ -1,5 +1,6 @@
 #include "content/world/land_cover.h"
 
+#include "content/world/ground_mesh.h"
 #include "content/world/palette.h"
 #include "content/world/plan/noise.h"
 
@@ -8,9 +9,9 @@ namespace {
 
 using namespace palette;
 
-enum Seed { kWoodSeed = 41, kStandSeed, kMottleSeed, kSnowSeed };
+enum Seed { kWoodSeed = 41, kStandSeed, kMottleSeed, kSnowSeed, kStrataSeed };
 
-constexpr double kSnowLine = 330;
+constexpr double kSnowLine = 350;
 constexpr Color kWheat = Color::Hex(0xd2b865);
 constexpr Color kStubble = Color::Hex(0xbfae78);
 constexpr Color kRapeseed = Color::Hex(0xdcd044);
@@ -21,6 +22,10 @@ constexpr Color kRedEarth = Color::Hex(0xab7a52);
 constexpr Color kLavender = Color::Hex(0x8c7bb4);
 constexpr Color kNorthernCrops[] = {kWheat, kWheat, kStubble, kRapeseed, kMaize, kYoungCorn, kYoungCorn, kPloughed};
 constexpr Color kSouthernCrops[] = {kWheat, kWheat, kStubble, kStubble, kRedEarth, kLavender, kYoungCorn};
+
+double Bareness(const Vec3& at, const Vec3& normal) {
+    return std::max(SmoothStep(0.74, 0.62, normal.y), SmoothStep(kTreeLine, kTreeLine + 90, at.y));
+}
 
 }  // namespace
 
@@ -45,10 +50,23 @@ Color CropColor(const Vec2& at, Random& random) {
 Color Weathered(const Color& color, const Vec3& at, const Vec3& normal) {
     Color ground = color.Shaded(1 + 0.07 * Noise(OnMap(at), 55, kMottleSeed));
     ground = Lerp(ground, kSand, SmoothStep(kSeaLevel + 3, kSeaLevel + 1.5, at.y));
-    const double bare = std::max(SmoothStep(0.8, 0.66, normal.y), SmoothStep(kTreeLine, kTreeLine + 70, at.y));
-    ground = Lerp(ground, kRock, bare);
+    ground =
+        Lerp(ground, kRock.Shaded(1 + 0.14 * Noise({at.y * 4, at.x + at.z}, 130, kStrataSeed)), Bareness(at, normal));
     const double high = SmoothStep(kSnowLine - 25, kSnowLine + 25, at.y + 60 * Noise(OnMap(at), 170, kSnowSeed));
-    return Lerp(ground, kSnow, std::max(Winter(at.z), high) * SmoothStep(0.5, 0.7, normal.y));
+    return Lerp(ground, kSnow, std::max(Winter(at.z), high) * SmoothStep(0.5, 0.62, normal.y));
+}
+
+void HewRocks(GroundMesh& mesh) {
+    std::vector<std::uint32_t>& indices = mesh.data.indices;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const auto corner = [&](int i) { return mesh.PlaceOf(indices[first + i]); };
+        const Vec3 corners[] = {corner(0), corner(1), corner(2)};
+        const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3;
+        const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+        if (Bareness(middle, normal) < 0.5) continue;
+        const Color color = Weathered(GrassAt(middle.z), middle, normal);
+        for (int i = 0; i < 3; ++i) indices[first + i] = mesh.AddVertex(corners[i], color, normal);
+    }
 }
 
 }  // namespace fw

@@ -8,7 +8,9 @@
 
 namespace fw {
 
-inline constexpr double kTreeLine = 210;  // metres above the cities
+class GroundMesh;
+
+inline constexpr double kTreeLine = 230;  // metres above the cities
 
 bool IsWooded(const Terrain& terrain, const Vec2& at);
 // One of the trees that grow there.
@@ -17,5 +19,8 @@ TreeKind TreeFor(const Vec3& at, Random& random);
 Color CropColor(const Vec2& at, Random& random);
 // Lays sand, rock and snow over a colour, where they belong.
 Color Weathered(const Color& color, const Vec3& at, const Vec3& normal);
+
+// Gives each triangle of rock a face of its own, so that crags have edges.
+void HewRocks(GroundMesh& mesh);
 
 }  // namespace fw

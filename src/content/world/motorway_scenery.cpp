@@ -47,7 +47,8 @@ void AddRails(Chunk& chunk, const Road& road, const Span& stretch) {
 bool IsLit(const Road& road, double along) {
     constexpr double kLitPlaza = 110;
     constexpr double kDarkTrack = 12;
-    if (IsNearAny(road.level_crossings, along, kDarkTrack)) return false;
+    if (IsNearAny(road.level_crossings, along, kDarkTrack) || IsNearAny(road.overpasses, along, kDarkTrack))
+        return false;
     return along < kLitApproach || along > road.Length() - kLitApproach || IsNearAny(road.tolls, along, kLitPlaza) ||
            IsOnBridge(road, along) || road.PlotAt(along, kRightSide) || road.PlotAt(along, kLeftSide);
 }
@@ -78,6 +79,8 @@ void AddWorks(Chunk& chunk, const Road& road, const Span& stretch) {
     const auto is_here = [&](double along) { return along >= stretch.from && along < stretch.to; };
     for (const Plot& plot : road.plots)
         if (is_here(plot.along)) BuildPlot(chunk, road, plot);
+    for (const double along : road.overpasses)
+        if (is_here(along) && chunk.drawn) BuildOverpass(chunk, road, along);
     for (const double along : road.level_crossings)
         if (is_here(along) && chunk.drawn) LayTrack(chunk, road.centre.PoseAt(along));
     for (const Side side : kBothSides) {

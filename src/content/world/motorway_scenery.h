@@ -11,6 +11,7 @@ inline constexpr double kRailSetback = 1.5;  // from the asphalt
 void BuildMotorway(Chunk& chunk, const Road& road, const Span& stretch);
 // The part of a stretch that is carried on bridges.
 void BuildBridges(Chunk& chunk, const Road& road, const Span& stretch);
+void BuildOverpass(Chunk& chunk, const Road& road, double along);
 void SignMotorway(Chunk& chunk, const Road& road, const Span& stretch);
 
 }  // namespace fw

@@ -22,7 +22,7 @@ inline constexpr Color kDryGrass = Color::Hex(0x9d9e58);
 inline constexpr Color kLawn = Color::Hex(0x69964a);
 inline constexpr Color kWoodFloor = Color::Hex(0x486334);
 inline constexpr Color kSand = Color::Hex(0xd6c79c);
-inline constexpr Color kRock = Color::Hex(0x8a8682);
+inline constexpr Color kRock = Color::Hex(0x716c69);
 inline constexpr Color kSnow = Color::Hex(0xf1f4f9);
 inline constexpr Color kWater = Color::Hex(0x2c5f7c);
 

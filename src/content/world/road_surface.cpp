@@ -55,11 +55,9 @@ Profile Carriageway(const Road& road, double along, Side side) {
     Profile profile{{section.median, 0, kAsphalt}, {section.inner_lane - kHalfTrack, 0, kWheelTrack}};
     if (road.is_motorway)
         profile.insert(profile.end(), {{section.inner_lane + between, 0, kWheelTrack},
-                                       {mid_lanes, 0, kAsphalt},
+                                       {mid_lanes, 0, Lerp(kWheelTrack, kAsphalt, between / kHalfTrack)},
                                        {section.outer_lane - between, 0, kWheelTrack}});
-    profile.insert(profile.end(), {{section.outer_lane, 0, Lerp(kAsphalt, kWheelTrack, 0.4)},
-                                   {section.outer_lane + kHalfTrack, 0, kWheelTrack},
-                                   {section.edge, 0, kShoulder}});
+    profile.insert(profile.end(), {{section.outer_lane + kHalfTrack, 0, kWheelTrack}, {section.edge, 0, kShoulder}});
     if (road.is_motorway) profile.push_back({PavedWidth(road, along, side), 0, kApron});
     for (ProfilePoint& point : profile) point.color = point.color.Shaded(wear);
     return profile;

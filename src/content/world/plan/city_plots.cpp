@@ -8,8 +8,6 @@
 namespace fw {
 namespace {
 
-constexpr double kStartIntoStreet = 45;  // metres into the street, which leaves room for the trailers
-
 using Kerb = std::pair<int, Side>;  // one side of a road
 
 // Follows the pavement on the right from a kerb until it comes round again. Empty outside the ring.
@@ -86,27 +84,36 @@ void PlacePlots(Europe& europe, const CityPlan& city, const DataNode& entry) {
     }
 }
 
-// A game begins on the inner street that looks most squarely at the landmark.
+// A game begins on the street within the ring from which the landmark is best seen through the windscreen.
 Pose FindStart(const Europe& europe, const CityPlan& city) {
-    constexpr double kBestDistance = 130;
+    constexpr double kBestDistance = 140;
+    const Vec2& landmark = city.parks.front();
+    const auto is_in_view = [&](const Vec2& from) {
+        constexpr int kSamples = 20;
+        for (int i = 0; i < kSamples; ++i) {
+            const Vec2 at = Lerp(from, landmark, static_cast<double>(i) / kSamples);
+            const auto hides = [&](const Block& block) { return !block.is_park && Encloses(block.outline, at); };
+            if (std::ranges::any_of(city.blocks, hides)) return false;
+        }
+        return true;
+    };
     Pose best;
     double best_score = -INFINITY;
     for (const int street : city.streets)
-        for (const Side side : kBothSides) {
-            const Road& road = europe.roads[street];
-            const double along = side == kRightSide ? kStartIntoStreet : road.Length() - kStartIntoStreet;
-            const Pose pose = road.PoseAt(along, side, kStreetSection.outer_lane);
-            const Vec2 to_landmark = city.parks.front() - OnMap(pose.position);
-            const bool borders_park = std::any_of(city.blocks.begin(), city.blocks.end(), [&](const Block& block) {
-                return Encloses(block.outline, city.parks.front()) &&
-                       DistanceTo(block.outline, OnMap(road.centre.At(road.Length() / 2))) < 2 * kBuildingLine;
-            });
-            const double score = glm::dot(Normalized(to_landmark), ForwardOf(pose)) + 0.3 * borders_park -
-                                 std::abs(glm::length(to_landmark) - kBestDistance) / (4 * kBestDistance);
-            if (score <= best_score) continue;
-            best_score = score;
-            best = pose;
-        }
+        for (const Side side : kBothSides)
+            for (const double share : {0.3, 0.55, 0.8}) {
+                const Road& road = europe.roads[street];
+                const double along = road.Length() * (side == kRightSide ? share : 1 - share);
+                const Pose pose = road.PoseAt(along, side, kStreetSection.outer_lane);
+                const Vec2 at = OnMap(pose.position);
+                const bool is_on_ring =
+                    glm::any(glm::greaterThan(glm::abs(at - city.at), city.ring_half_size - kBuildingLine));
+                const double score = glm::dot(Normalized(landmark - at), ForwardOf(pose)) -
+                                     std::abs(glm::distance(landmark, at) / kBestDistance - 1) / 4;
+                if (is_on_ring || score <= best_score || !is_in_view(at)) continue;
+                best_score = score;
+                best = pose;
+            }
     return best;
 }
 

@@ -12,6 +12,7 @@
 namespace fw {
 
 inline constexpr double kTrackHalfLength = 200;  // of the railway at a level crossing
+inline constexpr double kOverpassReach = 130;    // from a motorway to the foot of an overpass's ramp
 inline constexpr double kLandmarkRadius = 45;
 
 // The ground that a loop of streets encloses.

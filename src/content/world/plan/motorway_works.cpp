@@ -66,7 +66,23 @@ Span AddFeature(Road& road, const DataNode& feature, double along) {
     return Span::Around(along, road.HalfLengthOf(road.plots.back()));
 }
 
-std::vector<Span> AddFeatures(Road& road, const DataNode& features) {
+// Now and then, where nothing else stands.
+void AddOverpasses(Road& road, const Terrain& terrain, const std::vector<Span>& taken) {
+    constexpr double kLeastSpacing = 900;
+    constexpr double kClearance = 130;
+    constexpr double kMostRelief = 60;
+    constexpr double kViewOfTown = 420;
+    for (double along = road.dual.from + kViewOfTown; along < road.dual.to - kViewOfTown; along += kSurveyStep) {
+        const Vec2 at = OnMap(road.centre.At(along));
+        if (terrain.Relief(at) > kMostRelief || terrain.Inland(at) < kOverpassReach) continue;
+        if (std::ranges::any_of(taken, [&](const Span& span) { return span.DistanceTo(along) < kClearance; })) continue;
+        road.overpasses.push_back(along);
+        along += kLeastSpacing;
+    }
+}
+
+// Returns the stretches that have to be level.
+std::vector<Span> AddFeatures(Road& road, const Terrain& terrain, const DataNode& features) {
     std::vector<Span> taken = road.bridges;
     taken.push_back({0, road.dual.from + kFlareLength});
     taken.push_back({road.dual.to - kFlareLength, road.Length()});
@@ -79,6 +95,7 @@ std::vector<Span> AddFeatures(Road& road, const DataNode& features) {
         taken.push_back(Span::Around(along, kFeatureHalfLength));
         level.push_back(AddFeature(road, features.At(i), along));
     }
+    AddOverpasses(road, terrain, taken);
     return level;
 }
 
@@ -140,7 +157,7 @@ void WidenMotorway(Road& road, bool has_level_crossing) {
 
 void FinishMotorway(Road& road, const Terrain& terrain, const DataNode* features) {
     FindBridges(road, terrain);
-    std::vector<Span> level = features ? AddFeatures(road, *features) : std::vector<Span>{};
+    std::vector<Span> level = AddFeatures(road, terrain, features ? *features : DataNode());
     level.push_back({0, road.dual.from + kFlareLength / 2});
     level.push_back({road.dual.to - kFlareLength / 2, road.Length()});
     Grade(road, WantedHeights(road, terrain), level);

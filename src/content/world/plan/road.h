@@ -72,6 +72,7 @@ struct Road {
     std::vector<double> speed_cameras;  // one on each side
     std::vector<double> level_crossings;
     std::vector<Span> bridges;
+    std::vector<double> overpasses;  // farm lanes that cross over it
 
     double Length() const { return centre.Length(); }
     bool CrossesBorder() const { return start.region != end.region; }

@@ -9,7 +9,7 @@
 namespace fw {
 namespace {
 
-enum Seed { kHillSeed = 11, kKnollSeed, kCountrySeed, kRidgeSeed, kCragSeed, kShoreSeed };
+enum Seed { kHillSeed = 11, kKnollSeed, kCountrySeed, kRidgeSeed, kShoreSeed };
 
 constexpr double kSeaBed = -11;
 constexpr double kBeachWidth = 35;
@@ -159,9 +159,17 @@ Terrain::NearRoad Terrain::NearestRoad(const Vec2& at) const {
 double Terrain::MountainHeight(const Vec2& at) const {
     const double relief = Relief(at);
     if (relief <= 0) return 0;
-    const auto ridge = [&](double wavelength, Seed seed) { return 1 - std::abs(Noise(at, wavelength, seed)); };
-    const double peaks = 0.72 * Square(ridge(620, kRidgeSeed)) + 0.28 * Square(ridge(210, kCragSeed));
-    return relief * (kPassShare + peaks * SmoothStep(kValleyFloor, kRoadReach, road_distance_.Blend(at)));
+    // Each size of ridge runs its own way, so that the noise's grid does not show.
+    constexpr struct {
+        double wavelength, share, heading;
+    } kRidges[] = {{760, 0.62, 20}, {300, 0.27, 65}, {115, 0.11, 130}};
+    double peaks = 0;
+    for (const auto& ridge : kRidges) {
+        const Vec2 turned = OnMap(Yaw(ridge.heading) * AtHeight(at, 0));
+        peaks += ridge.share * Square(1 - std::abs(Noise(turned, ridge.wavelength, kRidgeSeed)));
+    }
+    const double out_of_valley = std::pow(InverseLerp(kValleyFloor, kRoadReach, road_distance_.Blend(at)), 1.4);
+    return relief * (kPassShare + peaks * out_of_valley);
 }
 
 double Terrain::DredgeHarbours(const Vec2& at, double height) const {
