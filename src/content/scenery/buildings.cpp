@@ -33,6 +33,7 @@ struct House {
     double WallHeight() const { return kGroundFloorHeight + (storeys - 1) * kStoreyHeight; }
     Vec3 RoofFoot() const { return {0, WallHeight() + kCorniceHeight, 0}; }
     Vec2 RoofPlan() const { return plan + 2 * kEaves; }
+    Color TrimColor() const { return Lerp(color, palette::kOffWhite, 0.6); }
     // Bricks and glass bring their own colour; plaster takes the house's.
     Color WallColor() const;
 };
@@ -51,6 +52,10 @@ int Count(double length, double unit) { return std::max(1, static_cast<int>(std:
 
 const TownStyle& StyleOf(const BuildingPlan& plan) {
     return plan.storeys >= kFewestTowerStoreys ? TowerStyle() : TownStyleOf(plan.city_id);
+}
+
+int HousesIn(const BuildingPlan& plan) {
+    return plan.storeys <= kMostCottageStoreys ? 1 : Count(plan.width, StyleOf(plan).frontage);
 }
 
 House DrawHouse(const BuildingPlan& plan, double width, Random& random) {
@@ -128,8 +133,28 @@ void AddHouseWalls(MeshBuilder& mesh, const House& house, bool open_left, bool o
     }
 }
 
+// A bay of windows that stands out of the street front, from the first floor up.
+void AddOriel(MeshBuilder& mesh, const House& house, Random& random) {
+    constexpr double kReach = 0.9;
+    const int bays = Count(house.plan.x, kBayWidth), storeys = std::min(house.storeys - 2, kFacadeStoreys);
+    const Vec3 size{house.plan.x / bays, storeys * kStoreyHeight, kReach};
+    const Vec3 middle{(random.Int(1, bays - 1) + 0.5) * size.x - house.plan.x / 2, kGroundFloorHeight + size.y / 2,
+                      -(house.plan.y + kReach) / 2};
+    const UvRect bay = UvOf(house.facade).Part({}, Vec2(1, storeys) / Vec2(kFacadeBays, kFacadeStoreys));
+    Textured(mesh, house.facade, house.color).Uv(bay).Plate(middle - kForward * (kReach / 2), Vec2(size), Face::kBack);
+    Plain(mesh, house.WallColor()).Box(middle, size, {Face::kBack, Face::kFront});
+}
+
+// The ledge over the ground floor, along the street.
+void AddStringCourse(MeshBuilder& mesh, const House& house) {
+    constexpr double kReach = 0.25;
+    Plain(mesh, house.TrimColor());
+    mesh.Box({0, kGroundFloorHeight, -(house.plan.y + kReach) / 2}, {house.plan.x, 0.25, kReach},
+             {Face::kFront, Face::kTop, Face::kLeft, Face::kRight});
+}
+
 void AddCornice(MeshBuilder& mesh, const House& house) {
-    Plain(mesh, Lerp(house.color, palette::kOffWhite, 0.6).Shaded(0.95));
+    Plain(mesh, house.TrimColor());
     AddSlopes(mesh, kUp * house.WallHeight(), house.plan, house.RoofPlan(), kCorniceHeight);
 }
 
@@ -152,7 +177,7 @@ void AddDormers(MeshBuilder& mesh, const House& house, double inset, double lift
 
 void AddChimney(MeshBuilder& mesh, const House& house, double rise, Random& random) {
     const Vec3 offset{(random.Chance(0.5) ? 0.3 : -0.3) * house.plan.x, 0, random.Real(-0.15, 0.15) * house.plan.y};
-    AddSlab(Textured(mesh, Tile::kBricks, palette::kBrick.Shaded(0.85)), house.RoofFoot() + offset,
+    AddSlab(Textured(mesh, Tile::kBricks, Lerp(house.WallColor(), palette::kBrick, 0.4).Shaded(0.85)), house.RoofFoot() + offset,
             {0.8, rise + 1, 1.5});
 }
 
@@ -163,7 +188,9 @@ void AddStreetGable(MeshBuilder& mesh, const House& house, double rise, Random& 
     const Outline bell{{1, 0}, {1, 0.16}, {0.66, 0.42}, {0.48, 0.75}, {0.44, 1.05}, {0, 1.22}};
     const Outline shape = Scaled(Symmetric(random.Chance(0.5) ? stepped : bell), {house.plan.x / 2, rise});
     const auto placed = mesh.At(Vec3{0, house.WallHeight(), -house.plan.y / 2});
-    Textured(mesh, Tile::kBricks, house.WallColor().Shaded(1.12)).Polygon(RingAtZ(shape, -0.06), -kForward);
+    const bool is_brick = house.facade == Facade::kRedBrick || house.facade == Facade::kDarkBrick;
+    Textured(mesh, is_brick ? Tile::kBricks : Tile::kPlain, house.WallColor().Shaded(is_brick ? 1.12 : 1));
+    mesh.Polygon(RingAtZ(shape, -0.06), -kForward);
     Plain(mesh, palette::kOffWhite).Polygon(RingAtZ(Inset(shape, -0.18), -0.02), -kForward);
     Plain(mesh, house.WallColor()).Polygon(RingAtZ(shape, 0), kForward);
     mesh.Colored(kWhite).Uv(UvOf(Facade::kDarkBrick).Part({0.045, 0.085}, {0.205, 0.445}));
@@ -214,23 +241,26 @@ void AddRoof(MeshBuilder& mesh, const House& house, Random& random) {
 double AddBuilding(MeshBuilder& mesh, const BuildingPlan& plan) {
     Random random(plan.seed);
     const bool is_cottage = plan.storeys <= kMostCottageStoreys;
-    const int count = is_cottage ? 1 : Count(plan.width, StyleOf(plan).frontage);
+    const int count = HousesIn(plan);
     const double width = plan.width / count, ground = mesh.Placed({}).y;
     const std::size_t first = mesh.VertexCount();
     double height = 0;
     for (int i = 0; i < count; ++i) {
         House house = DrawHouse(plan, width, random);
-        if (i % 2 == 1 && random.Chance(0.6)) house.storeys += random.Chance(0.5) ? 1 : -1;
+        if (i % 2 == 1 && random.Chance(0.6)) ++house.storeys;
         const auto placed = mesh.At(Vec3{(i + 0.5) * width - plan.width / 2, 0, plan.depth / 2});
         AddHouseWalls(mesh, house, i == 0, i == count - 1, random);
         AddRoof(mesh, house, random);
+        if (!is_cottage) AddStringCourse(mesh, house);
+        if (house.storeys > 3 && width > 3 * kBayWidth && house.roof != RoofShape::kFlat && random.Chance(0.4))
+            AddOriel(mesh, house, random);
         if (is_cottage)
             AddWalls(Plain(mesh, palette::kConcrete), RectangleOutline(house.plan), -kFoundationDepth, 0,
                      Vec2{INFINITY});
         height = std::max(height, house.WallHeight());
     }
     // Less of the sky reaches the bottom of a street.
-    mesh.ShadeByHeight(first, ground, 0.8, ground + 10);
+    mesh.ShadeByHeight(first, ground, 0.9, ground + 10);
     return height;
 }
 
@@ -243,7 +273,9 @@ void AddDistantBuilding(MeshBuilder& mesh, const BuildingPlan& plan) {
     const auto placed = mesh.At(Vec3{0, 0, plan.depth / 2});
     Textured(mesh, Tile::kDistantFacade, house.WallColor().Shaded(1.15)).Uv(UvOf(Tile::kDistantFacade).Part({}, cells));
     AddWalls(mesh, RectangleOutline(size), 0, house.WallHeight(), Vec2{INFINITY});
-    const double rise = house.roof == RoofShape::kFlat ? 0.3 : 0.22 * std::min(size.x, size.y);
+    // Over a row of houses it must stay down in the valleys between their roofs.
+    const bool is_low = house.roof == RoofShape::kFlat || HousesIn(plan) > 1;
+    const double rise = is_low ? 0.4 : 0.22 * std::min(size.x, size.y);
     AddSlopes(Plain(mesh, house.roof_color.Shaded(0.78)), kUp * house.WallHeight(), size, {}, rise);
 }
 

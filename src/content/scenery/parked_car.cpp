@@ -1,45 +1,66 @@
 #include "content/scenery/parked_car.h"
 
 #include "content/scenery/model.h"
-#include "content/scenery/street_furniture.h"
 #include "engine/core/random.h"
 
 namespace fw {
 namespace {
 
-constexpr Vec3 kHalf{kParkedCarSize.x / 2, 0, kParkedCarSize.z / 2};
-constexpr double kSill = 0.22, kWaist = 0.92;
-constexpr double kWheelRadius = 0.34, kAxleZ = 1.32;
-constexpr Color kPaints[] = {Color::Hex(0xe8e8e4), Color::Hex(0xa8aeb4), Color::Hex(0x30343a), Color::Hex(0xa82828),
-                             Color::Hex(0x2c4c84), Color::Hex(0x4c6c58), Color::Hex(0xc8b490), Color::Hex(0x6c747c)};
+constexpr Vec2 kPlan{kParkedCarSize.x, kParkedCarSize.z};
+constexpr double kSill = 0.2;
+constexpr Color kTyre = Color::Hex(0x18191b);
+constexpr Color kPaints[] = {Color::Hex(0xf0f0ec), Color::Hex(0xb4bac0), Color::Hex(0x44484e), Color::Hex(0xb03030),
+                             Color::Hex(0x385c98), Color::Hex(0x587864), Color::Hex(0xd0bc98), Color::Hex(0x7c848c)};
+
+// White, with the painted side projected on to it from left and right.
+MeshData BodyMesh() {
+    constexpr double kNoseDrop = 0.16, kBonnetStart = 0.9;
+    const Vec2 half = kPlan / 2;
+    const Outline plan = Symmetric({{half.x - 0.25, half.y}, {half.x, half.y - 0.4}, {half.x, kBonnetStart},
+                                    {half.x, 0.3 - half.y}, {half.x - 0.2, -half.y}});
+    Ring shoulder = RingAtY(plan, kCarWaist - 0.13), waist = RingAtY(Inset(plan, 0.1), kCarWaist);
+    for (Ring* ring : {&shoulder, &waist})
+        for (Vec3& point : *ring) point.y -= kNoseDrop * InverseLerp(kBonnetStart, half.y, point.z);
+    MeshBuilder body;
+    body.Crease(70).Loft({RingAtY(plan, kSill), shoulder, waist}, {.cap_start = false});
+    return body
+        .Edit(0, [](Vertex& vertex) {
+            vertex.uv = UvOf(Tile::kCarSide).At({0.5 + vertex.position.z / kPlan.y, 1 - vertex.position.y / kCarWaist});
+        })
+        .Take();
+}
 
 void AddBody(MeshBuilder& mesh, const Color& paint) {
-    const Outline side{{-kHalf.z, kSill}, {-kHalf.z, 0.8}, {-1.95, kWaist}, {1.05, kWaist},
-                       {2, 0.76},         {kHalf.z, 0.55}, {kHalf.z, kSill}};
-    Plain(mesh, paint).Crease(50).Extrude(side, Axis::kX, -kHalf.x, kHalf.x);
+    static const MeshData body = BodyMesh();
+    const std::size_t first = mesh.VertexCount();
+    mesh.Append(body).Edit(first, [&](Vertex& vertex) { vertex.color = Pack(paint); });
 }
 
+// Painted pillars and roof, with panes laid over them.
 void AddCabin(MeshBuilder& mesh, const Color& paint, bool estate) {
     const auto level = [](double half_width, double back, double front, double y) {
-        return RingAtY({{-half_width, back}, {-half_width, front}, {half_width, front}, {half_width, back}}, y);
+        return RingAtY({{-half_width, back}, {half_width, back}, {half_width, front}, {-half_width, front}}, y);
     };
-    const Ring waist = level(kHalf.x - 0.04, estate ? -1.95 : -1.5, 1.05, kWaist);
-    const Ring roof = level(kHalf.x - 0.22, estate ? -1.65 : -0.9, 0.3, kParkedCarSize.y);
-    Plain(mesh, palette::kDarkGlass).Loft({waist, roof}, kNoCaps);
-    Plain(mesh, paint).Polygon(roof, kUp);
-    for (std::size_t i = 0; i < waist.size(); ++i) {
-        const Vec3 proud = kRight * (0.01 * Sign(waist[i].x)), along = kForward * (-0.16 * Sign(waist[i].z));
-        mesh.Polygon({waist[i] + proud, roof[i] + proud, roof[i] + proud + along, waist[i] + proud + along}, proud);
+    const Ring waist = level(0.79, estate ? -1.98 : -1.55, 1.1, kCarWaist - 0.03);
+    const Ring roof = level(0.62, estate ? -1.6 : -0.85, 0.25, kParkedCarSize.y);
+    Plain(mesh, paint).Crease(80).Loft({waist, roof}, {.cap_start = false});
+    for (std::size_t side = 0; side < waist.size(); ++side) {
+        const std::size_t next = (side + 1) % waist.size();
+        const Vec3 proud = Normalized(glm::cross(roof[side] - waist[side], waist[next] - waist[side])) * 0.015;
+        const auto at = [&](double across, double up) {
+            return Lerp(Lerp(waist[side], waist[next], across), Lerp(roof[side], roof[next], across), up) + proud;
+        };
+        const bool is_flank = side % 2 == 1;
+        Textured(mesh, Tile::kCarGlass).Uv(UvOf(Tile::kCarGlass).Part({}, {is_flank ? 1 : 0.44, 1}));
+        mesh.Quad(at(0.05, 0.1), at(0.05, 0.9), at(0.95, 0.9), at(0.95, 0.1));
     }
 }
 
-void AddWheelsAndLamps(MeshBuilder& mesh) {
-    for (const double z : {-kAxleZ, kAxleZ}) {
-        Plain(mesh, Color::Hex(0x18191b)).Disc({kHalf.x + 0.01, kWheelRadius, z}, kRight, kWheelRadius + 0.04, 8);
-        Plain(mesh, palette::kGalvanised).Disc({kHalf.x + 0.02, kWheelRadius, z}, kRight, kWheelRadius * 0.6, 6);
+void AddWheels(MeshBuilder& mesh) {
+    for (const double z : {-kCarAxleZ, kCarAxleZ}) {
+        const Vec3 hub{kPlan.x / 2 + 0.015, kCarWheelRadius, z};
+        Textured(mesh, Tile::kCarWheel).Disc(hub, kRight, kCarWheelRadius + 0.015, 10);
     }
-    Plain(mesh, palette::kSignRed).Plate({0.62, 0.7, -kHalf.z - 0.01}, {0.45, 0.14}, Face::kBack);
-    Plain(mesh, kWhite).Quad({0.85, 0.6, 2.13}, {0.85, 0.73, 2.04}, {0.45, 0.73, 2.04}, {0.45, 0.6, 2.13});
 }
 
 }  // namespace
@@ -48,11 +69,12 @@ void AddStillCar(MeshBuilder& mesh, const Color& paint, bool estate) {
     const auto saved = mesh.Saved();
     AddBody(mesh, paint);
     AddCabin(mesh, paint, estate);
-    mesh.Mirrored([&] { AddWheelsAndLamps(mesh); });
-    Plain(mesh, Color::Hex(0x18191b))
-        .Box(kUp * 0.2, {kParkedCarSize.x - 0.1, 0.4, 2 * kAxleZ + 0.4}, {Face::kTop, Face::kBottom});
-    mesh.Plate({0, 0.42, kHalf.z + 0.01}, {1.1, 0.2}, Face::kFront);
-    Plain(mesh, palette::kOffWhite).Plate({0, 0.48, -kHalf.z - 0.01}, {0.5, 0.12}, Face::kBack);
+    mesh.Mirrored([&] { AddWheels(mesh); });
+    Textured(mesh, {Tile::kCarEnd, 0}).Plate({0, 0.46, kPlan.y / 2 + 0.01}, {1.32, 0.38}, Face::kFront);
+    Textured(mesh, {Tile::kCarEnd, 1}).Plate({0, 0.62, -kPlan.y / 2 - 0.01}, {1.42, 0.36}, Face::kBack);
+    // The tyres' treads and the dark between them.
+    Plain(mesh, kTyre).Box(kUp * kSill / 2, {kPlan.x - 0.02, kSill, 2 * kCarAxleZ + 0.3}, {Face::kTop, Face::kBottom, Face::kLeft, Face::kRight});
+    mesh.Plate(kUp * 0.04, kPlan - 0.15, Face::kTop);
 }
 
 void AddParkedCar(MeshBuilder& mesh, std::uint64_t seed) {

@@ -59,6 +59,7 @@ void RegisterSample(std::string_view name, const std::function<void(Model&)>& ad
 void RegisterScenerySamples() {
     for (CityId city = 0; city < kCityCount; ++city)
         RegisterSample(CityName(city), [=](Model& model) { AddStreet(model, city); });
+    RegisterSample("car", [](Model& model) { AddParkedCar(model, 3); });
     RegisterSample("signs", AddSigns);
     RegisterSample("furniture", AddFurniture);
     The<Art>().RegisterObject("Scenery/trees", BuildTrees);

@@ -39,6 +39,10 @@ enum class Tile {
     kPriceBoard,
     kCityName,  // by city id
     kBoard,     // by Board
+    kCarSide,
+    kCarGlass,
+    kCarEnd,  // the nose, then the tail
+    kCarWheel,
     kArrow,     // by SignArrow
 };
 

@@ -53,7 +53,7 @@ void PaintAshlar(Easel& easel) {
 }
 
 void PaintBricks(Easel& easel) {
-    LayCourses(easel, {0.4, 0.16}, Grey(0.82), Grey(0.98), 0.13);
+    LayCourses(easel, {0.25, 0.1}, Grey(0.82), Grey(0.98), 0.13);
     easel.day.Noise(0.08, 0.5);
 }
 

@@ -17,6 +17,13 @@ void AddDocks(Model& model, const Livery& livery) {
     for (const double x : {-11.5, 0.5}) AddWallLamp(model, {x, kCanopyY - 0.3, kFront - kCanopyDepth + 0.4});
 }
 
+// A strip of windows breaks up the blank walls.
+void AddClerestory(Model& model) {
+    constexpr double kSill = 3.2, kLintel = 4.6;
+    Textured(model, Facade::kOffice).Uv(UvOf(Facade::kOffice).Part({0, 0.1}, {1, 0.37}));
+    AddWalls(model, Moved(RectangleOutline(OnMap(kHall) + Vec2{0.1, -0.2}), {0, 0.15}), kSill, kLintel, {10, 3});
+}
+
 void AddOffices(Model& model, const Livery& livery) {
     constexpr Vec3 kSize{11, 6.6, 8}, kFoot{15.5, 0, kFront + 1.5};
     AddBlock(Textured(model, Facade::kOffice), kFoot, kSize, {12, 6.6});
@@ -57,6 +64,7 @@ void AddWarehouse(Model& model, int company_name_id) {
     model.Turn(Yaw(180));
     AddHall(model, kHall, livery.walls, livery.color);
     AddDocks(model, livery);
+    AddClerestory(model);
     AddOffices(model, livery);
     AddYardClutter(model, livery);
     const struct {
