@@ -70,7 +70,7 @@ House DrawHouse(const BuildingPlan& plan, double width, Random& random) {
                 plan.storeys > kMostCottageStoreys && random.Chance(0.7)};
     if (house.facade == Facade::kPanel || house.facade == Facade::kOffice) house.roof = RoofShape::kFlat;
     if (house.roof == RoofShape::kStreetGable && width > 11) house.roof = RoofShape::kGable;
-    if (plan.snowy) house.roof_color = palette::kSnow;
+    if (plan.snowy) house.roof_color = palette::kFreshSnow;
     return house;
 }
 
@@ -177,8 +177,8 @@ void AddDormers(MeshBuilder& mesh, const House& house, double inset, double lift
 
 void AddChimney(MeshBuilder& mesh, const House& house, double rise, Random& random) {
     const Vec3 offset{(random.Chance(0.5) ? 0.3 : -0.3) * house.plan.x, 0, random.Real(-0.15, 0.15) * house.plan.y};
-    AddSlab(Textured(mesh, Tile::kBricks, Lerp(house.WallColor(), palette::kBrick, 0.4).Shaded(0.85)), house.RoofFoot() + offset,
-            {0.8, rise + 1, 1.5});
+    AddSlab(Textured(mesh, Tile::kBricks, Lerp(house.WallColor(), palette::kBrick, 0.4).Shaded(0.85)),
+            house.RoofFoot() + offset, {0.8, rise + 1, 1.5});
 }
 
 // A stepped or bell-shaped wall that hides the end of the roof, with a hoist window.
@@ -201,7 +201,7 @@ void AddFlatRoof(MeshBuilder& mesh, const House& house, Random& random) {
     Textured(mesh, Tile::kConcrete, Lerp(house.roof_color, palette::kRoofFelt, 0.5))
         .Plate(house.RoofFoot(), house.RoofPlan(), Face::kTop);
     const Vec3 plant_room{house.plan.x * random.Real(0.25, 0.5), 2.4, house.plan.y * random.Real(0.25, 0.45)};
-    AddSlab(Textured(mesh, Tile::kCladding, palette::kConcrete), house.RoofFoot() + kRight * random.Real(-2, 2),
+    AddSlab(Textured(mesh, Tile::kCladding, palette::kPaleConcrete), house.RoofFoot() + kRight * random.Real(-2, 2),
             plant_room);
 }
 
@@ -255,7 +255,7 @@ double AddBuilding(MeshBuilder& mesh, const BuildingPlan& plan) {
         if (house.storeys > 3 && width > 3 * kBayWidth && house.roof != RoofShape::kFlat && random.Chance(0.4))
             AddOriel(mesh, house, random);
         if (is_cottage)
-            AddWalls(Plain(mesh, palette::kConcrete), RectangleOutline(house.plan), -kFoundationDepth, 0,
+            AddWalls(Plain(mesh, palette::kPaleConcrete), RectangleOutline(house.plan), -kFoundationDepth, 0,
                      Vec2{INFINITY});
         height = std::max(height, house.WallHeight());
     }

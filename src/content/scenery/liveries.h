@@ -1,21 +1,20 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "game/profile/company.h"
 
 namespace fw {
 
 // A company's colours and emblem.
-struct Livery {
+struct CompanyLivery {
     Color color;
     Color lettering;
     Color walls;
     const char* icon;
 };
 
-inline constexpr int kLiveryCount = 5;
-
 // By company name id.
-inline constexpr Livery kLiveries[kLiveryCount] = {
+inline constexpr CompanyLivery kCompanyLiveries[Company::kNameCount] = {
     {Color::Hex(0x2c8c46), kWhite, Color::Hex(0xe4ead8), "eco"},
     {Color::Hex(0x1c449c), Color::Hex(0xffd83c), Color::Hex(0xd4dce8), "public"},
     {Color::Hex(0xc42630), kWhite, Color::Hex(0xecebe8), "verified_user"},

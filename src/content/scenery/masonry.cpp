@@ -53,12 +53,6 @@ void AddSlab(MeshBuilder& mesh, const Vec3& foot, const Vec3& size) {
     mesh.Box(foot + kUp * (size.y / 2), size, {Face::kBottom});
 }
 
-void AddOnFourSides(MeshBuilder& mesh, const Vec3& center, double tower_width, const Vec2& size) {
-    constexpr double kProud = 0.15;
-    const auto placed = mesh.At(center);
-    mesh.Around(kUp, 4, [&] { mesh.Plate({0, 0, -tower_width / 2 - kProud}, size, Face::kBack); });
-}
-
 void AddSlopes(MeshBuilder& mesh, const Vec3& foot, const Vec2& plan, const Vec2& top, double rise) {
     for (int side = 0; side < 4; ++side) {
         const auto turned = mesh.At(foot, 90 * side);

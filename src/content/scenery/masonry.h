@@ -17,8 +17,6 @@ void AddBlock(MeshBuilder& mesh, const Vec3& foot, const Vec3& size, const Vec2&
 void AddDrum(MeshBuilder& mesh, const Vec3& foot, double radius, double height, int sides, int tiers = 1);
 // A box without a bottom, the texture stretched over each face.
 void AddSlab(MeshBuilder& mesh, const Vec3& foot, const Vec3& size);
-// The pen's texture on all four sides of a square tower.
-void AddOnFourSides(MeshBuilder& mesh, const Vec3& center, double tower_width, const Vec2& size);
 
 // Four slopes that rise from `plan` to `top`: a hipped roof, a mansard or a pyramid.
 void AddSlopes(MeshBuilder& mesh, const Vec3& foot, const Vec2& plan, const Vec2& top, double rise);

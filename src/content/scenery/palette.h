@@ -7,7 +7,7 @@ namespace fw::palette {
 
 inline constexpr Color kCharcoal = Color::Hex(0x2a2d32);
 inline constexpr Color kGalvanised = Color::Hex(0xa4aab0);
-inline constexpr Color kConcrete = Color::Hex(0xc2bfb8);
+inline constexpr Color kPaleConcrete = Color::Hex(0xc2bfb8);
 inline constexpr Color kOffWhite = Color::Hex(0xeeece6);
 inline constexpr Color kRoofFelt = Color::Hex(0x6c6e72);
 inline constexpr Color kDarkGlass = Color::Hex(0x2c3c4c);
@@ -19,7 +19,7 @@ inline constexpr Color kSandstone = Color::Hex(0xe6d2a8);
 inline constexpr Color kLimestone = Color::Hex(0xf0e8d6);
 inline constexpr Color kBrick = Color::Hex(0xb4593e);
 inline constexpr Color kGold = Color::Hex(0xf0b828);
-inline constexpr Color kSnow = Color::Hex(0xf4f8ff);
+inline constexpr Color kFreshSnow = Color::Hex(0xf4f8ff);
 inline constexpr Color kLampLight = Color::Hex(0xffdca8);
 
 inline constexpr Color kSignBlue = Color::Hex(0x14509e);

@@ -16,17 +16,28 @@ constexpr Color kPaints[] = {Color::Hex(0xf0f0ec), Color::Hex(0xb4bac0), Color::
 MeshData BodyMesh() {
     constexpr double kNoseDrop = 0.16, kBonnetStart = 0.9;
     const Vec2 half = kPlan / 2;
-    const Outline plan = Symmetric({{half.x - 0.25, half.y}, {half.x, half.y - 0.4}, {half.x, kBonnetStart},
-                                    {half.x, 0.3 - half.y}, {half.x - 0.2, -half.y}});
+    const Outline plan = Symmetric({{half.x - 0.25, half.y},
+                                    {half.x, half.y - 0.4},
+                                    {half.x, kBonnetStart},
+                                    {half.x, 0.3 - half.y},
+                                    {half.x - 0.2, -half.y}});
     Ring shoulder = RingAtY(plan, kCarWaist - 0.13), waist = RingAtY(Inset(plan, 0.1), kCarWaist);
     for (Ring* ring : {&shoulder, &waist})
         for (Vec3& point : *ring) point.y -= kNoseDrop * InverseLerp(kBonnetStart, half.y, point.z);
     MeshBuilder body;
-    body.Crease(70).Loft({RingAtY(plan, kSill), shoulder, waist}, {.cap_start = false});
+    body.Crease(70).Loft({RingAtY(plan, kSill), shoulder, waist}, kNoCaps);
+    // The top folds where the bonnet starts.
+    for (const double end : {-1, 1}) {
+        Ring panel = waist;
+        std::erase_if(panel, [&](const Vec3& point) { return (point.z - kBonnetStart) * end < -0.01; });
+        body.Polygon(panel, kUp);
+    }
     return body
-        .Edit(0, [](Vertex& vertex) {
-            vertex.uv = UvOf(Tile::kCarSide).At({0.5 + vertex.position.z / kPlan.y, 1 - vertex.position.y / kCarWaist});
-        })
+        .Edit(0,
+              [](Vertex& vertex) {
+                  vertex.uv =
+                      UvOf(Tile::kCarSide).At({0.5 + vertex.position.z / kPlan.y, 1 - vertex.position.y / kCarWaist});
+              })
         .Take();
 }
 
@@ -73,8 +84,10 @@ void AddStillCar(MeshBuilder& mesh, const Color& paint, bool estate) {
     Textured(mesh, {Tile::kCarEnd, 0}).Plate({0, 0.46, kPlan.y / 2 + 0.01}, {1.32, 0.38}, Face::kFront);
     Textured(mesh, {Tile::kCarEnd, 1}).Plate({0, 0.62, -kPlan.y / 2 - 0.01}, {1.42, 0.36}, Face::kBack);
     // The tyres' treads and the dark between them.
-    Plain(mesh, kTyre).Box(kUp * kSill / 2, {kPlan.x - 0.02, kSill, 2 * kCarAxleZ + 0.3}, {Face::kTop, Face::kBottom, Face::kLeft, Face::kRight});
-    mesh.Plate(kUp * 0.04, kPlan - 0.15, Face::kTop);
+    Plain(mesh, kTyre)
+        .Box(kUp * kSill / 2, {kPlan.x - 0.02, kSill, 2 * kCarAxleZ + 0.3},
+             {Face::kTop, Face::kBottom, Face::kLeft, Face::kRight});
+    mesh.Plate(kUp * 0.04, kPlan - Vec2{0.15, 0.7}, Face::kTop);
 }
 
 void AddParkedCar(MeshBuilder& mesh, std::uint64_t seed) {

@@ -123,7 +123,7 @@ void AddPylon(Model& model) {
 
 void AddFarmBuilding(Model& model, const Swatch& walls, const Color& color, const Vec3& size, const Vec2& tile,
                      const Color& roof) {
-    AddSlab(Plain(model, palette::kConcrete), -kUp * 3, {size.x + 0.1, 3.3, size.z + 0.1});
+    AddSlab(Plain(model, palette::kPaleConcrete), -kUp * 3, {size.x + 0.1, 3.3, size.z + 0.1});
     AddBlock(Textured(model, walls, color), {}, size, tile);
     AddGableRoof(Textured(model, Tile::kRoofTiles, roof), kUp * size.y, OnMap(size) + Vec2{0.1, 1}, size.z * 0.42,
                  color.Shaded(0.88));

@@ -26,7 +26,7 @@ void RegisterFacilities() {
                        [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToFrance); });
     art.RegisterObject("Facilities/ferry_france",
                        [](Object& root) { BuildFerryTerminal(root, PointKind::kFerryToLondon); });
-    for (int id = 0; id < kLiveryCount; ++id)
+    for (int id = 0; id < Company::kNameCount; ++id)
         art.RegisterObject(fmt::format("Facilities/warehouse{}", id), [=](Object& root) { BuildWarehouse(root, id); });
 }
 

@@ -58,7 +58,7 @@ void AddYardFence(MeshBuilder& mesh, const Vec3& from, const Vec3& to) {
     constexpr double kPlinth = 0.5, kHeight = 2.1;
     const auto saved = mesh.Saved();
     AddStakes(Plain(mesh, palette::kCharcoal), from, to, 4, kHeight + 0.1, 0.09);
-    AddRail(Plain(mesh, palette::kConcrete), from, to, kPlinth / 2, kPlinth);
+    AddRail(Plain(mesh, palette::kPaleConcrete), from, to, kPlinth / 2, kPlinth);
     Textured(mesh, Tile::kCladding, Color::Hex(0x7c8c88));
     for (const auto& [left, right] : {std::pair{from, to}, std::pair{to, from}})
         AddTiledQuad(mesh, left + kUp * kPlinth, left + kUp * kHeight, right + kUp * kHeight, right + kUp * kPlinth,

@@ -2,7 +2,6 @@
 
 #include "content/scenery/atlas/foliage.h"
 #include "content/scenery/masonry.h"
-#include "content/scenery/palette.h"
 #include "engine/core/random.h"
 
 namespace fw {
@@ -25,9 +24,9 @@ struct Species {
 
 // By TreeKind.
 constexpr Species kSpecies[kTreeKindCount] = {
-    {11, 4.3, 2.8, Color::Hex(0x6f9c40), 0.36},
+    {11, 4.3, 2.8, Color::Hex(0x74984c), 0.36},
     {11, 2.8, 3, Color::Hex(0x9cb850), 0.2, Color::Hex(0xe8e4da)},
-    {17, 2.1, 1.8, Color::Hex(0x74a048)},
+    {17, 2.1, 1.8, Color::Hex(0x7a9c54)},
     {14, 3.5, 1.5, Color::Hex(0x3f6c3e)},
     {13, 3.3, 1.3, Color::Hex(0xb0c4c0)},
     {11, 1.25, 0.4, Color::Hex(0x456e3c), 0.2},

@@ -35,7 +35,7 @@ constexpr TileKind kTileKinds[] = {
     {256, 256, 8, PaintConcrete},
     {256, 128, 3.6, PaintShop, kShopCount},
     {256, 128, 3.6, PaintEntrance, kEntranceCount},
-    {512, 128, 1, PaintCompanyLogo, kLiveryCount},
+    {512, 128, 1, PaintCompanyLogo, Company::kNameCount},
     {256, 128, 1, PaintAdvert, kAdvertCount},
     {256, 128, 3, PaintGlazing},
     {96, 96, 1, PaintSpeedLimit, kSpeedLimitCount},

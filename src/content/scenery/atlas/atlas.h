@@ -43,7 +43,7 @@ enum class Tile {
     kCarGlass,
     kCarEnd,  // the nose, then the tail
     kCarWheel,
-    kArrow,     // by SignArrow
+    kArrow,  // by SignArrow
 };
 
 enum class Facade {

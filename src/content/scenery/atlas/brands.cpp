@@ -53,7 +53,7 @@ void DrawBrand(Easel& easel, const Brand& brand, double size, Typeface typeface)
 }  // namespace
 
 void PaintCompanyLogo(Easel& easel) {
-    const Livery& livery = kLiveries[easel.variant];
+    const CompanyLivery& livery = kCompanyLiveries[easel.variant];
     const std::string name(Company::NameOf(easel.variant));
     DrawBrand(easel, {name.c_str(), livery.icon, livery.color, livery.lettering}, 0.56, Typeface::kBlackItalic);
 }

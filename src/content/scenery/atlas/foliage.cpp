@@ -44,7 +44,7 @@ void DrawSprigs(Canvas& canvas, Random& random, const Vec2& tip, const Vec2& ext
         const bool white = snowy && down < 0.78 && random.Chance(0.7);
         canvas.Polygon(
             {root - Vec2{0.03 * extent.x, 0}, end, root + Vec2{0.03 * extent.x, 0}, root - Vec2{0, 0.05 * extent.y}});
-        canvas.Fill(white ? palette::kSnow.Shaded(random.Real(0.82, 1))
+        canvas.Fill(white ? palette::kFreshSnow.Shaded(random.Real(0.82, 1))
                           : kNeedles.Shaded(random.Real(0.6, 0.9) + 0.4 * down));
     }
 }

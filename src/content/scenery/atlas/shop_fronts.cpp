@@ -31,10 +31,12 @@ constexpr Color kDoorColors[kEntranceCount] = {Color::Hex(0x2c4a3c), Color::Hex(
 // Shelves of goods behind lit glass.
 void DrawDisplay(Easel& easel, const Pane& window) {
     Glaze(easel, window, false);
-    Fill(easel.day, window, Ink::Linear(window.corner, window.At({0, 1}), kShopLight.WithAlpha(0.15), kShopLight.WithAlpha(0.5)));
+    Fill(easel.day, window,
+         Ink::Linear(window.corner, window.At({0, 1}), kShopLight.WithAlpha(0.15), kShopLight.WithAlpha(0.5)));
     Fill(easel.night, window, Ink::Linear(window.corner, window.At({0, 1}), kShopLight, kShopLight.Shaded(0.55)));
     for (const double shelf : {0.62, 0.97}) {
-        for (Canvas* canvas : {&easel.day, &easel.night}) Fill(*canvas, {window.At({0, shelf}), {window.size.x, 0.06}}, Shadow(0.6));
+        for (Canvas* canvas : {&easel.day, &easel.night})
+            Fill(*canvas, {window.At({0, shelf}), {window.size.x, 0.06}}, Shadow(0.6));
         for (double x = 0.15; x < window.size.x - 0.4; x += easel.random.Real(0.28, 0.45)) {
             const double height = easel.random.Real(0.2, 0.48);
             const Pane article{window.At({0, shelf}) + Vec2{x, -height}, {0.26, height}};

@@ -60,7 +60,7 @@ void AddSuperstructure(Model& model) {
 
 void AddQuay(Model& model) {
     constexpr Vec3 kFoot{-10, kSeaLevel - 2, kQuayZ - 0.5}, kSize{100, 6.7, 1.4};
-    AddBlock(Textured(model, Tile::kConcrete, palette::kConcrete), kFoot, kSize, {12, 8});
+    AddBlock(Textured(model, Tile::kConcrete, palette::kPaleConcrete), kFoot, kSize, {12, 8});
     model.Solid(kFoot, kSize + kUp);
     for (double x = -55; x < 40; x += 10)
         AddColumn(Plain(model, palette::kWarningYellow), {x, 0.7, kFoot.z}, 0.25, 0.6);

@@ -22,7 +22,7 @@ void AddHall(Model& model, const Vec3& size, const Color& walls, const Color& ba
     constexpr double kPlinth = 0.9, kBand = 1.1;
     const Outline plan = RectangleOutline(OnMap(size));
     const std::size_t first = model.VertexCount();
-    AddWalls(Textured(model, Tile::kConcrete, palette::kConcrete), plan, -1, kPlinth, {16, 8});
+    AddWalls(Textured(model, Tile::kConcrete, palette::kPaleConcrete), plan, -1, kPlinth, {16, 8});
     AddWalls(Textured(model, Tile::kCladding, walls), plan, kPlinth, size.y - kBand, {9, 9});
     model.ShadeByHeight(first, 0, 0.8, size.y - kBand);
     Plain(model, band).Box(kUp * (size.y - kBand / 2), {size.x + 0.5, kBand, size.z + 0.5}, {Face::kTop});
@@ -56,7 +56,7 @@ void AddPillar(Model& model, const Vec3& foot, double height, const Color& color
 
 void AddIsland(Model& model, const Vec3& foot, const Vec2& plan) {
     const auto placed = model.At(foot);
-    Plain(model, palette::kConcrete)
+    Plain(model, palette::kPaleConcrete)
         .Extrude(RoundedRectangleOutline(plan, plan.x / 2, 2), Axis::kY, 0, 0.2, 0, {.cap_start = false});
     model.Around(kUp, 2, [&] { AddSlab(Textured(model, Tile::kStripes), {0, 0.2, plan.y / 2 - 0.8}, {0.7, 1, 0.4}); });
     model.Solid({}, AtHeight(plan, 1));

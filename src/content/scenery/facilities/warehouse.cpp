@@ -9,7 +9,7 @@ namespace {
 constexpr Vec3 kHall{38, 11, 18};
 constexpr double kFront = -kHall.z / 2;
 
-void AddDocks(Model& model, const Livery& livery) {
+void AddDocks(Model& model, const CompanyLivery& livery) {
     constexpr double kCanopyY = 5.6, kCanopyDepth = 3;
     for (const double x : {-14.5, -8.5, -2.5, 3.5})
         AddRollerDoor(model, {x, 0, kFront}, {4.2, 4.8}, Lerp(livery.color, kWhite, 0.25));
@@ -24,7 +24,7 @@ void AddClerestory(Model& model) {
     AddWalls(model, Moved(RectangleOutline(OnMap(kHall) + Vec2{0.1, -0.2}), {0, 0.15}), kSill, kLintel, {10, 3});
 }
 
-void AddOffices(Model& model, const Livery& livery) {
+void AddOffices(Model& model, const CompanyLivery& livery) {
     constexpr Vec3 kSize{11, 6.6, 8}, kFoot{15.5, 0, kFront + 1.5};
     AddBlock(Textured(model, Facade::kOffice), kFoot, kSize, {12, 6.6});
     Plain(model, livery.color).Box(kFoot + kUp * (kSize.y + 0.25), {kSize.x + 0.5, 0.5, kSize.z + 0.5});
@@ -46,7 +46,7 @@ void AddForklift(Model& model, const Vec3& foot, double yaw) {
     });
 }
 
-void AddYardClutter(Model& model, const Livery& livery) {
+void AddYardClutter(Model& model, const CompanyLivery& livery) {
     AddParcels(model, {7.4, 0, kFront - 1}, 2);
     AddParcels(model, {8.8, 0, kFront - 1.2}, 1);
     AddParcels(model, {-18.2, 0, kFront - 1.4}, 3);
@@ -59,7 +59,7 @@ void AddYardClutter(Model& model, const Livery& livery) {
 }
 
 void AddWarehouse(Model& model, int company_name_id) {
-    const Livery& livery = kLiveries[company_name_id];
+    const CompanyLivery& livery = kCompanyLiveries[company_name_id];
     const Swatch logo{Tile::kCompanyLogo, company_name_id};
     model.Turn(Yaw(180));
     AddHall(model, kHall, livery.walls, livery.color);

@@ -22,7 +22,7 @@ void AddChariot(Model& model, const Vec3& foot) {
 void AddTelevisionTower(Model& model, const Vec3& foot) {
     constexpr double kBallY = 98, kBallRadius = 9, kMastBands = 6, kBand = 6;
     const auto placed = model.At(foot);
-    Plain(model, palette::kConcrete).Crease(90).Lathe({{8, 0}, {4.4, 9}, {2.6, kBallY}, {1.8, kBallY + 18}}, 10);
+    Plain(model, palette::kPaleConcrete).Crease(90).Lathe({{8, 0}, {4.4, 9}, {2.6, kBallY}, {1.8, kBallY + 18}}, 10);
     Textured(model, Tile::kSlates, Color::Hex(0xdce4ec)).Sphere(kUp * kBallY, kBallRadius, 12);
     AddDrum(Textured(model, Tile::kGlazing), kUp * (kBallY - 2.4), kBallRadius + 0.1, 2, 12);
     for (int band = 0; band < kMastBands; ++band) {
