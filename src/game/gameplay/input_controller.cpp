@@ -8,6 +8,7 @@
 #include "game/gameplay/h_shifter.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/touch_steering_wheel.h"
+#include "game/gameplay/ui_job.h"
 #include "game/gameplay/ui_steering_wheel.h"
 #include "game/ui/panel_bindings.h"
 #include "game/vehicle/physics/vehicle_controller.h"
@@ -62,6 +63,7 @@ void InputController::EquipTouchControls(Object& hud) {
     hud.Require("canvas_swheel").Add<TouchSteeringWheel>();
     hud.Require("ui_steering_wheel").Add<UISteeringWheel>();
     hud.Require("hShifter").Add<HShifter>();
+    UIJob::AddToRows(hud.Require("job_list"));
 
     for (const SliderPedal& pedal : kSliderPedals) {
         auto& slider = hud.Require<ui::Slider>(pedal.name);

@@ -17,7 +17,7 @@ public:
     InputController();
 
     const ui::Bindings& Handlers() const { return handlers_; }
-    // Gives the wheels, the lever and the slider pedals of a freshly loaded HUD their behaviour.
+    // Gives the wheels, the lever, the slider pedals and the job rows of a freshly loaded HUD their behaviour.
     void EquipTouchControls(Object& hud);
 
 private:

@@ -66,8 +66,8 @@ void InputController::AddJobs() {
     const auto row = [this](int index) -> UIJob& {
         return UIJob::RowOf(main->panels.Panel_Warehouse_1->Owner(), index);
     };
-    handlers_.On("TakeJob", [this, row](int index) { main->TakeJob(*row(index).job); });
-    handlers_.On("SetJob", [this, row](int index) { main->temp_job = row(index).job; });
+    handlers_.On("TakeJob", [this, row](int index) { row(index).TakeJob(*main); });
+    handlers_.On("SetJob", [this, row](int index) { row(index).SetJob(*main); });
     Forward("BtnShowJobsList", &MainGameplay::ShowJobList);
     handlers_.On("BtnGetTruckAxles",
                  [this] { Replace(*main->panels.Panel_Warehouse_1, *main->panels.Panel_NeedAxes); });

@@ -1,5 +1,6 @@
 // What the controller does in every frame. The order counts: each duty sees what those before it changed.
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
@@ -67,6 +68,8 @@ void MainGameplay::OnLateFrame() {
     minimap->MoveTruck(truck->Owner().Position(), truck->Owner().Heading());
     ApplyClimate(*weather_system, truck->Owner().Position().z);
     ShowContextButtons();
+    // Closing the window leaves the game too. A tutorial that has hardly begun starts over instead.
+    if (IsQuitRequested() && Level::GetSetDrivingPopup()) SaveGame();
 }
 
 void MainGameplay::FinishRegionSwitch() {

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/prices.h"
 #include "game/profile/company.h"
 
@@ -13,13 +14,15 @@ namespace {
 constexpr Color kSpecialJob = Color::Bytes(180, 111, 33);
 constexpr Color kLockedJob = Color::Bytes(62, 62, 62);
 
+std::string RowName(int index) { return "job_" + std::to_string(index); }
+
 }  // namespace
 
-UIJob& UIJob::RowOf(const Object& panel, int index) {
-    Object& row = panel.Require("job_" + std::to_string(index));
-    UIJob* known = row.Get<UIJob>();
-    return known ? *known : row.Add<UIJob>();
+void UIJob::AddToRows(const Object& panel) {
+    for (int index = 0; index < kRowCount; ++index) panel.Require(RowName(index)).Add<UIJob>();
 }
+
+UIJob& UIJob::RowOf(const Object& panel, int index) { return panel.Require<UIJob>(RowName(index)); }
 
 void UIJob::SetValues(Job* offer) {
     job = offer;
@@ -44,5 +47,9 @@ void UIJob::SetTakeable(bool takeable) const {
     Owner().Require("take").SetActive(takeable);
     Owner().Require("cant_take").SetActive(!takeable);
 }
+
+void UIJob::TakeJob(MainGameplay& main) const { main.TakeJob(*job); }
+
+void UIJob::SetJob(MainGameplay& main) const { main.temp_job = job; }
 
 }  // namespace fw

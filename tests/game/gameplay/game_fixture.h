@@ -40,7 +40,7 @@ protected:
     static void StoreJob(int cargo, int reward = 5000, double distance = 800) {
         Level::SetTrailer(true);
         Level::SetJobCargo(cargo);
-        Level::SetJobDestCity(1);
+        Level::SetJobDestCity(0);
         Level::SetJobReward(reward);
         Level::SetJobDistance(distance);
     }

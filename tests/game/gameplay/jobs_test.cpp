@@ -5,7 +5,6 @@
 #include "game/gameplay/ui_job.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
-#include "game/world/map.h"
 
 namespace fw {
 namespace {
@@ -15,10 +14,11 @@ using testing::ElementsAre;
 class Jobs : public GameTest {
 protected:
     void OpenJobList() {
-        main->map = RequireObject("Cities_Companies").Require<Map>(CityName(0));
+        const Pose outside = main->truck->Owner().WorldPose();
         main->LoadCityThings(true);
-        main->PointWarehouse(0);
+        PlaceRig(main->truck->Owner(), main->points_warehouse.front()->WorldPose());
         WaitForPanel();
+        PlaceRig(main->truck->Owner(), outside);
         Press("Return");
         WaitForPanel();
     }
@@ -27,7 +27,7 @@ protected:
         Level::SetLevel(level);
         OpenJobList();
         std::vector<int> rows;
-        for (int row = 0; row < 18; ++row)
+        for (int row = 0; row < UIJob::kRowCount; ++row)
             if (Row(row).Owner().IsActive()) rows.push_back(row);
         Press("Backspace");
         return rows;
@@ -60,11 +60,13 @@ TEST_F(Jobs, AreTakenByKeyboardAndCoupledByReversing) {
     EXPECT_TRUE(FindObject("point_unload"));
 }
 
-TEST_F(Jobs, ADeliveryPaysOnce) {
+TEST_F(Jobs, ParkingInTheBayPaysOnce) {
     StoreJob(kCargoLogs, 5000, 1200);
     Level::SetTotalXP(2000);
     Start();
-    main->JobComplete(false);
+    const Object& bay = *main->cities[0]->companies[0]->unload_point;
+    PlaceRig(main->truck->Owner(), bay.WorldPose() * Pose{{0, 0, 7}});
+    Wait(0.5);
     main->AutoPark();
     EXPECT_EQ(Spent(), -5000);
     EXPECT_EQ(Level::GetTotalXP(), 3700);
@@ -80,6 +82,17 @@ TEST_F(Jobs, ADeliveryPaysOnce) {
     Wait(4);
     EXPECT_FALSE(main->spawned_trailer);
     EXPECT_FALSE(FindObject("point_unload"));
+}
+
+TEST_F(Jobs, ADoubleTrailerIsTakenAfterItsVideo) {
+    Start();
+    OpenJobList();
+    for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Return"}) Press(key);
+    EXPECT_FALSE(main->current_job);
+    WaitForPanel();
+    Press("Return");
+    EXPECT_TRUE(main->isDoubleTrailer());
+    EXPECT_TRUE(IsFreeToDrive());
 }
 
 TEST_F(Jobs, CancellingCostsItsFeeOnce) {

@@ -43,6 +43,14 @@ TEST_F(SavedGame, ComesBackAsItWasLeft) {
     EXPECT_TRUE(IsFreeToDrive());
 }
 
+TEST_F(SavedGame, IsWrittenWhenTheWindowCloses) {
+    Start();
+    main->truck->damage = 9;
+    RequestQuit();
+    Wait(0.02);
+    EXPECT_EQ(Level::GetVehicleDamage(0), 9);
+}
+
 TEST_F(SavedGame, DropsAJobThatCannotBe) {
     const std::pair<const char*, int> faults[] = {{"job_cargo", 20}, {"job_dest_city", -1}, {"job_dest_company", 9}};
     for (const auto& [key, value] : faults) {
