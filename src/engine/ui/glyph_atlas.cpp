@@ -24,6 +24,7 @@ GlyphAtlas::Entry GlyphAtlas::Find(Font font, std::uint32_t glyph, double em_pix
 
 void GlyphAtlas::StartPage() {
     page_ = std::make_shared<Texture>(side_, side_, format_);
+    page_->mipmapped = format_ == TextureFormat::kDistanceField;  // coverage is drawn pixel for pixel
     entries_.clear();
     free_corner_ = {kGutter, kGutter};
     shelf_height_ = 0;

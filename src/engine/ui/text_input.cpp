@@ -11,6 +11,8 @@ namespace fw::ui {
 namespace {
 
 constexpr double kCaretBlink = 1;  // seconds
+constexpr double kFirstRepeat = 0.4;
+constexpr double kNextRepeat = 0.05;
 constexpr double kCaretWidth = 2;
 constexpr double kSelectedBorder = 2;
 
@@ -53,7 +55,7 @@ void TextInput::OnCreate() {
 void TextInput::OnLateFrame() {
     if (!IsSelected() || selected_in_frame_ == The<Clock>().FrameCount()) return;
     std::u32string characters = DecodeUtf8(value_ + The<Input>().TypedText());
-    if (WasAnyPressed({"Backspace"}) && !characters.empty()) characters.pop_back();
+    if (IsEraseDue() && !characters.empty()) characters.pop_back();
     SetValue(EncodeUtf8(characters));
 
     if (WasAnyPressed({"Return", "Keypad Enter", "Pad A"})) {
@@ -62,6 +64,14 @@ void TextInput::OnLateFrame() {
     } else if (WasAnyPressed({"Escape", "Pad B"}) || WasTouchedElsewhere()) {
         SetSelected(false);
     }
+}
+
+// Once when Backspace goes down, and then again and again while it is held.
+bool TextInput::IsEraseDue() {
+    const bool is_new = WasAnyPressed({"Backspace"});
+    if (!is_new && !(The<Input>().IsKeyHeld("Backspace") && RealTime() >= erase_again_at_)) return false;
+    erase_again_at_ = RealTime() + (is_new ? kFirstRepeat : kNextRepeat);
+    return true;
 }
 
 bool TextInput::WasTouchedElsewhere() const {

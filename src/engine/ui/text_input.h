@@ -29,12 +29,14 @@ private:
     void OnDisable() override;
     void OnClick() override { SetSelected(true); }
     void Paint(Painter& painter) override;
+    bool IsEraseDue();
     bool WasTouchedElsewhere() const;
     void ShowValue();
 
     std::string value_;
     Handle<Label> label_;
     Handle<Object> hint_;
+    double erase_again_at_ = 0;
     std::int64_t selected_in_frame_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/ui/ui.h"
 
-#include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 
@@ -18,16 +17,6 @@ void SetFocus(Widget* widget) { The<Interface>().focus.Set(widget); }
 
 void FocusFirst(const Object* root) {
     if (Widget* first = Focus::FirstIn(root)) SetFocus(first);
-}
-
-Routine FadeTo(Widget& widget, double alpha, double seconds) {
-    const Handle<Widget> fading = widget;
-    const double from = widget.alpha;
-    for (double time = 0; time < seconds && fading; time += DeltaTime()) {
-        fading->alpha = Lerp(from, alpha, time / seconds);
-        co_await NextFrame();
-    }
-    if (fading) fading->alpha = alpha;
 }
 
 }  // namespace fw::ui

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/routine.h"
 
 namespace fw {
 class Object;
@@ -24,8 +23,5 @@ Widget* Focused();
 void SetFocus(Widget* widget);
 // The first control that can be reached below `root`, or anywhere. Without one the focus stays.
 void FocusFirst(const Object* root = nullptr);
-
-// Takes the widget's alpha evenly from where it is to `alpha`, in game time.
-Routine FadeTo(Widget& widget, double alpha, double seconds);
 
 }  // namespace fw::ui

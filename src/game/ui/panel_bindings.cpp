@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/ui/label.h"
+#include "game/services/service_settings.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
 #include "game/ui/key_names.h"
@@ -70,6 +71,10 @@ ui::Bindings::Trait NameKeys(KeySource source, std::size_t most) {
     };
 }
 
+void HideWithoutLink(Object& button, const std::string& setting) {
+    button.SetActive(!The<ServiceSettings>().Get(setting).empty());
+}
+
 }  // namespace
 
 ui::Bindings PanelBindings() {
@@ -79,6 +84,7 @@ ui::Bindings PanelBindings() {
     bindings.AddTrait("first_key_of", NameKeys(KeySource::kKeyboard, 1));
     bindings.AddTrait("keys_of", NameKeys(KeySource::kKeyboard, 2));
     bindings.AddTrait("pad_of", NameKeys(KeySource::kController, 1));
+    bindings.AddTrait("link", HideWithoutLink);
     return bindings;
 }
 

@@ -4,7 +4,7 @@
 
 namespace fw {
 
-// Bindings that know the keys of the game's panels, "animator" and "slide". Add a screen's handlers to them.
+// Bindings that know the keys of the game's panels, "animator", "slide" and "link". Add a screen's handlers to them.
 ui::Bindings PanelBindings();
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/gameplay/career_rules.h"
+#include "game/gameplay/prices.h"
 #include "game/profile/level.h"
 
 namespace fw {
@@ -32,7 +33,7 @@ void CareerSummary::OnEnable() {
     const std::pair<const char*, std::string> figures[] = {
         {"val_level", Grouped(Level::GetLevel())},
         {"val_xp", Grouped(Level::GetTotalXP()) + " XP"},
-        {"val_money", Grouped(Level::GetMoney()) + " €"},
+        {"val_money", Euros(Level::GetMoney())},
         {"val_gold", Grouped(Level::GetGold()) + " §"},
         {"val_jobs", Grouped(Level::GetTotalJobsDone())},
         {"val_distance", DistanceText()},

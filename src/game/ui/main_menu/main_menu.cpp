@@ -12,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/ui.h"
 #include "game/debug/gameplay_data.h"
+#include "game/gameplay/fades.h"
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
@@ -111,7 +112,7 @@ void MainMenu::OnFrame() {
 
 void MainMenu::OnLateFrame() {
     if (std::exchange(fade_to_transparent_, false) && !leaving_)
-        cover_fade_ = StartRoutine(ui::FadeTo(*transition_, 0, kOpeningFade));
+        cover_fade_ = StartRoutine(FadeOuter(transition_, kOpeningFade));
 }
 
 void MainMenu::OfferPromotion() {

@@ -52,9 +52,6 @@ void BindPanels(ui::Bindings& bindings, MainMenu& menu) {
 }
 
 void BindOutside(ui::Bindings& bindings, MainMenu& menu, CloudSave& cloud) {
-    bindings.AddTrait("link", [](Object& button, const std::string& link) {
-        button.SetActive(!The<ServiceSettings>().Get(link).empty());
-    });
     for (const auto& button : kLinkButtons) bindings.On(button.first, [&] { Follow(button.second); });
     bindings.On("BtnRate", [&] {
         Follow("links.store");

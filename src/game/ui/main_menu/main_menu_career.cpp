@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
+#include "game/gameplay/fades.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
 #include "game/ui/main_menu/cities.h"
@@ -52,17 +53,16 @@ void MainMenu::LeaveForGame() {
     Level::loadGame = true;
     transition_->solid = true;
     StopRoutine(cover_fade_);
+    StartRoutine(FadeIn(transition_, kCoverFade));
     StartRoutine(FadeIntoGame());
 }
 
 Routine MainMenu::FadeIntoGame() {
     const double volume = The<Audio>().volume;
     for (double time = 0; time < kCoverFade; time += DeltaTime()) {
-        transition_->alpha = time / kCoverFade;
         The<Audio>().volume = Lerp(volume, 0, time / kVolumeFade);
         co_await NextFrame();
     }
-    transition_->alpha = 1;
     The<Audio>().volume = 0;
     The<Scenes>().Load("LoadGameplay");
 }
