@@ -33,7 +33,8 @@ struct UiTest : testing::Test {
     std::vector<std::string> heard;
 
     UiTest() {
-        bindings.OnPress("Pedal", [&](bool down, int n) { heard.push_back(fmt::format("{} {}", n, down ? "down" : "up")); });
+        bindings.OnPress("Pedal",
+                         [&](bool down, int n) { heard.push_back(fmt::format("{} {}", n, down ? "down" : "up")); });
         bindings.On("Act", [&](int n) { heard.push_back(fmt::format("act {}", n)); });
     }
 
@@ -107,10 +108,15 @@ cells:
 }
 
 TEST_F(UiTest, AFaultyFileNamesItsLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"on: Missing", "no handler \"Missing\""}, {"on: Act(x)", "Name(3)"},    {"is: nothing", "no template"},
-        {"text: NoSuchKey", "no text"},            {"icon: no_such", "no icon"}, {"color: mauve", "no colour"},
-        {"witdh: 3", "witdh: this widget has no"}, {"gap: wide", "a number"},    {"anchor: up", "choices"}};
+    const std::pair<const char*, const char*> cases[] = {{"on: Missing", "no handler \"Missing\""},
+                                                         {"on: Act(x)", "Name(3)"},
+                                                         {"is: nothing", "no template"},
+                                                         {"text: NoSuchKey", "no text"},
+                                                         {"icon: no_such", "no icon"},
+                                                         {"color: mauve", "no colour"},
+                                                         {"witdh: 3", "witdh: this widget has no"},
+                                                         {"gap: wide", "a number"},
+                                                         {"anchor: up", "choices"}};
     for (const auto& c : cases)
         EXPECT_THAT([&] { Build(fmt::format("a:\n  alpha: 1\n  {}", c.first)); },
                     testing::ThrowsMessage<Error>(AllOf(HasSubstr("test.yaml:3"), HasSubstr(c.second))));

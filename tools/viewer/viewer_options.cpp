@@ -34,7 +34,8 @@ void AddTruckOptions(CLI::App& cli, ViewerOptions& options) {
 }
 
 void AddPanelOptions(CLI::App& cli, ViewerOptions& options) {
-    cli.add_option("--panels", options.panel_files, "Files of data/panels; the paths then pick panels, or else all");
+    cli.add_option("--panels", options.panel_files, "Files of data/panels; the paths then pick panels, or else all")
+        ->allow_extra_args(false);
     cli.add_flag("--together", options.together, "The panels in one picture");
     cli.add_option("--language", options.language, "English, Italian, German, French, Spanish or Brazilian");
 }

@@ -65,8 +65,9 @@ TEST_F(MainMenuTest, ANewCareerKeepsTrucksAndGraphicsAndARestartDoesNot) {
         EXPECT_EQ(Level::GetPurchasedVehicle(5), !restart);
         EXPECT_EQ(Level::GetAntialiasing(), !restart);
         EXPECT_EQ(Level::GetGameTime(), restart ? 8 : 14);
-        EXPECT_THAT((std::array{Level::GetDrivingMode(), Level::GetLevel(), Level::GetMoney(), Level::GetVehiclePaint(5)}),
-                    ElementsAre(2, 1, 10000, 0));
+        EXPECT_THAT(
+            (std::array{Level::GetDrivingMode(), Level::GetLevel(), Level::GetMoney(), Level::GetVehiclePaint(5)}),
+            ElementsAre(2, 1, 10000, 0));
         EXPECT_TRUE(Level::GetPurchasedVehicle(0));
         EXPECT_EQ(Level::GetVehicleColor(30), Color(0.043, 0.212, 0.612));
         EXPECT_FALSE(store.Find("vehiclecolor_r33"));
@@ -83,8 +84,11 @@ TEST_F(MainMenuTest, AColourBoughtInTheFirstGameSurvivesTheReturnToTheMenu) {
 }
 
 TEST_F(MainMenuTest, EveryFourthVisitAsksForARatingUntilOneIsGiven) {
-    const struct { int before; bool rated; PanelName panel; } cases[] = {
-        {2, false, Panel_Main}, {3, false, Panel_Rate}, {7, false, Panel_Rate}, {7, true, Panel_Main}};
+    const struct {
+        int before;
+        bool rated;
+        PanelName panel;
+    } cases[] = {{2, false, Panel_Main}, {3, false, Panel_Rate}, {7, false, Panel_Rate}, {7, true, Panel_Main}};
     for (const auto& c : cases) {
         Level::SetPlayTimes(c.before);
         Level::SetGameRated(c.rated);

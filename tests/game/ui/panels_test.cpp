@@ -30,7 +30,9 @@ struct PanelsTest : testing::Test {
     void Wait(double seconds) { app.engine.RunFor(seconds); }
     const ui::Widget& Card() { return root.Require<ui::Widget>("card"); }
     double CardY() { return Card().Owner().LocalPosition().y; }
-    bool StandsInPlace() { return Card().IsOpenToInput() && CardY() == 0 && root.Require<ui::Widget>("main_obj").alpha == 1; }
+    bool StandsInPlace() {
+        return Card().IsOpenToInput() && CardY() == 0 && root.Require<ui::Widget>("main_obj").alpha == 1;
+    }
 };
 
 TEST_F(PanelsTest, AFlyPanelWaitsOnGameTimeSlidesInAndLeavesUpwards) {
