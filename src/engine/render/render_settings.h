@@ -34,7 +34,7 @@ struct Atmosphere {
 
 // How the whole scene is lit and how well it is drawn. It outlives scenes: each sets what it cares about.
 struct RenderSettings : Service {
-    Color ambient_sky = Color::Hex(0x9fb2cc);  // the light from above; less of it comes back from the ground
+    Color ambient_sky = Color::Hex(0xb0bed6);  // the light from above; less of it comes back from the ground
     Atmosphere atmosphere;
     bool fog = false;  // thickens the haze towards the atmosphere's fog end
     // What shiny things mirror instead of the sky, unless their material has a map of its own.

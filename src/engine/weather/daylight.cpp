@@ -5,7 +5,7 @@
 namespace fw {
 namespace {
 
-constexpr double kClearHazeDistance = 1700;
+constexpr double kClearHazeDistance = 1350;
 constexpr double kGloomiestHazeDistance = 330;
 constexpr double kLowestLight = 0.12;  // the sine of its height: any lower, and shadows are streaks without end
 
@@ -90,7 +90,7 @@ Daylight UnderClouds(Daylight daylight, double gloom) {
     // The clouds spread what they take from the sun over the whole sky.
     const double spread = 0.1 * Clamp01(daylight.strength);
     daylight.ambient =
-        Lerp(daylight.ambient, Greyed(daylight.ambient, Lerp(1.2, 0.9, gloom) + spread, air.night), greyness);
+        Lerp(daylight.ambient, Greyed(daylight.ambient, Lerp(1.1, 0.82, gloom) + spread, air.night), greyness);
     daylight.strength *= 1 - 0.9 * greyness;
     return daylight;
 }

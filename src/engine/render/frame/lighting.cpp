@@ -7,7 +7,7 @@
 namespace fw {
 namespace {
 
-constexpr Vec3f kGroundReflectance{0.27, 0.25, 0.2};
+constexpr Vec3f kGroundReflectance{0.32, 0.29, 0.23};
 constexpr double kFarthestLocalLight = 150;  // beyond its own range
 constexpr double kHazeDistancePerFogEnd = 1.5;
 

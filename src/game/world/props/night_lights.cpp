@@ -21,7 +21,8 @@ void StreetLight::OnStep() {
 }
 
 void StreetLight::CheckNight() {
-    last_update_ = Now();
+    // Until the game runs, the hour is not yet the saved one.
+    last_update_ = main_ && !main_->go ? -INFINITY : Now();
     if (!main_) return;
     for (Object* halo : halos) halo->SetActive(main_->IsNight());
 }
