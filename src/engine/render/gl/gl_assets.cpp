@@ -57,6 +57,38 @@ void UploadImage(GLenum slot, Vec2i size, const Image& image) {
     glTexImage2D(slot, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
 }
 
+// Each pixel is the mean of up to four of `bytes`.
+std::vector<std::uint8_t> Halved(const std::uint8_t* bytes, Vec2i size, int channels) {
+    const Vec2i half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? channels : 0;
+    const int below = size.y > 1 ? size.x * channels : 0;
+    std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x) * half.y * channels);
+    std::uint8_t* out = halved.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* in = bytes + static_cast<std::ptrdiff_t>(2 * y) * below;
+        for (int x = 0; x < half.x; ++x, in += right)
+            for (int c = 0; c < channels; ++c, ++in)
+                *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
+    }
+    return halved;
+}
+
+// A software driver would compile shaders of its own to make these, which takes far longer.
+void UploadSmallerCopies(const Texture& texture) {
+    const bool is_color = texture.Format() == TextureFormat::kColor;
+    const auto* bytes =
+        is_color ? reinterpret_cast<const std::uint8_t*>(texture.Pixels().pixels.data()) : texture.Bytes().data();
+    std::vector<std::uint8_t> copy;
+    Vec2i size = texture.Size();
+    for (int level = 1; bytes && size != Vec2i(1); ++level) {
+        copy = Halved(bytes, size, is_color ? sizeof(Color32) : 1);
+        bytes = copy.data();
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, is_color ? GL_RGBA8 : GL_R8, size.x, size.y, 0, is_color ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, bytes);
+    }
+}
+
 void SetSampling(GLenum kind, TextureWrap wrap, bool mipmapped) {
     constexpr int kAnisotropy = 8;
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -64,7 +96,6 @@ void SetSampling(GLenum kind, TextureWrap wrap, bool mipmapped) {
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (!mipmapped) return;
 
-    glGenerateMipmap(kind);
     const bool cheaply = GlDevice::IsSoftware();
     glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, cheaply ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -83,6 +114,7 @@ void UploadTexture(const Texture& texture, TextureCopy& copy) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
+    if (texture.mipmapped) UploadSmallerCopies(texture);
     SetSampling(GL_TEXTURE_2D, texture.Wrap(), texture.mipmapped);
 }
 
@@ -90,6 +122,7 @@ void UploadCube(const CubeMap& cube, TextureCopy& copy) {
     BindTexture(TextureUnit::kUpload, copy.texture, GL_TEXTURE_CUBE_MAP);
     for (int face = 0; face < CubeMap::kFaceCount; ++face)
         UploadImage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, Vec2i{cube.Size()}, cube.Face(face));
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
     SetSampling(GL_TEXTURE_CUBE_MAP, TextureWrap::kClamp, true);
 }
 
