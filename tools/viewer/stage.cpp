@@ -25,6 +25,7 @@ constexpr double kWalkingFieldOfView = 60;
 constexpr double kMargin = 1.1;
 constexpr double kSlabSize = 5;                   // the ground's joints give the scale
 constexpr double kMorningSunBehindCamera = -150;  // degrees by which the sky is turned
+constexpr double kEyeClearance = 2;  // in a scene, whose ground may lie at any height
 constexpr int kTopmostOrder = 1000;
 
 void AddGround(double height) {
@@ -94,7 +95,7 @@ Image Stage::Shoot(double yaw, double hour, ViewerWeather weather) {
     if (camera_) {
         camera_->Owner().SetPose(CameraPose(yaw));
         const Vec3& eye = camera_->Owner().Position();
-        const double clearance = subject_ ? DistanceTo(ShownBounds(*subject_), eye) : std::abs(eye.y);
+        const double clearance = subject_ ? DistanceTo(ShownBounds(*subject_), eye) : kEyeClearance;
         camera_->near_clip = std::max(0.1, std::min(clearance, std::abs(eye.y)) / 5);
         if (subject_ && !options_.eye && options_.from_child.empty()) {
             weather_->Owner().SetRotation(Yaw(yaw + kMorningSunBehindCamera));

@@ -68,14 +68,13 @@ void Chunk::Place(std::string art, const Pose& pose, std::function<void(Object&)
     props.push_back({std::move(art), pose, std::move(set_up)});
 }
 
-void Chunk::Finish() {
+void Chunk::Solidify() {
     soil.Append(verges);
     road_solid = SolidOf(paving);
     off_road_solid = SolidOf(soil);
     wall_solid = SolidOf(walls_);
-    paving.Append(verges);
-    paving.Append(markings);
-    for (GroundMesh* used : {&soil, &verges, &markings, &walls_}) used->data = {};
+    soil.data = {};
+walls_.data = {};
 }
 
 }  // namespace fw

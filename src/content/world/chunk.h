@@ -61,8 +61,8 @@ public:
     void AddLamp(const Pose& foot);
     void Place(std::string art, const Pose& pose, std::function<void(Object&)> set_up = {});
 
-    // Ends the filling, and does the last of the heavy work.
-    void Finish();
+    // Ends the filling, and prepares the three solids.
+void Solidify();
 
     SharedCollisionMesh road_solid;
     SharedCollisionMesh off_road_solid;
@@ -82,5 +82,8 @@ public:
     const bool drawn;
     std::deque<Chunk> all;
 };
+
+// Makes the same chunks every time, on any thread.
+using ChunkJob = std::function<void(Chunks&)>;
 
 }  // namespace fw

@@ -8,7 +8,7 @@
 
 namespace fw {
 
-using ChunkJob = std::function<void(Chunks&)>;
+
 
 // Runs the jobs on all cores. The builder then turns their chunks into objects under one root named after the scene.
 SceneBuilder PrepareChunks(const std::vector<ChunkJob>& jobs);

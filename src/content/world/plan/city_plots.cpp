@@ -101,7 +101,7 @@ Pose FindStart(const Europe& europe, const CityPlan& city) {
     double best_score = -INFINITY;
     for (const int street : city.streets)
         for (const Side side : kBothSides)
-            for (const double share : {0.3, 0.55, 0.8}) {
+            for (const double share : {0.3, 0.45, 0.6}) {
                 const Road& road = europe.roads[street];
                 const double along = road.Length() * (side == kRightSide ? share : 1 - share);
                 const Pose pose = road.PoseAt(along, side, kStreetSection.outer_lane);
