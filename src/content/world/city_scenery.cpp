@@ -13,6 +13,26 @@ constexpr double kBuildingWallHeight = 12;
 constexpr double kLampOffset = kStreetSection.edge + 0.9;
 constexpr double kTreeOffset = kStreetSection.edge + 1.2;
 
+// Paving is seen from far off, so it comes in fewer and larger chunks than the buildings: three by three.
+class Districts {
+public:
+    Districts(Chunks& chunks, const CityPlan& city) : city_(city) {
+        for (Chunk*& district : districts_) district = &chunks.Add(city.at);
+    }
+
+    Chunk& At(const Vec2& place) const {
+        const Vec2 share = (place - city_.at) / city_.limits.half_size;
+        const auto third = [](double x) { return (x > -kMiddleShare) + (x > kMiddleShare); };
+        return *districts_[third(share.y) * 3 + third(share.x)];
+    }
+
+private:
+    static constexpr double kMiddleShare = 0.3;
+
+    const CityPlan& city_;
+    std::array<Chunk*, 9> districts_{};
+};
+
 // Lamps take turns on the two sides, with trees opposite them.
 void FurnishStreet(Chunk& chunk, const Road& street, const CityStyle& style) {
     constexpr double kSpacing = 21;
@@ -57,24 +77,26 @@ void BuildCity(Chunks& chunks, const Europe& europe, const CityPlan& city) {
     std::vector<Footprint> built;
     for (const Lot& lot : lots) built.push_back(lot.Ground());
 
-    // The ground is cheap, and is one chunk. What stands on it is cut up by street, to be culled.
     Chunk& ground = chunks.Add(city.at);
-    for (const int node : city.nodes) {
-        PaveJunction(ground, europe.nodes[node]);
-        PaintJunction(ground, europe.nodes[node]);
-    }
+Districts districts(chunks, city);
+for (const int id : city.nodes) {
+const Node& node = europe.nodes[id];
+PaveJunction(districts.At(node.at), node);
+PaintJunction(districts.At(node.at), node);
+}
     for (const TramLine& line : europe.graph.tram_lines)
         if (line.city == city.id) LayRails(ground, line.path, 1.5 * kPaintLift);
     for (const Frontage& frontage : FrontagesOf(europe, city)) {
         const Road& road = europe.roads[frontage.road];
-        Chunk& chunk = chunks.Add(OnMap(road.centre.At(frontage.span.Middle())));
+        const Vec2 middle = OnMap(road.centre.At(frontage.span.Middle()));
+Chunk& chunk = chunks.Add(middle);
         AddLots(chunk, lots, frontage.road);
         for (const Side side : kBothSides)
             if (chunk.drawn && (!road.is_motorway || (side == kLeftSide) == (frontage.span.from == 0)))
                 SignJunction(chunk, europe, road, side);
         if (road.is_motorway) continue;
-        PaveRoad(ground, road, frontage.span);
-        PaintRoad(ground, road, frontage.span);
+        PaveRoad(districts.At(middle), road, frontage.span);
+PaintRoad(districts.At(middle), road, frontage.span);
         FurnishStreet(chunk, road, style);
         for (const Plot& plot : road.plots) {
             BuildPlot(chunk, road, plot);
