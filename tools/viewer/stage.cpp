@@ -25,7 +25,7 @@ constexpr double kWalkingFieldOfView = 60;
 constexpr double kMargin = 1.1;
 constexpr double kSlabSize = 5;                   // the ground's joints give the scale
 constexpr double kMorningSunBehindCamera = -150;  // degrees by which the sky is turned
-constexpr double kEyeClearance = 2;  // in a scene, whose ground may lie at any height
+constexpr double kEyeClearance = 2;               // in a scene, whose ground may lie at any height
 constexpr int kTopmostOrder = 1000;
 
 void AddGround(double height) {

@@ -1,5 +1,6 @@
 #include "content/world/chunk.h"
 
+#include "content/scenery/street_furniture.h"
 #include "content/world/plan/noise.h"
 
 namespace fw {
@@ -64,6 +65,13 @@ void Chunk::AddLamp(const Pose& foot) {
     AddWalls({foot, kPostHalfSize}, kPostHeight);
 }
 
+void Chunk::ParkCar(const Pose& pose) {
+    AddWalls({pose, OnMap(kParkedCarSize) / 2}, kParkedCarSize.y);
+    if (!drawn) return;
+    const auto at = furniture.At(pose);
+    AddParkedCar(furniture, RandomAt(Vec2i(OnMap(pose.position)), 0).Bits());
+}
+
 void Chunk::Place(std::string art, const Pose& pose, std::function<void(Object&)> set_up) {
     props.push_back({std::move(art), pose, std::move(set_up)});
 }
@@ -74,7 +82,7 @@ void Chunk::Solidify() {
     off_road_solid = SolidOf(soil);
     wall_solid = SolidOf(walls_);
     soil.data = {};
-walls_.data = {};
+    walls_.data = {};
 }
 
 }  // namespace fw

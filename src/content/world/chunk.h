@@ -59,10 +59,11 @@ public:
     void PlantSolid(TreeKind kind, const Vec3& at, double size = 1);
     // Its arm reaches to the pose's left.
     void AddLamp(const Pose& foot);
+    void ParkCar(const Pose& pose);
     void Place(std::string art, const Pose& pose, std::function<void(Object&)> set_up = {});
 
     // Ends the filling, and prepares the three solids.
-void Solidify();
+    void Solidify();
 
     SharedCollisionMesh road_solid;
     SharedCollisionMesh off_road_solid;

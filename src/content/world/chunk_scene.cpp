@@ -15,7 +15,8 @@ namespace {
 constexpr double kFineTreeDistance = 110;
 
 void AddSolids(Object& root, const Chunk& chunk) {
-    const auto add = [&](const char* name, int layer, const SharedCollisionMesh& mesh, const SurfaceMaterial* material) {
+    const auto add = [&](const char* name, int layer, const SharedCollisionMesh& mesh,
+                         const SurfaceMaterial* material) {
         if (!mesh) return;
         Object& object = AddOnLayer(root, name, layer);
         object.SetLocalPosition(chunk.origin);
@@ -34,7 +35,8 @@ void AddTrees(Object& root, const std::vector<Chunk*>& chunks) {
         if (trees.empty()) continue;
         trees.shrink_to_fit();
         const auto kind = static_cast<TreeKind>(index);
-        const auto fine = The<Art>().Shared(fmt::format("World/tree{}", index), [&] { return std::make_shared<Mesh>(TreeMesh(kind)); });
+        const auto fine = The<Art>().Shared(fmt::format("World/tree{}", index),
+                                            [&] { return std::make_shared<Mesh>(TreeMesh(kind)); });
         // Woods shape the land, so they are seen as far as it is. Only bushes come and go with the vegetation.
         Object& object = AddOnLayer(root, "trees", kind == TreeKind::kBush ? kLayerVegetation : kLayerDefault);
         auto& renderer = object.Add<InstancedRenderer>(fine, FoliageMaterial(), std::move(trees));
@@ -53,7 +55,9 @@ void AddLamps(Object& root, const std::vector<Chunk*>& chunks) {
     MeshBuilder mesh;
     AddStreetLamp(mesh);
     Object& object = root.AddChild("lamps");
-    object.Add<InstancedRenderer>(std::make_shared<Mesh>(mesh.Take()), SceneryMaterial(), std::move(lamps)).levels.front().up_to = kLampDistance;
+    object.Add<InstancedRenderer>(std::make_shared<Mesh>(mesh.Take()), SceneryMaterial(), std::move(lamps))
+        .levels.front()
+        .up_to = kLampDistance;
     LightStreetLamps(object, heads);
 }
 

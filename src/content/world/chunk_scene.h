@@ -8,8 +8,6 @@
 
 namespace fw {
 
-
-
 // Runs the jobs on all cores. The builder then turns their chunks into objects under one root named after the scene.
 SceneBuilder PrepareChunks(const std::vector<ChunkJob>& jobs);
 

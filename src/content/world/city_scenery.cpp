@@ -78,25 +78,25 @@ void BuildCity(Chunks& chunks, const Europe& europe, const CityPlan& city) {
     for (const Lot& lot : lots) built.push_back(lot.Ground());
 
     Chunk& ground = chunks.Add(city.at);
-Districts districts(chunks, city);
-for (const int id : city.nodes) {
-const Node& node = europe.nodes[id];
-PaveJunction(districts.At(node.at), node);
-PaintJunction(districts.At(node.at), node);
-}
+    Districts districts(chunks, city);
+    for (const int id : city.nodes) {
+        const Node& node = europe.nodes[id];
+        PaveJunction(districts.At(node.at), node);
+        PaintJunction(districts.At(node.at), node);
+    }
     for (const TramLine& line : europe.graph.tram_lines)
         if (line.city == city.id) LayRails(ground, line.path, 1.5 * kPaintLift);
     for (const Frontage& frontage : FrontagesOf(europe, city)) {
         const Road& road = europe.roads[frontage.road];
         const Vec2 middle = OnMap(road.centre.At(frontage.span.Middle()));
-Chunk& chunk = chunks.Add(middle);
+        Chunk& chunk = chunks.Add(middle);
         AddLots(chunk, lots, frontage.road);
         for (const Side side : kBothSides)
             if (chunk.drawn && (!road.is_motorway || (side == kLeftSide) == (frontage.span.from == 0)))
                 SignJunction(chunk, europe, road, side);
         if (road.is_motorway) continue;
         PaveRoad(districts.At(middle), road, frontage.span);
-PaintRoad(districts.At(middle), road, frontage.span);
+        PaintRoad(districts.At(middle), road, frontage.span);
         FurnishStreet(chunk, road, style);
         for (const Plot& plot : road.plots) {
             BuildPlot(chunk, road, plot);

@@ -4,6 +4,7 @@
 #include "content/world/ground_mesh.h"
 #include "content/world/palette.h"
 #include "content/world/plan/europe.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -28,10 +29,10 @@ enum Sheet {
 };
 
 constexpr Color kSea = Color::Hex(0x0e1c2b);
-constexpr Color kLand = Color::Hex(0x26333a);
+constexpr Color kLand = Color::Hex(0x2a3a3d);
 constexpr Color kHighland = Color::Hex(0x4d5a60);
 constexpr Color kWinterLand = Color::Hex(0x3d4d5a);
-constexpr Color kTown = Color::Hex(0x303d48);
+constexpr Color kTown = Color::Hex(0x323f48);
 constexpr Color kBlock = Color::Hex(0x3b4957);
 constexpr Color kPark = Color::Hex(0x2f5545);
 constexpr Color kPlot = Color::Hex(0x56657a);
@@ -44,7 +45,8 @@ constexpr double kStreetWidth = 14;
 constexpr double kMotorwayWidth = 22;
 constexpr double kTrunkWidth = 64;
 constexpr double kIconSize = 40;
-constexpr double kNameHeight = 210;
+constexpr double kNameShareOfView = 0.045;  // of half its height
+constexpr double kTallestName = 250;
 constexpr int kTileCells = 80;  // of the terrain's raster
 
 constexpr struct {
@@ -86,18 +88,21 @@ void Show(Object& root, int layer, GroundMesh& mesh, const std::shared_ptr<Mater
 
 // A texel for each point of the terrain's raster: lighter where it is high, and lit from the north-west.
 std::shared_ptr<Material> LandMaterial(const Terrain& terrain) {
+    constexpr double kWinterFade = 900;
+    constexpr int kEdgeFade = 60;  // texels over which the known world ends
     Image image(kRasterSize.x, kRasterSize.y);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const Vec2 at = Raster<float>::PlaceOf({x, y});
-            Color color = Lerp(kLand, kWinterLand, palette::Winter(at.y));
+            Color color = Lerp(kLand, kWinterLand, SmoothStep(-kWinterFade, kWinterFade, at.y - palette::kWinterLine));
             if (terrain.Relief(at) > 0) {
                 const double height = terrain.NaturalHeight(at);
                 const double slope =
                     (height - terrain.NaturalHeight(at + Vec2{-kRasterStep, kRasterStep})) / kRasterStep;
                 color = Lerp(color, kHighland, (height - 40) / 400).Shaded(1 + 0.16 * Clamp(slope, -1, 1));
             }
-            image.At(x, y) = Pack(color);
+            const int from_edge = std::min({x, y, image.width - 1 - x, image.height - 1 - y});
+            image.At(x, y) = Pack(Lerp(kSea, color, SmoothStep(0, kEdgeFade, from_edge)));
         }
     const Vec2 size = Vec2(kRasterSize) * kRasterStep;
     return MakeMaterial({.shader = Shader::kUnlit,
@@ -229,12 +234,25 @@ void AddIcons(Object& root, const RoadGraph& graph) {
     Show(root, kLayerMap, mesh, IconMaterial());
 }
 
+// Keeps the names the same size on the screen as the big map zooms.
+class CityNames : public Component {
+    void OnLateFrame() override {
+        for (const Camera* camera : Camera::AllLive()) {
+            if (!camera->orthographic || !(camera->culling_mask & LayerBit(kLayerMapOverview))) continue;
+            const double height = std::min(kTallestName, camera->orthographic_size * kNameShareOfView);
+            for (Object* name : Owner().Children()) name->SetLocalScale(Vec3{height});
+        }
+    }
+};
+
 void AddNames(Object& root, const Europe& europe) {
+    Object& names = root.AddChild("names");
+    names.SetLayer(kLayerMapOverview);
+    names.Add<CityNames>();
     for (const CityPlan& city : europe.cities) {
-        const Vec2 above = city.at + Vec2{0, city.limits.half_size.y + kNameHeight};
-        Object& name = root.AddChild("name", On(kNameSheet, above), Euler(90, 0, 0));
-        name.SetLayer(kLayerMapOverview);
-        name.Add<TextMesh>(TextMesh::Style{.height = kNameHeight, .glows = true}, city.name);
+        const Vec2 north_edge = city.at + Vec2{0, city.limits.half_size.y};
+        Object& anchor = names.AddChild("name", On(kNameSheet, north_edge), Euler(90, 0, 0));
+        anchor.AddChild("text", kUp * 0.8).Add<TextMesh>(TextMesh::Style{.height = 1, .glows = true}, city.name);
     }
 }
 

@@ -94,9 +94,19 @@ void LaySlabs(Chunk& chunk, const Pose& frame, const Vec2& low, const Vec2& high
         }
 }
 
+// A dashed line for a driver to follow.
+void PaintGuide(Chunk& chunk, const Path& lane, const Span& span) {
+    constexpr double kDash = 2;
+    for (double along = span.from; along < span.to; along += 2 * kDash)
+        chunk.markings.Line(lane.Slice(along, along + kDash), 1.4 * kPaintWidth, kYellowPaint, kPaintLift / 2);
+}
+
 void PaintYard(Chunk& chunk, const Pose& frame, const Yard& yard) {
     using namespace yard_layout;
     constexpr Vec2 kTrailerBox{4, 24};
+    const RoadGraph& graph = TheEurope().graph;
+    const Path& way_in = graph.lanes[graph.sites[yard.site].lane].path;
+    PaintGuide(chunk, way_in, {kPi / 2 * kGateRadius, way_in.Length()});
     PaintBox(chunk, yard.bay, {Yard::kBayWidth, Yard::kBayLength}, kYellowPaint);
     PaintBox(chunk, Moved(yard.trailer_spot, 0, 2 - kTrailerBox.y / 2), kTrailerBox, kWhitePaint);
     for (const double x : {26.0, 74.0, 98.0}) PaintArrow(chunk, Turned(Moved(frame, x, kWayInZ), 90), kWhitePaint);
@@ -117,7 +127,7 @@ void BuildYard(Chunk& chunk, const Road& road, const Plot& plot) {
     AddFence(chunk, frame, {{kFront, -kGatePost}, {kFront, kGatePost}});
     chunk.Place(fmt::format("Facilities/warehouse{}", yard.company_name_id), Moved(frame, kWarehouseX, kWarehouseZ));
     StackContainers(chunk, Turned(Moved(frame, kWarehousePointX, 3 - kHalfLength), 90), 5);
-    StackContainers(chunk, Moved(frame, kDepth - 2, -3 * kContainerSize.z), 2);
+    StackContainers(chunk, Moved(frame, kDepth - 2, -3 * kContainerSize.z), 7);
     for (const double x : {36.0, 72.0, 108.0}) {
         chunk.AddLamp(Turned(Moved(frame, x, 0.6 - kHalfLength), 90));
         chunk.AddLamp(Turned(Moved(frame, x, kHalfLength - 0.6), -90));

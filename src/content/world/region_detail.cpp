@@ -21,12 +21,7 @@ Random RandomBy(const Vec3& place) { return RandomAt(Vec2i(OnMap(place)), 0); }
 void ParkCars(Chunk& chunk, const Road& street, Side side, Random& random) {
     for (double along = kNoParking; along < street.Length() - kNoParking; along += kParkingSpace) {
         if (!random.Chance(0.4)) continue;
-        const Pose pose = street.PoseAt(along, side, kParkingOffset);
-        chunk.AddWalls({pose, OnMap(kParkedCarSize) / 2}, kParkedCarSize.y);
-        const std::uint64_t seed = random.Bits();
-        if (!chunk.drawn) continue;
-        const auto at = chunk.furniture.At(pose);
-        AddParkedCar(chunk.furniture, seed);
+        chunk.ParkCar(street.PoseAt(along, side, kParkingOffset));
     }
 }
 
@@ -43,14 +38,24 @@ void AddSeats(Chunk& chunk, const CityPlan& city, const Road& street, Side side)
     AddBusShelter(chunk.furniture);
 }
 
+// The staff's cars, nose to the front fence.
+void ParkStaffCars(Chunk& chunk, const Pose& frame, Random& random) {
+    constexpr double kRowX = kBuildingLine + 4.5;
+    constexpr double kStall = 3;
+    constexpr double kRowHalfLength = 13.5;
+    for (double z = -kRowHalfLength; z <= kRowHalfLength; z += kStall)
+        if (random.Chance(0.6)) chunk.ParkCar(Turned(Moved(frame, kRowX, z), -90));
+}
+
 void DetailStreet(Chunks& chunks, const CityPlan& city, const Road& street) {
     const Vec3 middle = street.centre.At(street.Length() / 2);
     Chunk& chunk = chunks.Add(OnMap(middle));
     Random random = RandomBy(middle);
-    for (const Side side : kBothSides) {
-        if (street.plots.empty()) ParkCars(chunk, street, side, random);
+    for (const Plot& plot : street.plots)
+        if (plot.kind == SiteKind::kYard) ParkStaffCars(chunk, street.PoseAt(plot.along, plot.side, 0), random);
+    if (street.plots.empty()) ParkCars(chunk, street, random.Pick(kBothSides), random);
+    for (const Side side : kBothSides)
         if (chunk.drawn) AddSeats(chunk, city, street, side);
-    }
 }
 
 void DetailMotorway(Chunks& chunks, const Road& road, const Span& stretch) {
@@ -83,11 +88,11 @@ void DetailMotorway(Chunks& chunks, const Road& road, const Span& stretch) {
 // On the forecourt between the gates, where no lane runs.
 void ClutterYard(Chunk& chunk, const Pose& frame) {
     constexpr double kFencePiece = 3;
-    constexpr double kForecourtX = 22;
+    constexpr double kForecourtX = 30;
     for (int piece = -2; piece <= 2; ++piece)
         chunk.Place("Props/fence",
                     Turned(Moved(frame, kForecourtX, piece * kFencePiece + yard_layout::kWarehouseZ / 2), 90));
-    for (const double z : {-8.0, 0.0}) chunk.Place("Props/falling_object", Moved(frame, kForecourtX - 5, z));
+    for (const double z : {-8.0, 0.0}) chunk.Place("Props/falling_object", Moved(frame, kForecourtX + 4, z));
 }
 
 void EnlivenCity(Chunks& chunks, const Europe& europe, const CityPlan& city) {

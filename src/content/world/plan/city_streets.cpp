@@ -16,6 +16,11 @@ constexpr double kHedgeBeyondYards = 6;
 // A character of the drawing: x counts columns and y rows, from the top.
 using Cell = Vec2i;
 
+void Mirror(std::string& row) {
+    std::ranges::reverse(row);
+    for (char& mark : row) mark = mark == '(' ? ')' : mark == ')' ? '(' : mark;
+}
+
 class StreetPlan {
 public:
     StreetPlan(const DataNode& entry, const Vec2& centre)
@@ -26,6 +31,7 @@ public:
           twist_(Yaw(entry.Get<double>("twist", 0))) {
         for (const std::string& row : rows_)
             if (row.size() != rows_.front().size()) drawing_.Fail("has rows of different lengths");
+        if (entry.Get("mirrored", false)) std::ranges::for_each(rows_, Mirror);
     }
 
     Cell Last() const { return {std::ssize(rows_.front()) - 1, std::ssize(rows_) - 1}; }

@@ -9,12 +9,13 @@
 namespace fw {
 namespace {
 
-enum Seed { kHillSeed = 11, kKnollSeed, kCountrySeed, kRidgeSeed, kShoreSeed };
+enum Seed { kHillSeed = 11, kKnollSeed, kCountrySeed, kRidgeSeed, kShoreSeed, kMeanderEastSeed, kMeanderNorthSeed };
 
 constexpr double kSeaBed = -11;
 constexpr double kBeachWidth = 35;
 constexpr double kLandBesideRoads = 130;
 constexpr double kLandAroundCities = 120;
+constexpr double kHeadwaters = 600;  // over which a river grows to its full width
 constexpr double kChannelHalfWidth = 190;
 constexpr double kHillsBegin = 420;  // metres over which hills rise from a shore or from level ground
 
@@ -28,6 +29,18 @@ constexpr double kLayByBed = 54;
 constexpr double kBankWidth = 85;
 constexpr double kCityGround = -0.08;  // just under the streets
 constexpr double kUnderRoad = 0.25;
+
+Path Meander(const std::vector<Vec2>& line) {
+    constexpr double kStep = 90;
+    constexpr double kSwing = 95;
+    constexpr double kWavelength = 300;
+    const Path straight = RoundOff(line, kStep);
+    Path winding;
+    for (const Vec3& point : straight.Points())
+        winding.Add(point + kSwing * Vec3{Noise(OnMap(point), kWavelength, kMeanderEastSeed), 0,
+                                          Noise(OnMap(point), kWavelength, kMeanderNorthSeed)});
+    return winding;
+}
 
 // Half the width of the ground that is level with the road.
 double BedAt(const Road& road, double along) {
@@ -107,10 +120,11 @@ void Terrain::CutWaters(const DataNode& waters) {
         });
     };
     for (const DataNode& water : waters) {
-        constexpr double kStep = 150;
-        const Path course = RoundOff(ReadLine(water["line"]), kStep);
+        const Path course = Meander(ReadLine(water["line"]));
+        const double half_width = water.Get<double>("width") / 2;
         for (std::size_t i = 0; i + 1 < course.Points().size(); ++i)
-            cut(OnMap(course.Points()[i]), OnMap(course.Points()[i + 1]), water.Get<double>("width") / 2);
+            cut(OnMap(course.Points()[i]), OnMap(course.Points()[i + 1]),
+                half_width * Lerp(0.55, 1, course.DistanceOf(i) / kHeadwaters));
     }
     const auto off_quay = [](const Port& port) {
         return OnMap(port.frame * Vec3{0, 0, port_layout::kQuayZ + kChannelHalfWidth});
