@@ -19,6 +19,7 @@ Chunk::Chunk(const Vec2& near, bool is_drawn)
     : origin(AtHeight(glm::round(near), 0)),
       drawn(is_drawn),
       paving(origin),
+      roadbed(origin),
       verges(origin),
       markings(origin),
       grass(origin),
@@ -78,11 +79,11 @@ void Chunk::Place(std::string art, const Pose& pose, std::function<void(Object&)
 
 void Chunk::Solidify() {
     soil.Append(verges);
-    road_solid = SolidOf(paving);
+    roadbed.Append(paving);
+    road_solid = SolidOf(roadbed);
     off_road_solid = SolidOf(soil);
     wall_solid = SolidOf(walls_);
-    soil.data = {};
-    walls_.data = {};
+    for (GroundMesh* unseen : {&roadbed, &soil, &walls_}) unseen->data = {};
 }
 
 }  // namespace fw

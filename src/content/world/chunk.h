@@ -32,8 +32,9 @@ public:
     const bool drawn;
 
     GroundMesh paving;    // a road to the wheels
+    GroundMesh roadbed;   // the same, but never drawn: a few triangles under a finely shaded carriageway
     GroundMesh verges;    // off-road to the wheels, and drawn with the paving
-    GroundMesh markings;  // only drawn, with the paving
+    GroundMesh markings;  // paint, and whatever else is only drawn, with the paving
     GroundMesh grass;     // only drawn
     GroundMesh crops;
     GroundMesh soil;  // the part of the grass and the crops that a truck can get to; never drawn

@@ -18,6 +18,8 @@ struct Picture {
 
 MeshRenderer* Show(Object& parent, Picture picture, const std::shared_ptr<Material>& material) {
     if (picture.data.indices.empty()) return nullptr;
+    picture.data.vertices.shrink_to_fit();
+    picture.data.indices.shrink_to_fit();
     const auto mesh = std::make_shared<Mesh>(std::move(picture.data));
     auto& renderer = AddOnLayer(parent, picture.name, picture.layer).Add<MeshRenderer>(mesh, material);
     renderer.casts_shadows = picture.shadows == Shadows::kCast;

@@ -1,6 +1,7 @@
 #include "content/world/plots.h"
 
 #include "content/scenery/atlas/atlas.h"
+#include "content/scenery/model.h"
 #include "content/scenery/street_furniture.h"
 #include "content/world/palette.h"
 #include "content/world/plan/noise.h"
@@ -114,6 +115,14 @@ void PaintYard(Chunk& chunk, const Pose& frame, const Yard& yard) {
     for (const double x : {26.0, 92.0}) PaintArrow(chunk, Turned(Moved(frame, x, kWayOutZ), -90), kWhitePaint);
 }
 
+// Under the eaves of a warehouse, where no mast is in a trailer's way.
+void AddFloodlights(Object& warehouse) {
+    constexpr Vec3 kCorner{22.3, 8, 12.3};
+    constexpr double kReach = 38;
+    for (const double x : {-kCorner.x, kCorner.x})
+        for (const double z : {-kCorner.z, kCorner.z}) AddNightLamp(warehouse, {{x, kCorner.y, z}, kReach});
+}
+
 void BuildYard(Chunk& chunk, const Road& road, const Plot& plot) {
     using namespace yard_layout;
     constexpr double kFront = kBuildingLine + 1;
@@ -125,7 +134,8 @@ void BuildYard(Chunk& chunk, const Road& road, const Plot& plot) {
     AddFence(chunk, frame,
              {{kFront, -kHalfLength}, {kDepth, -kHalfLength}, {kDepth, kHalfLength}, {kFront, kHalfLength}});
     AddFence(chunk, frame, {{kFront, -kGatePost}, {kFront, kGatePost}});
-    chunk.Place(fmt::format("Facilities/warehouse{}", yard.company_name_id), Moved(frame, kWarehouseX, kWarehouseZ));
+    chunk.Place(fmt::format("Facilities/warehouse{}", yard.company_name_id), Moved(frame, kWarehouseX, kWarehouseZ),
+                AddFloodlights);
     StackContainers(chunk, Turned(Moved(frame, kWarehousePointX, 3 - kHalfLength), 90), 5);
     StackContainers(chunk, Moved(frame, kDepth - 2, -3 * kContainerSize.z), 7);
     for (const double x : {36.0, 72.0, 108.0}) {

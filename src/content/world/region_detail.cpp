@@ -3,6 +3,7 @@
 #include "content/world/chunk_scene.h"
 #include "content/world/city_lots.h"
 #include "content/world/motorway_scenery.h"
+#include "content/world/palette.h"
 #include "content/world/plan/noise.h"
 #include "content/world/plan/yard_layout.h"
 #include "content/world/region_extent.h"
@@ -77,7 +78,7 @@ void DetailMotorway(Chunks& chunks, const Road& road, const Span& stretch) {
             AddMarkerPost(chunk.furniture);
         }
         for (double along = stretch.from; along < stretch.to; along += kBushSpacing)
-            if (is_open(along) && random.Chance(0.4))
+            if (is_open(along) && random.Chance(0.4 * (1 - palette::Winter(chunk.origin.z))))
                 chunk.Plant(TreeKind::kBush, on_grass(along, side, random.Real(3, 8)).position, random.Real(0.8, 1.5));
         if (!is_open(stretch.Middle()) || !random.Chance(0.13)) continue;
         const auto at = chunk.buildings.At(Turned(on_grass(stretch.Middle(), side, 8), 15));

@@ -123,7 +123,11 @@ void PaveRoad(Chunk& chunk, const Road& road, const Span& stretch) {
     constexpr double kOverlap = 10;  // the verge begins under the last of the pavement
     const std::vector<double> stations = StationsOf(road, stretch);
     for (const Side side : kBothSides) {
-        Extrude(chunk.paving, road, side, stations, [&](double along) { return Carriageway(road, along, side); });
+        Extrude(chunk.roadbed, road, side, stations, [&](double along) {
+            return Profile{{road.SectionAt(along).median, 0, kAsphalt}, {PavedWidth(road, along, side), 0, kAsphalt}};
+        });
+        if (chunk.drawn)
+            Extrude(chunk.markings, road, side, stations, [&](double along) { return Carriageway(road, along, side); });
         Extrude(chunk.paving, road, side, stations, [&](double along) {
             if (!HasPavement(road, along)) return Profile{};
             const bool is_driveway = road.PlotAt(along, side) && along > 0 && along < road.Length();
