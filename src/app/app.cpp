@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "game/profile/level.h"
+#include "game/services/local_ads.h"
 #include "game/services/service_settings.h"
 
 namespace fw {
@@ -53,6 +54,7 @@ App::App(const AppOptions& options) : engine(options.seed) {
     Level::ResetStatics();
     OpenPlayerFiles(options);
     ProvideLocalServers();
+    ProvideLocalAds();
     Provide<Input>();
     The<Screen>().size = options.window_size;
     if (options.draw) {
@@ -73,7 +75,7 @@ void App::StartGame() {
 }
 
 void App::Play() {
-    while (!IsQuitRequested()) engine.RunFrame(FindService<Window>()->Pace());
+    while (!IsQuitRequested()) engine.RunFrame(The<Window>().Pace());
 }
 
 }  // namespace fw

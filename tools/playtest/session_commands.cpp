@@ -1,4 +1,6 @@
 // Launching, waiting, checking and taking pictures.
+#include <thread>
+
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
@@ -50,6 +52,16 @@ const Command kUntil("until", [](Player& player, Words& words) {
     const Check check = ReadCondition(player, words);
     if (!words.TakeIf("within")) throw Error("\"within SECONDS\" is missing");
     if (!player.WaitUntil([&] { return check().holds; }, words.TakeNumber())) throw Error("found {}", check().found);
+});
+
+// Simulated time outruns a server, so this one goes by the wall clock.
+const Command kAwait("await", [](Player& player, Words& words) {
+    using namespace std::chrono_literals;
+    const Check check = ReadCondition(player, words);
+    for (const auto limit = std::chrono::steady_clock::now() + 30s; !check().holds; player.RunFrame()) {
+        if (std::chrono::steady_clock::now() > limit) throw Error("found {}", check().found);
+        std::this_thread::sleep_for(5ms);
+    }
 });
 
 const Command kShot("shot", [](Player& player, Words& words) {

@@ -131,6 +131,6 @@ void OpenLoopback() {
         throw Error("The sound library has no loopback device");
 }
 
-void MixLoopback(std::span<float> stereo) { static_cast<OpenAlOutput*>(FindService<SoundOutput>())->Mix(stereo); }
+void MixLoopback(std::span<float> stereo) { static_cast<OpenAlOutput&>(The<SoundOutput>()).Mix(stereo); }
 
 }  // namespace fw

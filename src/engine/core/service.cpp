@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/error.h"
+
 namespace fw::services {
 namespace {
 
@@ -23,6 +25,8 @@ void RunAll(Phase phase) {
     // By index: a service may bring another into being.
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i].service->Run(phase);
 }
+
+void ThrowNotProvided() { throw Error("A service was used that nothing provides"); }
 
 void DestroyAll() {
     while (!entries.empty()) {

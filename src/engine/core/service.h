@@ -36,6 +36,7 @@ namespace services {
 void Adopt(std::unique_ptr<Service> service, Service*& slot);
 void RunAll(Phase phase);
 void DestroyAll();
+[[noreturn]] void ThrowNotProvided();
 
 template <typename T>
 inline Service* slot = nullptr;
@@ -57,10 +58,13 @@ T* FindService() {
     return static_cast<T*>(services::slot<T>);
 }
 
+// One that cannot be made from nothing must have been provided.
 template <typename T>
 T& The() {
     T* service = FindService<T>();
-    return service ? *service : Provide<T>();
+    if (service) return *service;
+    if constexpr (std::is_default_constructible_v<T>) return Provide<T>();
+    services::ThrowNotProvided();
 }
 
 }  // namespace fw

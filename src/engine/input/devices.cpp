@@ -85,7 +85,7 @@ private:
         const bool down = key.state == SDL_PRESSED;
         const char* name = SDL_GetScancodeName(key.keysym.scancode);
         if (key.repeat && !The<Input>().IsTyping()) return;
-        if (down && key.keysym.scancode == SDL_SCANCODE_F11) return FindService<Window>()->ToggleFullScreen();
+        if (down && key.keysym.scancode == SDL_SCANCODE_F11) return The<Window>().ToggleFullScreen();
         if (key.repeat) Post(input_event::Key{name, false});
         Post(input_event::Key{name, down});
     }

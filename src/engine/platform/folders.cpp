@@ -1,6 +1,7 @@
 #include "engine/platform/folders.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/error.h"
 
@@ -20,6 +21,16 @@ std::filesystem::path XdgFolder(const char* variable, const char* below_home) {
 std::filesystem::path UserDataFolder(std::string_view app) { return XdgFolder("XDG_DATA_HOME", ".local/share") / app; }
 
 std::filesystem::path UserConfigFolder(std::string_view app) { return XdgFolder("XDG_CONFIG_HOME", ".config") / app; }
+
+std::filesystem::path UserPicturesFolder() {
+    constexpr std::string_view kEntry = "XDG_PICTURES_DIR=\"", kHome = "$HOME/";
+    std::string folder = "Pictures";
+    std::ifstream desktop_folders(UserConfigFolder("user-dirs.dirs"));
+    for (std::string line; std::getline(desktop_folders, line);)
+        if (line.starts_with(kEntry)) folder = line.substr(kEntry.size(), line.rfind('"') - kEntry.size());
+    if (folder.starts_with(kHome)) folder.erase(0, kHome.size());
+    return XdgFolder("XDG_PICTURES_DIR", folder.c_str());
+}
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "fifthwheel-XXXXXX";

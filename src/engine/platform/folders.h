@@ -8,6 +8,7 @@ namespace fw {
 // Where the desktop keeps an app's own files, and its settings.
 std::filesystem::path UserDataFolder(std::string_view app);
 std::filesystem::path UserConfigFolder(std::string_view app);
+std::filesystem::path UserPicturesFolder();
 
 // A new, empty folder that goes with this object.
 class TemporaryFolder {

@@ -4,6 +4,7 @@
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/main_gameplay_state.h"
 #include "game/multiplayer/gameplay_gpgs.h"
+#include "game/profile/city.h"
 #include "game/profile/job.h"
 #include "game/profile/level.h"
 #include "game/vehicle/trailer.h"
@@ -44,6 +45,9 @@ void SaveTruck(const Vehicle& truck) {
 void MainGameplay::SaveGame() {
     if (Level::multiplayer) return;
     SaveTruck(*truck);
+    // A cloud copy loaded during this game has stored the region of its own place.
+    for (const std::string_view region : RegionTable::kRegions)
+        if (The<Scenes>().IsLoaded(region)) Level::SetMapName(region);
     SaveTrailer(truck->trailer);
     if (current_job) SaveJob(*current_job);
     AddToTotals();

@@ -9,7 +9,8 @@
 namespace fw {
 
 // The player's profile: a getter and a setter for each stored key, and the few values that outlive a scene but not
-// the app. The keys are spelled as they lie in players' profiles, oddities included.
+// the app. The keys are spelled as they lie in players' profiles, oddities included. A new key also goes into
+// profile_keys.cpp.
 class Level {
 public:
     static constexpr int total_trucks = 40;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
+#include "game/profile/level.h"
 
 namespace fw {
 
-// PENDING: achievements and leaderboards.
+// Achievements are kept as lines of the player's own achievements.txt. Scores are submitted nowhere.
 class AchievementsWrapper : public Component {
 public:
-    // Tiers run from 1 to 5; their ids are settings.
-    void UnlockAchievement(int /*tier*/) {}
+    std::array<double, Level::total_trucks> _trucks{};  // km, as last submitted
+
+    // Tiers run from 1 to 5; their ids are settings. Asking again does no harm.
+    static void UnlockAchievement(int tier);
+    void SubmitScores();
+    static void ShowScores();
 };
 
 }  // namespace fw

@@ -5,7 +5,7 @@
 
 namespace fw {
 
-// PENDING: hands an event to the analytics service.
-inline void SendAnalyticsEvent(const std::string& /*name*/, const std::map<std::string, int>& /*values*/) {}
+// It goes no further than a line in the player's own analytics.txt.
+void SendAnalyticsEvent(const std::string& name, const std::map<std::string, int>& values);
 
 }  // namespace fw

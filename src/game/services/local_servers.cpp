@@ -7,12 +7,12 @@ namespace fw {
 
 Address RoomServerAddress() {
     const std::string& chosen = The<ServiceSettings>().Get("rooms.server");
-    return chosen.empty() ? FindService<LocalServers>()->Rooms() : Address::Parse(chosen, rooms::kUsualPort);
+    return chosen.empty() ? The<LocalServers>().Rooms() : Address::Parse(chosen, rooms::kUsualPort);
 }
 
 std::string CloudServerUrl() {
     const std::string& chosen = The<ServiceSettings>().Get("cloud.server");
-    return chosen.empty() ? FindService<LocalServers>()->CloudUrl() : chosen;
+    return chosen.empty() ? The<LocalServers>().CloudUrl() : chosen;
 }
 
 }  // namespace fw

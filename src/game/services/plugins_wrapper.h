@@ -4,14 +4,24 @@
 
 namespace fw {
 
-// PENDING: the game's contact with the ad services.
+enum class ShowResult;
+
+// The game's only contact with its ad services. With a game controller connected, the only ad that is ever shown is
+// a rewarded video that the player asks for. The main menu has the one instance.
 class PluginsWrapper : public Component {
 public:
-    void InitiateMainMenu() {}
-    static void CreateGameplayBanner(bool /*top*/) {}
-    static void DestroyAdBanner() {}
-    static void ShowFullAd() {}
-    static void ShowRewardedVideo() {}
+    static void InitiateMainMenu();
+    static void CreateGameplayBanner(bool top);
+    static void DestroyAdBanner();
+    // A video if one is ready, or else the interstitial. False when there is neither.
+    static bool ShowFullAd();
+    // The caller pays the reward at once, whatever becomes of the video.
+    static void ShowRewardedVideo();
+
+private:
+    // Shows the ad that is due on coming back from a game, as soon as there is one.
+    void OnLateFrame() override;
+    static void HandleShowResult(ShowResult result);
 };
 
 }  // namespace fw

@@ -78,7 +78,7 @@ void MainMenu::BindScene() {
 }
 
 void MainMenu::OnStart() {
-    Owner().Require<PluginsWrapper>().InitiateMainMenu();
+    PluginsWrapper::InitiateMainMenu();
     The<RenderSettings>().quality = Level::GetDeviceRange() <= 0 ? Quality::kMedium : Quality::kHigh;
     SetResolution();
     NoteController();

@@ -61,7 +61,6 @@ void BindOutside(ui::Bindings& bindings, MainMenu& menu, CloudSave& cloud) {
     bindings.On("BtnFutureAd", [&] { menu.ShowFutureAd(); });
     bindings.On("BtnSaveGameCloud", [&] { cloud.SaveToCloud(); });
     bindings.On("BtnLoadGameCloud", [&] { cloud.LoadFromCloud(); });
-    bindings.On("BtnLoginRegisterCloud", [&] { cloud.LoginRegister(); });
 }
 
 void BindTruckChooser(ui::Bindings& bindings, MainMenu& menu, MenuShowroom& showroom, MainMenu_GPGS& lobby) {

@@ -1,0 +1,12 @@
+// The files of the player's own folder that stand where a store's services would. A game that keeps no files has none.
+#pragma once
+
+#include <string_view>
+
+namespace fw {
+
+bool HasRecord(std::string_view file_name, std::string_view line);
+// A file that cannot be written is logged.
+void AddRecord(std::string_view file_name, std::string_view line);
+
+}  // namespace fw

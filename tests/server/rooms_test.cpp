@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/room_client.h"
+#include "engine/net/server_link.h"
+#include "engine/platform/folders.h"
+#include "support/child_process.h"
+#include "support/wall_clock.h"
+
+namespace fw {
+namespace {
+
+using rooms::Packet;
+using rooms::Receivers;
+using rooms::Request;
+using testing::ElementsAre;
+
+// A client that writes down what it hears.
+struct Driver : RoomClient, RoomListener {
+    void OnJoinedRoom() override { heard.push_back(fmt::format("in {} as {}", RoomName(), OwnActor())); }
+    void OnRefused(const std::string& reason) override { heard.push_back(reason); }
+    void OnPlayerJoined(const RoomPlayer& player) override { heard.push_back(player.name + " joined"); }
+    void OnPlayerLeft(const RoomPlayer& player) override { heard.push_back(player.name + " left"); }
+    void OnEvent(std::uint8_t code, ByteView payload, int sender) override {
+        heard.push_back(fmt::format("event {} of {} bytes from {}", code, payload.size(), sender));
+    }
+    void OnDisconnected() override { heard.emplace_back("disconnected"); }
+
+    std::vector<std::string> heard;
+};
+
+struct RoomsTest : testing::Test {
+    Driver& Arrive(const char* name, const char* version = "1") {
+        Driver& driver = Provide<Driver>();
+        driver.AddListener(driver);
+        driver.SetPlayerName(name);
+        driver.Connect(address, version);
+        return driver;
+    }
+
+    std::string Next(Driver& driver) {
+        if (!RunUntil(engine, [&] { return !driver.heard.empty(); })) return "nothing";
+        const std::string first = driver.heard.front();
+        driver.heard.erase(driver.heard.begin());
+        return first;
+    }
+
+    Driver& Host(const char* name, const char* room, int max_players = 20) {
+        Driver& host = Arrive(name);
+        host.CreateRoom(room, max_players);
+        host.OpenRoom();
+        host.JoinRoom(room);  // its refusal shows that the opening has arrived
+        EXPECT_EQ(Next(host), fmt::format("in {} as 1", room));
+        EXPECT_EQ(Next(host), "already in a room");
+        return host;
+    }
+
+    TemporaryFolder folder;
+    ServerProcess server{folder.Path()};
+    const Address address = Address::Parse(server.rooms_address, 0);
+    Engine engine;
+    const Bytes payload = Bytes(3);
+};
+
+TEST_F(RoomsTest, EventsStayInTheirRoomAndCarryTheirTrueSender) {
+    Driver &ana = Host("Ana", "NORTH"), &cyd = Host("Cyd", "SOUTH"), &bob = Arrive("Bob");
+    bob.JoinLobby();
+    ASSERT_TRUE(RunUntil(engine, [&] { return bob.RoomList().size() == 2; }));
+    bob.JoinRoom("NORTH");
+    EXPECT_EQ(Next(bob), "in NORTH as 2");
+    EXPECT_EQ(Next(ana), "Bob joined");
+
+    bob.RaiseEvent(52, payload, Receivers::kOthers);
+    bob.RaiseEvent(55, payload, Receivers::kAll);
+    EXPECT_EQ(Next(ana), "event 52 of 3 bytes from 2");
+    EXPECT_EQ(Next(ana), "event 55 of 3 bytes from 2");
+    EXPECT_EQ(Next(bob), "event 55 of 3 bytes from 2");
+    bob.OpenRoom();
+    EXPECT_EQ(Next(bob), "only its creator opens a room");
+    EXPECT_THAT(cyd.heard, ElementsAre());
+
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_EQ(Next(ana), "Bob left");
+    EXPECT_EQ(Next(ana), "disconnected");
+}
+
+TEST_F(RoomsTest, ClosedFullAndForeignRoomsCannotBeJoined) {
+    Host("Ana", "ALONE", 1);
+    Driver &cyd = Arrive("Cyd"), &bob = Arrive("Bob"), &old = Arrive("Old", "0");
+    cyd.CreateRoom("SOON", 20);
+    Next(cyd);
+    bob.CreateRoom("SOON", 20);
+    for (const char* room : {"SOON", "ALONE", "NONE"}) bob.JoinRoom(room);
+    bob.JoinRandomRoom();
+    for (const char* reason :
+         {"the name is taken", "the room is closed", "the room is full", "no such room", "no room is open"})
+        EXPECT_EQ(Next(bob), reason);
+
+    cyd.OpenRoom();
+    cyd.RaiseEvent(1, payload, Receivers::kAll);
+    Next(cyd);
+    old.JoinRoom("SOON");
+    EXPECT_EQ(Next(old), "no such room");
+    bob.JoinRandomRoom();
+    EXPECT_EQ(Next(bob), "in SOON as 2");
+}
+
+TEST_F(RoomsTest, WhoeverBreaksTheProtocolIsDroppedAndTheRoomGoesOn) {
+    Driver& ana = Host("Ana", "NORTH");
+    const Bytes hello = Packet(Request::kHello).Text("1").Written();
+    const std::vector<Bytes> offences[] = {
+        {Packet(Request::kJoinLobby).Written()},
+        {hello, hello},
+        {hello, {200}},
+        {hello, Packet(Request::kSetName).Text(std::string(25, 'x')).Written()},
+        {hello, Packet(Request::kCreateRoom).Text("BIG").Byte(21).Written()},
+        {hello, Packet(Request::kRaiseEvent).Raw(Bytes(2000)).Written()},
+        [&] {
+            std::vector<Bytes> flood(3000, Packet(Request::kLeaveLobby).Written());
+            flood.front() = hello;
+            return flood;
+        }(),
+    };
+    for (const std::vector<Bytes>& offence : offences) {
+        ServerLink rogue(address);
+        for (const Bytes& packet : offence) rogue.Send(packet);
+        EXPECT_TRUE(RunUntil(engine, [&] { return rogue.HasEnded(); })) << &offence - offences;
+    }
+    ana.RaiseEvent(100, payload, Receivers::kAll);
+    EXPECT_EQ(Next(ana), "event 100 of 3 bytes from 1");
+}
+
+}  // namespace
+}  // namespace fw
