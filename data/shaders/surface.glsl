@@ -131,7 +131,7 @@ vec4 Shade(vec4 color, vec3 to_eye) {
 #else
     vec3 sky = UnpackUnits(u_horizon) * UnpackUnits(u_horizon);
     vec3 matt = albedo * GatherLight(surface).diffuse + emission;
-    return vec4(Develop(mix(matt, sky, SHEEN * Grazing(surface) * 0.45)), color.a);
+    return vec4(Develop(mix(matt, sky, SHEEN * Grazing(surface) * Saturate(color.g * 2.6) * 0.3)), color.a);
 #endif
 }
 #endif

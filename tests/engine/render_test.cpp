@@ -206,6 +206,23 @@ TEST_F(Drawing, HeadlightsLightTheRoadAheadAndNotBehind) {
     EXPECT_EQ(BrightnessAt({10, 0, 3}), 0);
 }
 
+TEST_F(Drawing, EveryShaderTakesLocalLightsAndOnlyFlagsAndWaterMove) {
+    camera.Owner().SetPose({{0, 4, -4}, Euler(45, 0, 0)});
+    The<RenderSettings>().ambient_sky = kBlack;
+    NewObject("OutOfReach", {{20, 4, -4}}).Add<Light>(LightType::kPoint, kBlue, 3, 15);
+    NewObject("Spot", {kUp * 5, Euler(90, 0, 0)}).Add<Light>(LightType::kSpot, kRed, 3, 8);
+    MeshRenderer& sheet = AddSquare({{}, Euler(90, 0, 0)}, 3, nullptr);
+    for (const Shader shader :
+         {Shader::kLit, Shader::kDiffuse, Shader::kPaint, Shader::kGlass, Shader::kWater, Shader::kFlag}) {
+        SCOPED_TRACE(static_cast<int>(shader));
+        sheet.SetMaterial(MakeMaterial({.shader = shader, .texture = std::make_shared<Texture>(Image(1, 1))}));
+        const Image before = ReadScreen();
+        engine.RunFor(0.3);
+        EXPECT_EQ(HueAt({}), "red");
+        EXPECT_EQ(ReadScreen().pixels != before.pixels, shader == Shader::kWater || shader == Shader::kFlag);
+    }
+}
+
 TEST_F(Drawing, HazeTakesAThingsColourWithDistanceAndFogTakesMore) {
     RenderSettings& settings = The<RenderSettings>();
     settings.atmosphere = {.horizon = kWhite, .haze_distance = 900, .fog_end = 300};

@@ -298,18 +298,4 @@ double TextWidth(std::string_view text, const Lettering& lettering) {
     return width * lettering.size;
 }
 
-Image ReadPng(const std::filesystem::path& file) {
-    const SurfacePointer png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
-        throw Error("Cannot read the picture {}", file.string());
-    // Files come in many pixel formats; painting brings them to ours.
-    const SurfacePointer copy =
-        NewSurface(cairo_image_surface_get_width(png.get()), cairo_image_surface_get_height(png.get()));
-    cairo_t* context = cairo_create(copy.get());
-    cairo_set_source_surface(context, png.get(), 0, 0);
-    cairo_paint(context);
-    cairo_destroy(context);
-    return ImageOf(copy.get());
-}
-
 }  // namespace fw

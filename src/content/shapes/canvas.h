@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -102,7 +101,5 @@ private:
 };
 
 double TextWidth(std::string_view text, const Lettering& lettering);
-// A file that cannot be read is an Error.
-Image ReadPng(const std::filesystem::path& file);
 
 }  // namespace fw

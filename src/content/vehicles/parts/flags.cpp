@@ -1,6 +1,7 @@
 #include "content/shapes/canvas.h"
 #include "content/vehicles/parts/vehicle_parts.h"
 #include "engine/core/log.h"
+#include "engine/render/image_file.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "game/vehicle/truck_tuning.h"
@@ -48,7 +49,7 @@ Image PaintCountryFlag(const char* country) {
     const std::filesystem::path file = fmt::format("{}/{}.png", kCountryFlagFolder, country);
     Canvas canvas(kWidth, kHeight, kWhite);
     if (std::filesystem::exists(file))
-        DrawWithoutMargin(canvas, ReadPng(file));
+        DrawWithoutMargin(canvas, ReadImage(file));
     else
         LogWarning("The flag {} is not installed", file.string());
     return canvas.ToImage();
