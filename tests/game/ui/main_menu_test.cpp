@@ -1,3 +1,4 @@
+#include "game/services/service_settings.h"
 #include "game/ui/main_menu/main_menu.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,8 @@ TEST_F(MainMenuTest, ANewCareerKeepsTrucksAndGraphicsAndARestartDoesNot) {
         Level::SetDrivingMode(2);
         Level::SetLevel(9);
         Level::SetVehiclePaint(5, 3);
+        Level::SetVolume(0.25);
+        store.SetString("lang", "German");
         restart ? RestartGame() : ResetStuffForFirstTime();
 
         EXPECT_EQ(Level::GetPurchasedVehicle(5), !restart);
@@ -68,6 +71,8 @@ TEST_F(MainMenuTest, ANewCareerKeepsTrucksAndGraphicsAndARestartDoesNot) {
         EXPECT_THAT(
             (std::array{Level::GetDrivingMode(), Level::GetLevel(), Level::GetMoney(), Level::GetVehiclePaint(5)}),
             ElementsAre(2, 1, 10000, 0));
+        EXPECT_EQ(Level::GetVolume(), 0.25);
+        EXPECT_EQ(store.GetString("lang"), "German");
         EXPECT_TRUE(Level::GetPurchasedVehicle(0));
         EXPECT_EQ(Level::GetVehicleColor(30), Color(0.043, 0.212, 0.612));
         EXPECT_FALSE(store.Find("vehiclecolor_r33"));
@@ -84,6 +89,9 @@ TEST_F(MainMenuTest, AColourBoughtInTheFirstGameSurvivesTheReturnToTheMenu) {
 }
 
 TEST_F(MainMenuTest, EveryFourthVisitAsksForARatingUntilOneIsGiven) {
+    Level::SetPlayTimes(3);
+    EXPECT_EQ(Visit().CurrentPanel(), Panel_Main) << "there is no store to rate it in";
+    The<ServiceSettings>().Set("links.store", "https://example.com/");
     const struct {
         int before;
         bool rated;

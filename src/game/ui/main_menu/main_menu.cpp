@@ -1,4 +1,5 @@
 // The menu's start, its frame and the promotion.
+#include "game/services/service_settings.h"
 #include "game/ui/main_menu/main_menu.h"
 
 #include "engine/audio/audio_source.h"
@@ -99,7 +100,8 @@ void MainMenu::NoteController() const {
 void MainMenu::CountVisit() {
     const int visits = static_cast<int>(Level::GetPlayTimes() + 1u);
     Level::SetPlayTimes(visits);
-    if (visits > 0 && visits % kVisitsPerRatePrompt == 0 && !Level::GetGameRated()) SetPanel(PanelName::Panel_Rate);
+    const bool can_rate = !Level::GetGameRated() && !The<ServiceSettings>().Get("links.store").empty();
+    if (can_rate && visits > 0 && visits % kVisitsPerRatePrompt == 0) SetPanel(PanelName::Panel_Rate);
 }
 
 void MainMenu::OnFrame() {
