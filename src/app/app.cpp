@@ -16,7 +16,6 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "game/profile/level.h"
-#include "game/services/local_ads.h"
 #include "game/services/service_settings.h"
 
 namespace fw {
@@ -54,7 +53,6 @@ App::App(const AppOptions& options) : engine(options.seed) {
     Level::ResetStatics();
     OpenPlayerFiles(options);
     ProvideLocalServers();
-    ProvideLocalAds();
     Provide<Input>();
     The<Screen>().size = options.window_size;
     if (options.draw) {

@@ -11,11 +11,13 @@
 #include "content/vehicles/trucks/trucks.h"
 #include "content/world/world.h"
 #include "game/layer_matrix.h"
+#include "game/services/local_ads.h"
 
 namespace fw {
 
 void RegisterContent() {
     SetUpLayerMatrix();
+    ProvideLocalAds();
     RegisterSounds();
     RegisterTrucks();
     RegisterTrailers();

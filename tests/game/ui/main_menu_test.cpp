@@ -1,5 +1,5 @@
-#include "game/services/service_settings.h"
 #include "game/ui/main_menu/main_menu.h"
+#include "game/services/service_settings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // The menu's start, its frame and the promotion.
-#include "game/services/service_settings.h"
 #include "game/ui/main_menu/main_menu.h"
+#include "game/services/service_settings.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
