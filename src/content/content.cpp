@@ -3,6 +3,7 @@
 #include "content/scenery/scenery.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/garage/garage_scene.h"
 #include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterMapMarks();
     RegisterTitleScene();
     RegisterMainMenuScene();
+    RegisterGarageArt();
     RegisterGameplayScene();
 }
 

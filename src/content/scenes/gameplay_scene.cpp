@@ -1,7 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/scenes/camera_rig.h"
-#include "content/scenes/garage_set.h"
+#include "content/scenes/garage/garage_scene.h"
 #include "content/world/gameplay_world.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -37,7 +37,7 @@ constexpr struct {
     Playing playing = Playing::kOnce;
     InPause in_pause = InPause::kHeld;
 } kSounds[] = {
-    {"coins_sound", "coins", 0.7},
+    {"coins_sound", "coins", 0.7, Playing::kOnce, InPause::kHeard},
     {"jobdone_sound", "job_done", 0.8},
     {"fuel_refill_audio", "fuel_refill", 0.7, Playing::kLooped},
     {"repair_audio", "repair", 0.7, Playing::kLooped},

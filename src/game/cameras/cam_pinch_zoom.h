@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void OnLateFrame() override;
 
+    void FollowKeys() const;
     void MoveTo(const Vec2& on_map) const;
 
     Handle<Camera> cam_;

@@ -1,6 +1,7 @@
 #include "game/cameras/cam_touch_garage.h"
 
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "game/cameras/camera_motion.h"
 #include "game/gameplay/main_gameplay.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double kTurnRate = 3;
 constexpr double kMoveRate = 10;
+constexpr double kKeyTurnSpeed = 80;  // degrees a second
 
 }  // namespace
 
@@ -22,6 +24,8 @@ void CamTouchGarage::OnLateFrame() {
         const CameraGesture gesture = ReadCameraGesture(true);
         x_ += (gesture.drag.x + gesture.stick.x) * xSpeed;
         y_ -= (gesture.drag.y + gesture.stick.y) * ySpeed;
+        x_ -= The<Input>().Axis("ViewX") * kKeyTurnSpeed * RealDeltaTime();
+        y_ += The<Input>().Axis("ViewY") * kKeyTurnSpeed * RealDeltaTime();
     }
     if (!target) return;
     y_ = ClampAngle(y_, yMinLimit, yMaxLimit);

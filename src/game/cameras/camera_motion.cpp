@@ -9,6 +9,7 @@ namespace fw {
 namespace {
 
 constexpr double kStandardFrameRate = 60;
+constexpr double kWideAspect = 16.0 / 9;
 constexpr double kHardBraking = 0.5;  // of the pedal's travel
 
 }  // namespace
@@ -31,6 +32,10 @@ CameraGesture ReadCameraGesture(bool fingers_count) {
         gesture.double_tap = touches[0].tap_count == 2;
     }
     return gesture;
+}
+
+double FieldOfViewFor(double wide_field_of_view, double aspect) {
+    return 2 * Degrees(std::atan(std::tan(Radians(wide_field_of_view / 2)) * std::max(1.0, kWideAspect / aspect)));
 }
 
 double ClampAngle(double angle, double min, double max) {

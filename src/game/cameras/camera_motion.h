@@ -19,6 +19,9 @@ CameraGesture ReadCameraGesture(bool fingers_count);
 // The share of the way to its goal that something covers in `seconds`, closing in at `rate`.
 inline double Ease(double rate, double seconds) { return 1 - std::exp(-rate * seconds); }
 
+// For a picture that was composed at 16:9. A narrower screen sees more above and below, rather than less to the sides.
+double FieldOfViewFor(double wide_field_of_view, double aspect);
+
 // Brings an angle into min..max by whole turns where it can, and to the nearer limit where it cannot.
 double ClampAngle(double angle, double min, double max);
 

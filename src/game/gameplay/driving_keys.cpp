@@ -73,8 +73,7 @@ void DrivingKeys::Read() {
 void DrivingKeys::ReadPauseKey() {
     if (!The<Input>().WasButtonPressed("Pause") || The<Input>().IsTyping()) return;
     if (MainGameplay::photomode) main_.PhotoMode(false);
-    main_.Pause(!MainGameplay::paused);
-    main_.pause_menu->SetPanel(PausePanelId::kMain);
+    MainGameplay::paused ? main_.pause_menu->Back() : main_.Pause(true);
 }
 
 void DrivingKeys::ReadTriggers(bool listening) {

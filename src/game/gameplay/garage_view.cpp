@@ -23,6 +23,7 @@ void GarageView::Enter(const Lighting& lighting) const {
     Switch(true);
     RenderSettings& render = The<RenderSettings>();
     render.ambient_sky = lighting.ambient;
+    render.glow = Level::GetDeviceRange() > 1;
     render.reflection_intensity = lighting.reflections;
     render.custom_reflection = The<Art>().Find<CubeMap>(Level::GetDeviceRange() > 1 ? "VehicleComponents/showroom_hd"
                                                                                     : "VehicleComponents/showroom");
@@ -32,6 +33,7 @@ void GarageView::Enter(const Lighting& lighting) const {
 void GarageView::Leave() const {
     Switch(false);
     RenderSettings& render = The<RenderSettings>();
+    render.glow = Level::GetDeviceRange() > 0;
     render.reflection_intensity = 1;
     render.custom_reflection = nullptr;
 }

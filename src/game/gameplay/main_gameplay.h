@@ -167,6 +167,7 @@ public:
     void Repair();
     void OilChange();
     void Sleep();
+    void RestDriver();
     void Eat();
 
     // main_gameplay_road.cpp
@@ -183,6 +184,8 @@ public:
 
     // main_gameplay_truck.cpp
     void ChangeVehicle();
+    // In place of the one that is on show.
+    void BuildShowroomTruck(int truck_id);
 
     // main_gameplay_pause.cpp
     void Pause(bool on);
@@ -223,7 +226,6 @@ private:
 
     // main_gameplay_truck.cpp
     void BuildDrivenTruck(int truck_id, const Pose& pose);
-    void BuildShowroomTruck(int truck_id);
     void SeatDriver();
     void FitMirrors();
     void Couple(Trailer& trailer);

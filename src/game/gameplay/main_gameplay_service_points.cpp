@@ -137,11 +137,15 @@ void MainGameplay::PointSleep() {
     Hold(*panels.Panel_Sleep_1);
 }
 
-void MainGameplay::Sleep() {
+void MainGameplay::RestDriver() {
     state_->fatigue = {};
+    hud.yawning->Owner().SetActive(false);
+}
+
+void MainGameplay::Sleep() {
+    RestDriver();
     weather_system->day_length = weather_system->night_length = kSleepingDayLength;
     panels.Panel_Sleep_1->Hide(true);
-    hud.yawning->Owner().SetActive(false);
     hud.sleeping_label->SetActive(true);
     StartRoutine(FadeIn(hud.black_transition, kSleepFade));
     BeginWait(&MainGameplay::EndSleep, nullptr);

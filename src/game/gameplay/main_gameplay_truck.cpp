@@ -14,7 +14,6 @@
 #include "game/gameplay/stored_game.h"
 #include "game/gameplay/third_person_player.h"
 #include "game/profile/level.h"
-#include "game/ui/pause_menu.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/sound_controller.h"
 #include "game/vehicle/trailer.h"
@@ -62,9 +61,12 @@ void MainGameplay::BuildDrivenTruck(int truck_id, const Pose& pose) {
 }
 
 void MainGameplay::BuildShowroomTruck(int truck_id) {
+    if (showroom_vehicle) {
+        showroom_vehicle->Owner().SetActive(false);
+        Destroy(showroom_vehicle->Owner());
+    }
     showroom_vehicle = MakeTruck(*this, truck_id, SpawnGarage->WorldPose(), VehicleMode::kShowroom);
     showroom_vehicle->Owner().name += " (Showroom)";
-    pause_menu->currVehicle = truck_id;
 }
 
 void MainGameplay::FitMirrors() {

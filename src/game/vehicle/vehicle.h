@@ -71,6 +71,7 @@ public:
     Handle<Object> ref_shadow, ref_trailer_attach, ref_company_name, ref_nameplate;
     Handle<Object> ref_driver, ref_driver_exitpos, ref_wipers;
 
+    std::string maker, model;
     int price = 0;        // euros
     int price_coins = 0;  // gold
     int hp = 500;
@@ -192,8 +193,9 @@ public:
     // kNoPart fits the stored set.
     void ChangeWheels(int wheels_id);
     void ChangePaint(int id);
-    // The base skin in the stored colour.
+    // The base skin, in the stored colour or in another.
     void ChangeColor();
+    void ChangeColor(const Color& color);
     // Sets `hp` and `torque`.
     void ChangeEngine(int id);
     void ChangeBlowoff();

@@ -116,7 +116,8 @@ void Vehicle::FitWheels(const std::string& path, const Places& pivots) {
 }
 
 void Vehicle::ChangePaint(int id) { WearPaint(id, kWhite); }
-void Vehicle::ChangeColor() { WearPaint(kBasePaint, Level::GetVehicleColor(veh_id)); }
+void Vehicle::ChangeColor() { ChangeColor(Level::GetVehicleColor(veh_id)); }
+void Vehicle::ChangeColor(const Color& color) { WearPaint(kBasePaint, color); }
 
 bool Vehicle::WearPaint(int paint, const Color& color) {
     if (!vehicle_initiated) return false;

@@ -133,6 +133,8 @@ void AddCameraAnchors(Object& truck, const TruckModel& model, const CabLines& li
 
 void SetDealerData(Vehicle& vehicle, const TruckModel& model) {
     vehicle.veh_id = model.id;
+    vehicle.maker = model.family.Maker();
+    vehicle.model = model.family.Model();
     vehicle.price = model.dealer.price;
     vehicle.price_coins = model.dealer.gold;
     vehicle.hp = model.dealer.power;

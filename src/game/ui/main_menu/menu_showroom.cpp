@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/cameras/camera_motion.h"
 #include "game/profile/level.h"
 #include "game/ui/main_menu/unscaled_time_particle.h"
 #include "game/vehicle/vehicle.h"
@@ -20,14 +21,8 @@ namespace {
 constexpr double kExposureTime = 0.1;  // seconds for which the camera runs
 constexpr int kHighDeviceClass = 2;
 constexpr double kFieldOfView = 27;  // on a screen of 16:9 or wider
-constexpr double kWideAspect = 16.0 / 9;
 // Up to this height the picture is taken at twice the size, which smooths its edges.
 constexpr int kTallestDoubled = 1200;
-
-// A narrower screen sees more sky and road rather than less truck.
-double FieldOfViewFor(double aspect) {
-    return 2 * Degrees(std::atan(std::tan(Radians(kFieldOfView / 2)) * std::max(1.0, kWideAspect / aspect)));
-}
 
 }  // namespace
 
@@ -108,7 +103,7 @@ void MenuShowroom::RefreshTruckImage() {
     if (std::exchange(pictured_for_, screen.size) != screen.size) {
         const Vec2i size = screen.size * (screen.size.y <= kTallestDoubled ? 2 : 1);
         truck_image_->texture = truck_camera_->target = std::make_shared<RenderTexture>(size.x, size.y);
-        truck_camera_->field_of_view = FieldOfViewFor(screen.Aspect());
+        truck_camera_->field_of_view = FieldOfViewFor(kFieldOfView, screen.Aspect());
     }
     truck_camera_->Owner().SetActive(true);
     camera_off_at_ = Now() + kExposureTime;

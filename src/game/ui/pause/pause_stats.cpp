@@ -1,0 +1,59 @@
+#include "game/ui/pause/pause_stats.h"
+
+#include "engine/core/number_format.h"
+#include "engine/ui/label.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/slider.h"
+#include "game/gameplay/bind_by_name.h"
+#include "game/gameplay/career_rules.h"
+#include "game/profile/level.h"
+
+namespace fw {
+namespace {
+
+constexpr int kNoon = 12;
+
+// The clock moves in hundredths of an hour.
+int MinutesPast(double hour) { return static_cast<int>((hour - std::floor(hour)) * 100) * 60 / 100; }
+
+std::string Counter(int value) { return value == 0 ? "0000" : FormatNumber(value, "n0"); }
+
+std::string LevelName(std::int64_t level) { return fmt::format("{} {}", Localize("Level"), level); }
+
+}  // namespace
+
+std::string Clock24(double hour) { return fmt::format("{}:{:02}", static_cast<int>(hour), MinutesPast(hour)); }
+
+std::string AmPmClock(double hour) {
+    const int on_dial = static_cast<int>(hour) % kNoon;
+    return fmt::format("{}:{:02} {}", on_dial == 0 ? kNoon : on_dial, MinutesPast(hour), hour < kNoon ? "AM" : "PM");
+}
+
+PauseStats::PauseStats(const Object& panels) {
+    FW_BIND(panels, val_money);
+    FW_BIND(panels, val_xp);
+    FW_BIND(panels, val_coins);
+    FW_BIND(panels, val_time);
+    FW_BIND(panels, progress_tottime);
+    FW_BIND(panels, progress_distance);
+    FW_BIND(panels, progress_jobsdone);
+    FW_BIND(panels, progress_curr_level);
+    FW_BIND(panels, progress_next_level);
+    FW_BIND(panels, progress_slider);
+}
+
+void PauseStats::Show(double hour) const {
+    val_money->SetText(Counter(Level::GetMoney()));
+    val_xp->SetText(Counter(Level::GetTotalXP()));
+    val_coins->SetText(Counter(Level::GetGold()));
+    val_time->SetText(CurrentLanguage() == "English" ? AmPmClock(hour) : Clock24(hour));
+
+    progress_tottime->SetText(fmt::format("{} MIN", Level::GetTotalTime() / 60));
+    progress_distance->SetText(FormatNumber(Level::GetTotalDistance(), "n0") + " Miles");
+    progress_jobsdone->SetText(std::to_string(Level::GetTotalJobsDone()));
+    progress_curr_level->SetText(LevelName(Level::GetLevel()));
+    progress_next_level->SetText(LevelName(std::int64_t{Level::GetLevel()} + 1));
+    progress_slider->SetValue(LevelProgress(Level::GetLevel(), Level::GetTotalXP()));
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/handle.h"
+
+namespace fw {
+
+class Object;
+namespace ui {
+class Label;
+class TextInput;
+class Widget;
+}  // namespace ui
+
+// Asks for a line of text. It takes real keys, and has keys of its own for a controller.
+class ScreenKeyboard {
+public:
+    struct Request {
+        std::string title;  // a text's key
+        std::string text;
+        std::size_t max_characters = 0;
+        std::function<void(const std::string&)> on_change, on_done;
+    };
+
+    explicit ScreenKeyboard(Object& dialog);
+    ScreenKeyboard(const ScreenKeyboard&) = delete;
+    ScreenKeyboard& operator=(const ScreenKeyboard&) = delete;
+
+    void Open(Request request);
+    // Without calling `on_done`.
+    void Close();
+    bool IsOpen() const;
+
+private:
+    void Append(const std::string& characters) const;
+    void Erase() const;
+    void Finish();
+
+    Request request_;
+    Handle<Object> dialog_;
+    Handle<ui::TextInput> input_;
+    Handle<ui::Label> title_;
+    Handle<ui::Widget> opened_from_;
+};
+
+}  // namespace fw
