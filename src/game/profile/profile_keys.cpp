@@ -23,8 +23,10 @@ constexpr std::string_view kKeys =
 
 }  // namespace
 
+std::vector<std::string_view> ProfileKeys() { return Split(kKeys, ' '); }
+
 bool IsProfileKey(std::string_view key) {
-    return std::ranges::count(Split(kKeys, ' '), key.substr(0, key.find_last_not_of("-0123456789") + 1)) > 0;
+    return std::ranges::count(ProfileKeys(), key.substr(0, key.find_last_not_of("-0123456789") + 1)) > 0;
 }
 
 }  // namespace fw
