@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/characters/characters.h"
 #include "content/scenery/scenery.h"
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/gameplay_scene.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterScenery();
     RegisterWorld();
     RegisterVehicleComponents();
+    RegisterCharacters();
     RegisterMapMarks();
     RegisterTitleScene();
     RegisterMainMenuScene();

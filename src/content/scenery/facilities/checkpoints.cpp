@@ -1,4 +1,6 @@
 // Where the authorities weigh, check, charge and photograph.
+#include "content/characters/figure.h"
+#include "content/characters/stances.h"
 #include "content/scenery/facilities/facilities.h"
 #include "content/scenery/facilities/fittings.h"
 #include "content/scenery/markers.h"
@@ -59,15 +61,14 @@ void AddPatrolCar(Model& model, const Vec3& foot) {
 
 // In a yellow vest, holding up a stop paddle towards -z.
 void AddOfficer(Model& model, const Vec3& foot) {
-    const Color uniform = Color::Hex(0x1c2844);
-    const auto placed = model.At(foot);
-    Plain(model, uniform).Mirrored([&] { model.Cone({0.13, 0, 0}, {0.1, 0.95, 0}, 0.08, 0.11, 5, kNoCaps); });
-    model.Cylinder({0.24, 1.45, 0}, {0.3, 0.88, 0}, 0.055, 5)
-        .Tube({{-0.22, 1.42, 0}, {-0.48, 1.38, -0.1}, {-0.6, 1.7, -0.15}}, 0.055, 5);
-    model.Cone(kUp * 1.73, kUp * 1.83, 0.11, 0.15, 8);
-    Luminous(model, Tile::kPlain, Color::Hex(0xd8f028), 0.5).BevelledBox(kUp * 1.22, {0.44, 0.6, 0.26}, 0.07);
-    Plain(model, Color::Hex(0xe0ac88)).Sphere(kUp * 1.65, 0.115, 6);
-    Luminous(model, Tile::kPlain, palette::kSignRed).Cylinder({-0.62, 1.88, -0.16}, {-0.62, 1.88, -0.14}, 0.16, 8);
+    const auto placed = model.At(foot, 180);
+    const Stance halting = Halting();
+    const std::size_t first = model.VertexCount();
+    AppendStillFigure(model, "officer", halting);
+    model.Edit(first, [plain = UvOf(Tile::kPlain).At({0.5, 0.5})](Vertex& vertex) { vertex.uv = plain; });
+    const Vec3 wrist = halting.hands[kRightSide].at, paddle = wrist + Vec3{0, 0.36, 0.05};
+    Plain(model, palette::kOffWhite).Cylinder(wrist, paddle, 0.015, 4).Cylinder(paddle, paddle + kForward * 0.02, 0.15);
+    Luminous(model, Tile::kPlain, palette::kSignRed).Disc(paddle + kForward * 0.025, kForward, 0.11);
 }
 
 void AddPoliceCheck(Model& model) {

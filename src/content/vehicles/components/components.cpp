@@ -13,7 +13,7 @@ void RegisterVehicleComponents() {
     components::RegisterEffects();
     components::RegisterWipers();
     components::RegisterAccessories();
-    components::RegisterDoorAndDriver();
+    components::RegisterDoor();
 }
 
 namespace components {

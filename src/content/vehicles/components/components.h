@@ -22,7 +22,7 @@ void RegisterCabInstruments();
 void RegisterEffects();
 void RegisterWipers();
 void RegisterAccessories();
-void RegisterDoorAndDriver();
+void RegisterDoor();
 
 void Register(std::string_view name, Prefab prefab);
 

@@ -97,7 +97,8 @@ void AddPlaces(Vehicle& vehicle, const TruckModel& model, const CabLines& lines)
     vehicle.ref_shadow = &truck.AddChild("ref_shadow", {0, 0, (nose + model.Tail()) / 2});
     vehicle.ref_shadow->SetLocalScale({2 * size.half_width, 1, nose - model.Tail()});
     vehicle.ref_driver = &truck.AddChild("ref_driver", lines.Hips());
-    vehicle.ref_driver_exitpos = &truck.AddChild("ref_driver_exitpos", {-size.half_width - 0.8, 0, lines.Hips().z});
+    vehicle.ref_driver_exitpos =
+        &truck.AddChild("ref_driver_exitpos", {-size.half_width - 0.8, 0, lines.Hips().z - 0.4});
 
     const Vec3 mirror = lines.Mirror(false).position - kForward * 0.1;
     vehicle.ref_RearCam_L = &truck.AddChild("ref_RearCam_L", mirror * Vec3{-1, 1, 1}, Euler(4, 183, 0));

@@ -26,24 +26,8 @@ void BuildDoorAnimator(Object& root) {
     animator.AddTransition({.from = "door_close", .to = "door_open", .when = "opened"});
 }
 
-// PENDING: the figure itself. The truck relies on these states and bools.
-void BuildDriver(Object& root) {
-    auto& animator = root.Add<Animator>();
-    animator.AddState({.name = "drive", .loop = true});
-    animator.AddState({.name = "exit"});
-    animator.AddState({.name = "outside", .loop = true});
-    animator.AddState({.name = "enter"});
-    animator.AddTransition({.from = "drive", .to = "exit", .when = "exit"});
-    animator.AddTransition({.from = "exit", .to = "outside", .at_end = true});
-    animator.AddTransition({.from = "outside", .to = "enter", .when = "enter"});
-    animator.AddTransition({.from = "enter", .to = "drive", .at_end = true});
-}
-
 }  // namespace
 
-void RegisterDoorAndDriver() {
-    The<Art>().RegisterObject("Animations/door_l", BuildDoorAnimator);
-    Register("driver0", BuildDriver);
-}
+void RegisterDoor() { The<Art>().RegisterObject("Animations/door_l", BuildDoorAnimator); }
 
 }  // namespace fw::components
