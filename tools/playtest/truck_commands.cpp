@@ -1,6 +1,7 @@
 // What the driven truck is doing.
 #include "game/gameplay/main_gameplay.h"
 #include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
 #include "playtest/commands.h"
 
@@ -16,21 +17,31 @@ Check OfTruck(Examine examine) {
     };
 }
 
-Check CompareReading(Words& words, const char* unit, double (*read)(const VehicleController&)) {
+Check CompareReading(Words& words, const char* unit, double (*read)(const Vehicle&)) {
     const std::string op = words.Take();
     const double bound = words.TakeNumber();
     return OfTruck([=](const Vehicle& truck) {
-        const double value = read(*truck.vehicleController);
+        const double value = read(truck);
         return Finding{Compare(value, op, bound), fmt::format("{:.2f} {}", value, unit)};
     });
 }
 
 const Condition kSpeed("speed", [](Player&, Words& words) {
-    return CompareReading(words, "km/h", [](const VehicleController& truck) { return truck.vehicleSpeed_Km; });
+    return CompareReading(words, "km/h", [](const Vehicle& truck) { return truck.vehicleController->vehicleSpeed_Km; });
 });
 
 const Condition kSteering("steering", [](Player&, Words& words) {
-    return CompareReading(words, "of full lock", [](const VehicleController& truck) { return truck.steering; });
+    return CompareReading(words, "of full lock",
+                          [](const Vehicle& truck) { return truck.vehicleController->steering; });
+});
+
+const Condition kDamage("damage", [](Player&, Words& words) {
+    return CompareReading(words, "points", [](const Vehicle& truck) {
+        double damage = truck.damage;
+        if (truck.trailer)
+            for (const Trailer* towed : truck.trailer->Train()) damage += towed->damage;
+        return damage;
+    });
 });
 
 const Condition kCoupled("coupled", [](Player&, Words&) {

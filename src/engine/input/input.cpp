@@ -8,7 +8,6 @@ namespace {
 constexpr double kPinchPixelsPerNotch = 40;
 constexpr double kDoubleTapSeconds = 0.3;
 constexpr double kDoubleTapPixels = 40;
-constexpr double kStickDeadZone = 0.15;
 
 bool IsControllerButton(std::string_view key) { return key.starts_with("Pad "); }
 

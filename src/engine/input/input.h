@@ -64,6 +64,7 @@ enum class InputDevice { kKeyboardAndMouse, kTouchScreen, kController };
 class Input : public Service {
 public:
     static constexpr int kMouseFinger = 0;
+    static constexpr double kStickDeadZone = 0.15;
 
     Input();
 

@@ -111,6 +111,10 @@ public:
     bool IsNight() const;
     bool IsRaining() const;
 
+    // main_gameplay_start.cpp
+    // The cover has begun to lift.
+    bool HasStarted() const;
+
     // main_gameplay_hud.cpp
     // Closes every panel that waits for the player, and lets the truck go.
     void HidePoints();

@@ -162,6 +162,8 @@ void MainGameplay::Init2() {
     go = global_go = true;
 }
 
+bool MainGameplay::HasStarted() const { return state_->doneOnce; }
+
 void MainGameplay::DelayedStart() {
     state_->doneOnce = true;
     The<Audio>().paused = false;

@@ -66,12 +66,17 @@ DriverInput VehicleController::GetInput() {
     return driver;
 }
 
+double VehicleController::SteeringReach() const {
+    if (driving_mode_ == DrivingMode::OnScreenWheel) return kWheelGain;
+    return (1 - vehicleSpeed / kTiltFadesOutAt) * tilt_sensitivity_;
+}
+
 double VehicleController::ReadSteering() const {
     const MainGameplay* main = vehicle_ ? vehicle_->main.get() : nullptr;
     if (!main) return steer;
     if ((driving_mode_ == DrivingMode::Tilt || IsRealMode()) && main->truck.get() == vehicle_.get())
-        return (1 - vehicleSpeed / kTiltFadesOutAt) * The<Input>().Tilt().x * tilt_sensitivity_;
-    if (driving_mode_ == DrivingMode::OnScreenWheel) return main->canvas_swheel->XAxis() * kWheelGain;
+        return The<Input>().Tilt().x * SteeringReach();
+    if (driving_mode_ == DrivingMode::OnScreenWheel) return main->canvas_swheel->XAxis() * SteeringReach();
     if (!main->steer_left && !main->steer_right && Level::GetControllerConnected())
         return The<Input>().Axis("Horizontal") * kStickGain;
     return steer;

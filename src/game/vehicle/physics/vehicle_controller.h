@@ -32,6 +32,8 @@ public:
     void GearN() { RequestGear(kGearNeutral); }
     void ManualUp();
     void ManualDown();
+    // The share of full lock that a whole tilt, or a whole turn of the wheel on the screen, asks for.
+    double SteeringReach() const;
 
 private:
     void OnCreate() override;

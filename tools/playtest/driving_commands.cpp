@@ -1,0 +1,78 @@
+// Getting the truck somewhere.
+#include "autopilot/autopilot.h"
+#include "autopilot/placing.h"
+#include "engine/store/store.h"
+#include "game/gameplay/fatigue.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/profile/job.h"
+#include "game/vehicle/vehicle.h"
+#include "playtest/commands.h"
+
+namespace fw::playtest {
+namespace {
+
+constexpr double kRunUp = 30;         // metres
+constexpr double kLongestStart = 10;  // seconds
+constexpr double kSettling = 1;
+constexpr int kTutorialDone = 3;
+constexpr JobTerms kHaul{.cargo = kCargoElectronics, .distance = 500, .reward = 5000};
+
+// Once its engine has been started.
+MainGameplay& RunningGame(Player& player) {
+    const auto runs = [] { return MainGameplay::global_go && MainGameplay::Find()->HasStarted(); };
+    if (!player.WaitUntil(runs, kLongestStart)) throw Error("no game is running");
+    return *MainGameplay::Find();
+}
+
+CityId TakeCity(Words& words) {
+    const std::string name = words.Take();
+    for (CityId city = 0; city < kCityCount; ++city)
+        if (CityName(city) == name) return city;
+    throw Error("there is no city \"{}\"", name);
+}
+
+// A saved game without a place goes on from the start of its city.
+const Command kCareer("career", [](Player& player, Words& words) {
+    const CityId city = TakeCity(words);
+    player.WithStore([city](Store& store) {
+        store.Set("map", std::to_string(city));
+        for (const char* flag : {"savedonce", "updatesync", "drivingpopup"}) store.Set(flag, 1);
+        store.Set("tutorial", kTutorialDone);
+        store.Set("fatigue_seconds", Fatigue::kRested);
+    });
+});
+
+const Command kPlace("place", [](Player& player, Words& words) {
+    MainGameplay& main = RunningGame(player);
+    const auto run_frame = [&] { player.RunFrame(); };
+    if (words.NextIsNumber()) {
+        const Vec2 on_map{words.TakeNumber(), words.TakeNumber()};
+        PlaceOnGround(main, on_map, words.TakeNumber(), run_frame);
+    } else {
+        const Goal goal = FindGoal(main, words.Take());
+        PlaceBefore(main, goal.point, words.AtEnd() ? kRunUp : words.TakeNumber(), run_frame);
+    }
+    player.Wait(kSettling);
+});
+
+const Command kDrive("drive", [](Player& player, Words& words) {
+    MainGameplay& main = RunningGame(player);
+    Goal goal = FindGoal(main, words.Take());
+    if (!words.AtEnd()) goal.reckless_speed = words.TakeNumber();
+    const Autopilot& pilot = Autopilot::Engage(main, goal);
+    while (!pilot.HasArrived()) player.RunFrame();
+});
+
+const Command kHaulTo("haul", [](Player& player, Words& words) {
+    MainGameplay& main = RunningGame(player);
+    if (main.current_job) throw Error("a job is under way");
+    JobTerms terms = kHaul;
+    terms.dest_city = TakeCity(words);
+    terms.dest_company = static_cast<int>(words.TakeNumber());
+    if (!words.AtEnd()) terms.cargo = static_cast<int>(words.TakeNumber());
+    main.StartJobOnTheRoad(terms, main.truck->Owner().Rotation());
+    player.Wait(kSettling);
+});
+
+}  // namespace
+}  // namespace fw::playtest
