@@ -3,6 +3,7 @@
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/garage/garage_scene.h"
 #include "content/world/gameplay_world.h"
+#include "content/world/ground_materials.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/art.h"
@@ -18,6 +19,7 @@
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
+#include "game/vehicle/planar_realtime_reflection.h"
 #include "game/vehicle/vehicle_realtime_reflection.h"
 #include "game/vehicle/vehicle_resources.h"
 
@@ -58,6 +60,12 @@ void AddSounds(Object& holder) {
     }
 }
 
+void AddReflections() {
+    Object& reflections = NewObject("Reflections");
+    reflections.Add<VehicleRealtimeReflection>();
+    reflections.Add<PlanarRealtimeReflection>(LoadGroundMaterials().paving);
+}
+
 Object& AddHud() {
     Object& interface = NewObject("Interface");
     auto& input = interface.Add<InputController>();
@@ -83,7 +91,7 @@ void BuildGameplay(Scene&) {
     AddFerryLandings();
     AddFlatMap();
     NewObject("Weather").Add<WeatherSystem>();
-    NewObject("Reflections").Add<VehicleRealtimeReflection>();
+    AddReflections();
     BuildMainCamera();
     BuildMinimap();
 

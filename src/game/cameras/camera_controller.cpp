@@ -81,6 +81,11 @@ void CameraController::UpdateTargets() {
     Enter(ModeOrExterior(curr_cam));
 }
 
+void CameraController::SwitchVehicle(VehicleCameras& anchors) {
+    veh_cameras = anchors;
+    UpdateTargets();
+}
+
 void CameraController::NextCamera() {
     Enter(ModeOrExterior(curr_cam + 1));
     Level::SetGameCamera(curr_cam);
@@ -154,7 +159,7 @@ void CameraController::RescueRefresh() {
     cam_exterior->Snap();
     cam_front->Snap();
     cam_topdown->RescueRefresh();
-    if (curr_cam == kCameraDrop) Enter(kCameraDrop);
+    if (curr_cam == kCameraDrop) DropCamera();
 }
 
 void CameraController::Shake() {

@@ -43,10 +43,17 @@ public:
 
     // Points every script at `veh_cameras` and enters the current mode afresh.
     void UpdateTargets();
+    // The same, for another truck.
+    void SwitchVehicle(VehicleCameras& anchors);
     // Steps to the next mode and stores it.
     void NextCamera();
     void Enter(CameraMode mode);
     void ExteriorCamera() { Enter(kCameraExterior); }
+    void InteriorCamera() { Enter(kCameraInterior); }
+    void FixedTopCamera() { Enter(kCameraFixedTop); }
+    void TopDownCamera() { Enter(kCameraTopDown); }
+    void ExteriorFrontCamera() { Enter(kCameraFront); }
+    void DropCamera() { Enter(kCameraDrop); }
     void ZoomTrailer(bool zoom_out);
     // The exterior orbit follows the driver on foot.
     void HumanCamera(Object& driver);

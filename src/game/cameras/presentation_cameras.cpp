@@ -19,6 +19,8 @@ void Travel(Object& camera, const Vec3& velocity) { camera.SetPosition(camera.Po
 
 }  // namespace
 
+Quat AccelerometerCam::RestingRotation() { return Euler(kRestingPitch, kRestingYaw, 0); }
+
 void AccelerometerCam::OnStart() { SetEnabled(Level::GetDeviceRange() >= 2); }
 
 void AccelerometerCam::OnLateFrame() {

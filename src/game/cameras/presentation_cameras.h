@@ -7,6 +7,11 @@ namespace fw {
 
 // Sways about a resting view as the device is tilted, from device class 2 up.
 class AccelerometerCam final : public Component {
+public:
+    // In its parent's space.
+    static Quat RestingRotation();
+
+private:
     void OnStart() override;
     void OnLateFrame() override;
 };

@@ -55,8 +55,7 @@ void MainGameplay::BuildDrivenTruck(int truck_id, const Pose& pose) {
     FitMirrors();
     SeatDriver();
     main_camera->main = this;
-    main_camera->veh_cameras = truck->Owner().Require<VehicleCameras>();
-    main_camera->UpdateTargets();
+    main_camera->SwitchVehicle(truck->Owner().Require<VehicleCameras>());
     SwitchUIMirrors(true);
 }
 

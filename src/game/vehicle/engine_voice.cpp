@@ -14,8 +14,8 @@ constexpr double kOnLoadShareWhenCoasting = 0.2;
 constexpr double kOffLoadVolume = 0.6;
 constexpr double kOffLoadVolumeAtIdle = 0.22;
 
-constexpr double kWhineVolume = 0.06;
-constexpr double kWhineVolumeInReverse = 0.4;
+constexpr double kWhineVolume = 0.5;
+constexpr double kWhineVolumeInReverse = 2.5;
 constexpr double kWhineLostWhenCoasting = 0.25;
 constexpr double kWhinePitchPerShaftSpeed = 0.015;
 

@@ -1,7 +1,7 @@
 #include "game/vehicle/planar_realtime_reflection.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 
@@ -10,18 +10,24 @@ namespace {
 
 constexpr double kSheenInRain = 0.15;
 constexpr double kSheenAtNight = 0.05;
+constexpr double kSheenPerSecond = 0.01;
 
 double RoadSheen(const MainGameplay& main) {
-    if (Level::GetDeviceRange() < 2) return 0;
     return main.IsRaining() ? kSheenInRain : main.IsNight() ? kSheenAtNight : 0;
 }
 
 }  // namespace
 
-void PlanarRealtimeReflection::Initiate(const MainGameplay& main) const {
-    for (const MeshRenderer* road : reflective_meshes)
-        for (const auto& material : road->materials)
-            if (material->gets_wet) material->sheen = RoadSheen(main);
+void PlanarRealtimeReflection::OnStart() { Initiate(); }
+
+void PlanarRealtimeReflection::Initiate() {
+    main_ = MainGameplay::Find();
+    SetEnabled(main_ && Level::GetDeviceRange() >= 2);
+    paving_->sheen = IsEnabled() ? RoadSheen(*main_) : 0;
+}
+
+void PlanarRealtimeReflection::OnFrame() {
+    paving_->sheen = MoveTowards(paving_->sheen, RoadSheen(*main_), kSheenPerSecond * DeltaTime());
 }
 
 }  // namespace fw

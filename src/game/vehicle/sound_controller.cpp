@@ -20,10 +20,10 @@ constexpr double kFullVolumeWithin = 10;  // metres: as far as the chase camera 
 constexpr double kEngineShareInCab = 0.5;
 constexpr double kAudible = 0.01;
 
-constexpr double kStarterVolume = 0.4;
-constexpr double kShiftVolume = 0.35;
+constexpr double kStarterVolume = 1;
+constexpr double kShiftVolume = 1;
 constexpr double kAbsVolume = 0.2;
-constexpr double kBrakeVolume = 0.08;
+constexpr double kBrakeVolume = 0.2;
 constexpr double kBrakePerSpeed = 0.1;  // these are volumes for each m/s
 constexpr double kWindPerSpeed = 0.006;
 constexpr double kSkidPerSlip = 0.00875;

@@ -33,7 +33,8 @@ void Vehicle::OnLateFrame() {
     WearOil();
     CountDistance();
     HissWhenStopped();
-    HoldSpeed();
+    HoldCruiseSpeed();
+    HoldTopSpeed();
     HoldEngineBrake();
     RunSmokeAndDust();
     windscreen_->SetRaining(main && main->IsRaining());

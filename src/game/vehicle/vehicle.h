@@ -103,6 +103,8 @@ public:
     void EngineBrake(bool on);
     void Handbrake();
     void WashVehicle(bool on);
+    // Stops it dead, and holds it for a second.
+    void StopMe();
 
     bool engine_on = true;
     bool cruiseControl = false;
@@ -148,6 +150,8 @@ public:
     void SetCabView(bool inside);
     void WiperSwitch();
     void DoorOpenClose(bool open);
+    // Without a sound, and `delay` seconds from now. 1 opens, -1 closes.
+    Routine DoorOpenDirection(int dir, double delay);
     void ExitDriver();
     void EnterDriver();
 
@@ -199,6 +203,11 @@ public:
     // Sets `hp` and `torque`.
     void ChangeEngine(int id);
     void ChangeBlowoff();
+    // The dealer's surcharges for more rear axles.
+    void IncreasePriceForTwoAxles() { price += 40000; }
+    void IncreasePriceForThreeAxles() { price += 60000; }
+    void IncreaseCoinPriceForTwoAxles() { price_coins += 20 * (price_coins / 100); }
+    void IncreaseCoinPriceForThreeAxles() { price_coins += 40 * (price_coins / 100); }
 
     // ---- Another player's truck: vehicle_remote.cpp ----
     // Starts the next glide. The velocity is in m/s.
@@ -234,7 +243,8 @@ private:
     void BurnFuel();
     void WearOil();
     void CountDistance();
-    void HoldSpeed();
+    void HoldCruiseSpeed();
+    void HoldTopSpeed();
     void HoldEngineBrake();
     Routine StandStill();
     // vehicle_lights.cpp
@@ -273,6 +283,7 @@ private:
     // vehicle_remote.cpp
     void BecomeRemote();
     void GlideOn();
+    void SpinWheels(double degrees) const;
     void Report(int VehicleReport::*field, int value) const;
     void AnnounceOwnTuning() const;
 

@@ -16,6 +16,11 @@ void Vehicle::DoorOpenClose(bool open) {
     Restart(open ? sounds_.door_open : sounds_.door_close);
 }
 
+Routine Vehicle::DoorOpenDirection(int dir, double delay) {
+    co_await Seconds(delay);
+    door_direction_ = dir;
+}
+
 void Vehicle::WatchDoor() {
     if (door_direction_ == 0 || !door_animator_) return;
     const bool opening = door_direction_ > 0;

@@ -19,11 +19,12 @@ constexpr double kSecondsPerFuelUnit = 3;
 constexpr double kSecondsPerOilStep = 20;
 constexpr double kOilStep = 0.01;
 constexpr double kGameKmPerMetre = 0.0048;
-constexpr double kCruiseFromSpeed = 10;  // as displayed
+constexpr double kCruiseFromSpeed = 10;    // as displayed
+constexpr double kCruiseGivesUpBelow = 1;  // m/s
 constexpr double kSecondsPerSpeedCheck = 0.1;
 constexpr double kEngineBrakeFromKmh = 40;
 constexpr double kEngineBrakeStrength = 0.1;
-constexpr double kWashHoldSeconds = 1;
+constexpr double kStandStillSeconds = 1;
 
 // True at most once in `period` seconds.
 bool IsDue(double& last_time, double period) {
@@ -65,8 +66,14 @@ void Vehicle::CountDistance() {
     distance_in_game_km = distance * kGameKmPerMetre;
 }
 
-void Vehicle::HoldSpeed() {
-    if (cruiseControl && !MainGameplay::paused) SetSpeed(*rigidbody, cruise_speed_);
+void Vehicle::HoldCruiseSpeed() {
+    if (!cruiseControl || MainGameplay::paused) return;
+    // A truck that was just set down is only sinking on its springs, and would be driven into the road at speed.
+    if (drivetrain->velo < kCruiseGivesUpBelow) return CruiseControl(false);
+    SetSpeed(*rigidbody, cruise_speed_);
+}
+
+void Vehicle::HoldTopSpeed() {
     if (!IsDue(last_update_limit_speed_, kSecondsPerSpeedCheck)) return;
     const std::optional<double> limit = TopSpeed(veh_id);
     if (limit && vehicleController->vehicleSpeed_Km > *limit) SetSpeed(*rigidbody, *limit / kKmhPerMps);
@@ -124,16 +131,18 @@ void Vehicle::WashVehicle(bool on) {
     if (on) {
         carwash_->Init();
         CruiseControl(false);
-        StartRoutine(StandStill());
+        StopMe();
         PlaceRig(Owner(), {AtHeight(OnMap(carwash_->Owner().Position()), Owner().Position().y), Owner().Rotation()});
     }
     if (main) main->HideMainPanels(!on);
 }
 
+void Vehicle::StopMe() { StartRoutine(StandStill()); }
+
 Routine Vehicle::StandStill() {
     rigidbody->SetKinematic(true);
     vehicleController->gas = 0;
-    co_await Seconds(kWashHoldSeconds);
+    co_await Seconds(kStandStillSeconds);
     rigidbody->SetKinematic(false);
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr Vec3 kNamePlace{0, 5, 0};
 constexpr double kNameShownWithin = 200;  // metres
 constexpr double kWheelsSpinWithin = 50;
-constexpr double kSpinPerKmh = 5;  // degrees a frame
+constexpr double kSpinPerKmh = 300;  // degrees a second
 
 }  // namespace
 
@@ -59,14 +59,16 @@ void Vehicle::GlideOn() {
     floating_name_->SetText(username);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
-    if (away >= kWheelsSpinWithin || glide_.speed_kmh <= 0) return;
-    const double spin = glide_.speed_kmh * kSpinPerKmh;
-    SpinPivots(ref_wheel_pivots_f, spin);
-    SpinPivots(ref_wheel_pivots_r, spin);
+    if (away < kWheelsSpinWithin && glide_.speed_kmh > 0) SpinWheels(glide_.speed_kmh * kSpinPerKmh * DeltaTime());
+}
+
+void Vehicle::SpinWheels(double degrees) const {
+    SpinPivots(ref_wheel_pivots_f, degrees);
+    SpinPivots(ref_wheel_pivots_r, degrees);
     if (!trailer) return;
     for (const Trailer* towed : trailer->Train()) {
-        SpinPivots(towed->ref_wheel_pivots_f, spin);
-        SpinPivots(towed->ref_wheel_pivots_r, spin);
+        SpinPivots(towed->ref_wheel_pivots_f, degrees);
+        SpinPivots(towed->ref_wheel_pivots_r, degrees);
     }
 }
 

@@ -22,6 +22,12 @@ constexpr int kBasePaint = 0;
 constexpr int kStockWheels = 0;
 constexpr double kShowroomSteering = 22;  // degrees
 
+// Dyed paint mirrors the world in a paler shade of itself.
+Color SheenOf(const Color& paint) {
+    constexpr double kPaler = 0.2;
+    return {Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
+}
+
 void ShowOnly(const Vehicle::Places& slots, int id) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) slots[slot]->SetActive(slot == id);
 }
@@ -129,6 +135,7 @@ bool Vehicle::WearPaint(int paint, const Color& color) {
     const auto coat = MakeMaterial(*skin);
     coat->color = paint == kBasePaint ? color : kWhite;
     if (IsBasicDevice() && !showroom) coat->shader = Shader::kLit;
+    if (paint == kBasePaint && IsDriven() && !IsBasicDevice()) coat->reflection_color = SheenOf(color);
     for (MeshRenderer* panel : body_renderers_) panel->SetMaterial(coat);
     painted_ = true;
     return true;

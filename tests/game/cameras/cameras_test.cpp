@@ -21,8 +21,7 @@ namespace {
 class Cameras : public testing::Test {
 protected:
     void SetUp() override {
-        switcher.veh_cameras = truck.Owner().Require<VehicleCameras>();
-        switcher.UpdateTargets();
+        switcher.SwitchVehicle(truck.Owner().Require<VehicleCameras>());
         park.Run(2);
     }
 

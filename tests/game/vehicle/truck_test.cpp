@@ -12,6 +12,7 @@
 #include "game/profile/level.h"
 #include "game/surfaces.h"
 #include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/skidmarks.h"
 #include "game/vehicle/truck_rules.h"
@@ -81,6 +82,15 @@ TEST_F(Truck, CruiseControlHoldsTheSpeedUntilAnyBrakeIsUsed) {
         EXPECT_FALSE(truck.cruiseControl);
         brake(false);
     }
+}
+
+TEST_F(Truck, CruiseControlLetsGoOfATruckThatIsSetDownElsewhere) {
+    RollAt(90);
+    truck.CruiseControl(true);
+    PlaceRig(truck.Owner(), {{50, 0.3, 0}});
+    park.Run(0.1);
+    EXPECT_FALSE(truck.cruiseControl);
+    EXPECT_LT(Kmh(), 5);
 }
 
 TEST_F(Truck, ACrashCountsOnceByItsSpeedAndItsVictim) {

@@ -12,6 +12,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/weather/weather_system.h"
+#include "game/cameras/presentation_cameras.h"
 
 namespace fw {
 namespace {
@@ -108,6 +109,16 @@ void AddSky(Object& stage) {
     settings.shadow_distance = kShadowDistance;
 }
 
+// It sways about its resting angles, so the mount turns those into the view of the truck.
+void AddCamera(Object& stage) {
+    const Quat resting = AccelerometerCam::RestingRotation();
+    Object& mount = stage.AddChild("camera_mount", kEye, LookRotation(kLookedAt - kEye) * glm::inverse(resting));
+    auto& camera = mount.AddChild("TruckCamera", {}, resting).Add<Camera>();
+    camera.near_clip = 1;
+    camera.far_clip = kFieldSize;
+    camera.Owner().Add<AccelerometerCam>();
+}
+
 }  // namespace
 
 void BuildMenuStage() {
@@ -121,9 +132,7 @@ void BuildMenuStage() {
     stage.AddChild("display_truck");
     stage.AddChild("multiplayer_truck_choose_spawn");
 
-    auto& camera = stage.AddChild("TruckCamera", kEye, LookRotation(kLookedAt - kEye)).Add<Camera>();
-    camera.near_clip = 1;
-    camera.far_clip = kFieldSize;
+    AddCamera(stage);
 }
 
 }  // namespace fw
