@@ -11,7 +11,7 @@
 namespace fw {
 namespace {
 
-constexpr Vec2i kPixels{192, 144};
+constexpr Vec2i kPixels{224, 144};
 constexpr int kBarCount = 3;
 constexpr const char* kModel = "Trucks/truck0";  // everyone's first
 
