@@ -44,6 +44,18 @@ const Condition kDamage("damage", [](Player&, Words& words) {
     });
 });
 
+const Condition kTruck("truck", [](Player&, Words& words) {
+    return OfTruck([wanted = words.TakeNumber()](const Vehicle& truck) {
+        return Finding{truck.veh_id == wanted, fmt::format("truck {}", truck.veh_id)};
+    });
+});
+
+const Condition kWears("wears", [](Player&, Words& words) {
+    return OfTruck([name = words.Take()](const Vehicle& truck) {
+        return Finding{truck.Owner().Require(name).IsActiveInHierarchy(), "it hidden"};
+    });
+});
+
 const Condition kCoupled("coupled", [](Player&, Words&) {
     return OfTruck([](const Vehicle& truck) { return Finding{static_cast<bool>(truck.trailer), "no trailer"}; });
 });

@@ -14,7 +14,7 @@ namespace {
 constexpr int kNoon = 12;
 
 // The clock moves in hundredths of an hour.
-int MinutesPast(double hour) { return static_cast<int>((hour - std::floor(hour)) * 100) * 60 / 100; }
+int MinutesPast(double hour) { return static_cast<int>(hour * 100) % 100 * 60 / 100; }
 
 std::string Counter(int value) { return value == 0 ? "0000" : FormatNumber(value, "n0"); }
 
