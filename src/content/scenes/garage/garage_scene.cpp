@@ -21,8 +21,8 @@ constexpr Vec3 kPlace{0, -2000, 0};  // farther under the roads than any camera 
 
 // The truck shows its face and its driver's side, to the right of the panels.
 constexpr Vec3 kEye{0, 1.65, -11.2};
-constexpr Vec3 kGaze{-0.4, -12.2, 0};
-constexpr double kFieldOfView = 36;
+constexpr Vec3 kGaze{-1.7, -12.2, 0};
+constexpr double kFieldOfView = 37;
 constexpr Vec3 kOrbitCenter{0, 1.75, 0};
 constexpr double kOrbitRadius = 10.4;
 
@@ -41,7 +41,7 @@ void AddCamera(Object& garage) {
     orbit.distance = kOrbitRadius;
     orbit.xSpeed = 0.4;
     orbit.ySpeed = 0.2;
-    orbit.height_adjustment = 8;
+    orbit.height_adjustment = 9;
     object.Add<GarageCamera>();
 }
 

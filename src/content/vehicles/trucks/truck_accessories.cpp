@@ -167,8 +167,8 @@ Blueprint DrawAccessories(const CabLines& lines) {
     truck.AddHidden("beacon",
                     {lines.cab.TopAt({roof_side, RoofEdge(lines, roof_side).z - 0.3}).position * Vec3{-1, 1, 1}});
     const Vec3 corner =
-        lines.wings.FrontAt({lines.WingHalfWidth() - 0.06, family.bonnet ? 1.15 : lines.size.belt - 0.3}).position;
-    truck.AddHidden("small_flag", {corner + Vec3{0.01, 0, 0.01}, Euler(0, 0, -12)});
+        lines.wings.FrontAt({lines.WingHalfWidth() - 0.06, family.bonnet ? 1.15 : lines.size.belt - 0.7}).position;
+    truck.AddHidden("small_flag", {(corner + Vec3{0.01, 0, 0.01}) * Vec3{-1, 1, 1}, Euler(0, 0, 20)});
     truck.AddHidden("big_flag", {{0.2 - lines.size.half_width, lines.size.roof - 0.7, family.CabBack() - 0.05}});
 
     return truck;

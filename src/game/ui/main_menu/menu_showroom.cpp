@@ -13,6 +13,7 @@
 #include "game/cameras/camera_motion.h"
 #include "game/profile/level.h"
 #include "game/ui/main_menu/unscaled_time_particle.h"
+#include "game/ui/stepped.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {
@@ -73,7 +74,7 @@ void MenuShowroom::SpawnFirstTruck() {
 void MenuShowroom::ChangeTruck(bool next) {
     const int count = std::ssize(owned_trucks_);
     if (count < 2) return;
-    curr_vehicle_ = (curr_vehicle_ + (next ? 1 : count - 1)) % count;
+    curr_vehicle_ = Stepped(curr_vehicle_, next, count);
     ShowChosenTruck();
 }
 

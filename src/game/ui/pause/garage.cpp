@@ -11,6 +11,7 @@
 #include "game/gameplay/stored_game.h"
 #include "game/ui/pause/button_looks.h"
 #include "game/ui/pause_menu.h"
+#include "game/ui/stepped.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {

@@ -27,7 +27,4 @@ constexpr int ModelOf(int truck_id) {
     return 0;
 }
 
-// One step round a ring of `count` places.
-constexpr int Stepped(int place, bool forwards, int count) { return (place + (forwards ? 1 : count - 1)) % count; }
-
 }  // namespace fw

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "game/ui/pause/button_looks.h"
-#include "game/ui/pause/truck_axle_variants.h"
+#include "game/ui/stepped.h"
 
 namespace fw {
 
