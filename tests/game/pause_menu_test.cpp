@@ -122,8 +122,7 @@ TEST_F(PausedGame, EveryPartOnSaleCanBeBoughtForItsPriceAndHasAPicture) {
             const bool has_no_id = group == TuningGroup::kColor || menu->shop->IsKeyboardOpen();
             menu->shop->CloseKeyboard();
             menu->shop->ApplySavedVehicleTuning();
-            if (!has_no_id)
-                EXPECT_TRUE(Part(fmt::format("{}{}/installed", RulesOf(group).name, part.id)).IsActive());
+            if (!has_no_id) EXPECT_TRUE(Part(fmt::format("{}{}/installed", RulesOf(group).name, part.id)).IsActive());
         }
     }
 }
