@@ -47,5 +47,28 @@ TEST_F(InputTest, KeysEaseTheTiltAndAPulledControllerLetsGo) {
     EXPECT_TRUE(input.WasKeyReleased("Pad A"));
 }
 
+TEST_F(InputTest, TheShiftButtonMakesChordsOrElseIsTapped) {
+    const auto report = [&](const char* button, bool down) {
+        input.Post(input_event::Key{button, down});
+        engine.RunFrame();
+    };
+    report("Pad LB", true);
+    report("Pad X", true);
+    report("Pad LT", true);
+    report("Pad LB", false);
+    EXPECT_TRUE(input.IsButtonHeld("HighBeamFlash") && input.IsButtonHeld("Brake"));
+    EXPECT_FALSE(input.IsButtonHeld("LightsSwitch") || input.IsButtonHeld("GearReverse"));
+    report("Pad X", false);
+    EXPECT_FALSE(input.IsButtonHeld("HighBeamFlash"));
+
+    // The clutch is down before the gear is changed.
+    report("Pad A", true);
+    report("Pad LB", true);
+    report("Pad LB", false);
+    EXPECT_TRUE(input.IsButtonHeld("Clutch") && input.WasButtonPressed("GearReverse"));
+    engine.RunFrame();
+    EXPECT_TRUE(input.WasButtonReleased("GearReverse"));
+}
+
 }  // namespace
 }  // namespace fw

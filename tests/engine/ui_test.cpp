@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/drag_item.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
@@ -191,6 +192,21 @@ TEST_F(UiTest, TypingKeepsTheKeyboardUntilEnter) {
     Press("Return");
     EXPECT_EQ(Get<TextInput>("field").Value(), "Köl");
     EXPECT_FALSE(IsTyping());
+    EXPECT_THAT(heard, ElementsAre("act 1"));
+}
+
+TEST_F(UiTest, AControllerTypesOnAKeyboardOnTheScreen) {
+    Build("{field: {is: input, width: 300, on: Act(1)}, b: {is: button, anchor: top, key: Pad X, on: Act(2)}}");
+    SetFocus(&Get("field"));
+    for (const char* button : {"Pad A", "Pad A", "Pad Up", "Pad A", "Pad X", "Pad Y", "Pad Left", "Pad A", "Pad Start"})
+        Press(button);
+    EXPECT_EQ(Get<TextInput>("field").Value(), "G r");
+    EXPECT_THAT(heard, ElementsAre("act 1"));
+    EXPECT_EQ(Focused(), &Get("field"));
+
+    Press("Pad A");
+    Press("Pad B");
+    EXPECT_FALSE(IsTyping() || FindObject("ScreenKeyboard"));
     EXPECT_THAT(heard, ElementsAre("act 1"));
 }
 

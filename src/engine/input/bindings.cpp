@@ -33,7 +33,7 @@ void InputAxis::Move(int key_direction, double stick_value, double seconds) {
     value = Clamp(key_value + stick_value * stick_gain, -1, 1);
 }
 
-Bindings::Bindings(const DataNode& file) {
+Bindings::Bindings(const DataNode& file) : shift_button(file["shift"].As<std::string>()) {
     for (const DataNode& button : file["buttons"]) buttons[button.Key()] = button.AsList<std::string>();
     for (const DataNode& axis : file["axes"]) axes[axis.Key()] = ReadAxis(axis);
 }

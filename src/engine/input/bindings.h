@@ -28,6 +28,7 @@ struct InputAxis {
 struct Bindings {
     std::map<std::string, std::vector<std::string>, std::less<>> buttons;
     std::map<std::string, InputAxis, std::less<>> axes;
+    std::string shift_button;  // of a controller: it begins the chords
 
     explicit Bindings(const DataNode& file);
 

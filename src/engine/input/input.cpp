@@ -20,7 +20,16 @@ bool Contains(const std::vector<std::string>& keys, std::string_view key) { retu
 
 }  // namespace
 
-Input::Input() : bindings_(LoadData("input.yaml")) {}
+Input::Input() : bindings_(LoadData("input.yaml")), shift_(bindings_) {}
+
+void Input::Post(InputEvent event) {
+    if (const auto* key = std::get_if<input_event::Key>(&event)) {
+        for (input_event::Key& heard : shift_.Translate(*key)) posted_.emplace_back(std::move(heard));
+        return;
+    }
+    if (std::holds_alternative<input_event::Controllers>(event)) shift_.LetGo();
+    posted_.push_back(std::move(event));
+}
 
 void Input::Run(Phase phase) {
     if (phase != Phase::kInput) return;

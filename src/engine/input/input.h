@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/service.h"
 #include "engine/input/bindings.h"
+#include "engine/input/shift_button.h"
 
 namespace fw {
 
@@ -69,7 +70,7 @@ public:
     Input();
 
     // Takes effect at the start of the next frame. A press and its release never share a frame.
-    void Post(InputEvent event) { posted_.push_back(std::move(event)); }
+    void Post(InputEvent event);
 
     // Keys go by their SDL names ("W", "Left Shift", "Return"), and a controller's buttons by "Pad A", "Pad B",
     // "Pad X", "Pad Y", "Pad Up" (Down, Left, Right), "Pad LB", "Pad RB", "Pad LS", "Pad RS", "Pad Back", "Pad Start".
@@ -123,6 +124,7 @@ private:
     bool Apply(const input_event::Controllers& controllers);
 
     Bindings bindings_;
+    ShiftButton shift_;
     std::vector<InputEvent> posted_;
     Keys held_, pressed_, released_;
     std::map<std::string, double, std::less<>> sticks_;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/scroll_list.h"
+#include "engine/ui/text_input.h"
 
 namespace fw::ui {
 namespace {
@@ -52,7 +53,7 @@ bool CanFocus(const Widget* widget) { return widget && widget->focusable && The<
 void Focus::Update() {
     const Input& input = The<Input>();
     ReleaseLiftedKeys();
-    if (input.IsTyping()) return;
+    if (input.IsTyping() && !TextInput::IsScreenKeyboardOpen()) return;
     if (const std::optional<Vec2i> direction = ReadDirection(); direction && Resume()) Move(*direction);
     if (!input.WasAnyKeyPressed()) return;
     // A visible focus takes Enter before any button that names it.

@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/screen_keyboard.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/ui.h"
 
 namespace fw::ui {
 namespace {
@@ -19,7 +21,21 @@ constexpr double kSelectedBorder = 2;
 // The one input that has the keyboard.
 struct Selection : Service {
     Handle<TextInput> input;
+    Handle<Object> screen_keyboard;
+
+    void CloseScreenKeyboard() {
+        if (!screen_keyboard) return;
+        screen_keyboard->SetActive(false);
+        Destroy(std::exchange(screen_keyboard, nullptr));
+        SetFocus(input);
+    }
 };
+
+bool WasRealKeyboardUsed() {
+    const Input& input = The<Input>();
+    return !input.TypedText().empty() ||
+           (input.WasAnyKeyPressed() && input.LastUsedDevice() == InputDevice::kKeyboardAndMouse);
+}
 
 bool WasAnyPressed(std::initializer_list<std::string_view> keys) {
     return std::ranges::any_of(keys, [](std::string_view key) { return The<Input>().WasKeyPressed(key); });
@@ -36,11 +52,27 @@ void TextInput::SetValue(std::string_view value) {
     on_change();
 }
 
+void TextInput::EraseLast() {
+    const std::u32string characters = DecodeUtf8(value_);
+    if (!characters.empty()) SetValue(EncodeUtf8(characters.substr(0, characters.size() - 1)));
+}
+
+void TextInput::Submit() {
+    if (!keeps_selection) SetSelected(false);
+    on_submit();
+}
+
+bool TextInput::IsScreenKeyboardOpen() { return The<Selection>().screen_keyboard.get() != nullptr; }
+
 bool TextInput::IsSelected() const { return The<Selection>().input.get() == this; }
 
 void TextInput::SetSelected(bool selected) {
     if (selected == IsSelected()) return;
-    The<Selection>().input = selected ? this : nullptr;
+    Selection& selection = The<Selection>();
+    selection.CloseScreenKeyboard();
+    selection.input = selected ? this : nullptr;
+    if (selected && The<Input>().LastUsedDevice() != InputDevice::kKeyboardAndMouse)
+        selection.screen_keyboard = ScreenKeyboard::Open(*this);
     The<Input>().SetTyping(selected);
     selected_in_frame_ = The<Clock>().FrameCount();
 }
@@ -54,13 +86,13 @@ void TextInput::OnCreate() {
 // Late, so that the key which ends the typing means nothing else in its frame.
 void TextInput::OnLateFrame() {
     if (!IsSelected() || selected_in_frame_ == The<Clock>().FrameCount()) return;
-    std::u32string characters = DecodeUtf8(value_ + The<Input>().TypedText());
-    if (IsEraseDue() && !characters.empty()) characters.pop_back();
-    SetValue(EncodeUtf8(characters));
+    if (WasRealKeyboardUsed()) The<Selection>().CloseScreenKeyboard();
+    if (IsScreenKeyboardOpen()) return;
 
+    SetValue(value_ + The<Input>().TypedText());
+    if (IsEraseDue()) EraseLast();
     if (WasAnyPressed({"Return", "Keypad Enter", "Pad A"})) {
-        if (!keeps_selection) SetSelected(false);
-        on_submit();
+        Submit();
     } else if (WasAnyPressed({"Escape", "Pad B"}) || WasTouchedElsewhere()) {
         SetSelected(false);
     }

@@ -19,9 +19,13 @@ public:
 
     const std::string& Value() const { return value_; }
     void SetValue(std::string_view value);
-    // While it is selected it takes the keyboard. Escape or a touch elsewhere ends that.
+    void EraseLast();
+    void Submit();
+    // While it is selected it takes the keyboard. Escape or a touch elsewhere ends that. Whoever selects it without
+    // a keyboard at hand gets one on the screen.
     bool IsSelected() const;
     void SetSelected(bool selected);
+    static bool IsScreenKeyboardOpen();
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "game/gameplay/driving_keys.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/text_input.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
@@ -49,7 +50,7 @@ constexpr struct {
 
 }  // namespace
 
-DrivingKeys::DrivingKeys(MainGameplay& main) : main_(main) {
+DrivingKeys::DrivingKeys(MainGameplay& main) : main_(main), controller_connected_(Level::GetControllerConnected()) {
     const ui::Bindings& handlers = main.inputController->Handlers();
     for (const auto& key : kKeys) keys_.push_back({key.button, handlers.FindHandler(key.handler)});
     for (const auto& rocker : kRockers)
@@ -57,9 +58,10 @@ DrivingKeys::DrivingKeys(MainGameplay& main) : main_(main) {
 }
 
 void DrivingKeys::Read() {
+    NoteController();
     ReadPauseKey();
     const bool listening = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
-                           !main_.panels.Panel_DrivingMode->active;
+                           !main_.panels.Panel_DrivingMode->active && !ui::TextInput::IsScreenKeyboardOpen();
     ReadTriggers(listening);
     for (Key& key : keys_) key.Read(listening);
     for (Rocker& rocker : rockers_) rocker.Read(listening);
@@ -70,6 +72,12 @@ void DrivingKeys::Read() {
     if (input.WasButtonReleased("DriverInOut") && main_.hud.btn_get_out->IsActive()) main_.DriverInOut();
 }
 
+// The menu has noted it too, but a new career wipes that note, and a controller may be plugged in on the road.
+void DrivingKeys::NoteController() {
+    const bool connected = !The<Input>().ConnectedControllers().empty();
+    if (std::exchange(controller_connected_, connected) != connected) Level::SetControllerConnected(connected);
+}
+
 void DrivingKeys::ReadPauseKey() {
     if (!The<Input>().WasButtonPressed("Pause") || The<Input>().IsTyping()) return;
     if (MainGameplay::photomode) main_.PhotoMode(false);
@@ -77,7 +85,7 @@ void DrivingKeys::ReadPauseKey() {
 }
 
 void DrivingKeys::ReadTriggers(bool listening) {
-    if (!Level::GetControllerConnected() || main_.inputController->touchPressed) return;
+    if (!controller_connected_ || main_.inputController->touchPressed) return;
     const Input& input = The<Input>();
     const double gas = listening ? input.Axis("Throttle") : 0;
     const double brake = listening ? input.Axis("Brake") : 0;

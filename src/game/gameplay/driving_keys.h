@@ -34,6 +34,7 @@ private:
         void Read(bool listening);
     };
 
+    void NoteController();
     void ReadPauseKey();
     void ReadTriggers(bool listening);
     void ToggleSidePanels();
@@ -41,6 +42,7 @@ private:
     MainGameplay& main_;
     std::vector<Key> keys_;
     std::vector<Rocker> rockers_;
+    bool controller_connected_;
     bool triggers_in_use_ = false;
 };
 

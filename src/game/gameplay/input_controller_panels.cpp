@@ -39,7 +39,8 @@ void InputController::AddTutorial() {
     }
     handlers_.On("BtnCloseTutorial0", [this] {
         main->HidePoints();
-        if (Level::GetControllerConnected()) return main->cinematic_intro->ShowPoint();
+        // A controller steers in every mode, so there is nothing to choose.
+        if (Level::GetControllerConnected()) return main->DrivingModeSet();
         main->panels.Panel_DrivingMode->Show(true);
     });
 }

@@ -9,12 +9,15 @@ namespace {
 constexpr std::string_view kPadPrefix = "Pad ";
 
 constexpr std::pair<std::string_view, std::string_view> kCaps[] = {
-    {"Up", "↑"},         {"Down", "↓"},           {"Left", "←"},          {"Right", "→"},          {"Escape", "Esc"},
-    {"Return", "Enter"}, {"Left Shift", "Shift"}, {"Left Trigger", "LT"}, {"Right Trigger", "RT"}, {"Left X", "LS ↔"},
+    {"Up", "↑"},         {"Down", "↓"},      {"Left", "←"},           {"Right", "→"},         {"Escape", "Esc"},
+    {"Return", "Enter"}, {"Backspace", "⌫"}, {"Left Shift", "Shift"}, {"Left Trigger", "LT"}, {"Right Trigger", "RT"},
+    {"Left X", "LS ↔"},
 };
 
 std::string CapOf(std::string_view key) {
     if (key.starts_with(kPadPrefix)) key.remove_prefix(kPadPrefix.size());
+    if (const std::size_t plus = key.find('+'); plus > 0 && plus < key.size() - 1)
+        return CapOf(key.substr(0, plus)) + '+' + CapOf(key.substr(plus + 1));
     for (const auto& [name, cap] : kCaps)
         if (name == key) return std::string(cap);
     return std::string(key);

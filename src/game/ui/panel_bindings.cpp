@@ -5,6 +5,7 @@
 #include "game/services/service_settings.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
+#include "game/ui/key_hint.h"
 #include "game/ui/key_names.h"
 #include "game/ui/pause_fly_panel.h"
 
@@ -71,6 +72,8 @@ ui::Bindings::Trait NameKeys(KeySource source, std::size_t most) {
     };
 }
 
+void AddKeyHint(Object& label, const std::string& inputs) { label.Add<KeyHint>(label.Require<ui::Label>(), inputs); }
+
 void HideWithoutLink(Object& button, const std::string& setting) {
     button.SetActive(!The<ServiceSettings>().Get(setting).empty());
 }
@@ -81,7 +84,7 @@ ui::Bindings PanelBindings() {
     ui::Bindings bindings;
     bindings.AddTrait("animator", AddAnimator);
     bindings.AddTrait("slide", AddSlidingPart);
-    bindings.AddTrait("first_key_of", NameKeys(KeySource::kKeyboard, 1));
+    bindings.AddTrait("first_key_of", AddKeyHint);
     bindings.AddTrait("keys_of", NameKeys(KeySource::kKeyboard, 2));
     bindings.AddTrait("pad_of", NameKeys(KeySource::kController, 1));
     bindings.AddTrait("link", HideWithoutLink);

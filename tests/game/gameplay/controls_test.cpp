@@ -108,6 +108,29 @@ TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
     EXPECT_TRUE(IsFreeToDrive());
 }
 
+TEST_F(HudControls, AControllerPluggedInOnTheRoadReachesEverything) {
+    const auto chord = [&](const char* button) {
+        Key("Pad LB", true);
+        Press(button);
+        Key("Pad LB", false);
+    };
+    Start();
+    The<Input>().Post(input_event::Controllers{{"Pad"}});
+    chord("Pad B");
+    EXPECT_TRUE(main->truck->handbrake);
+    EXPECT_FALSE(main->truck->cruiseControl);
+    chord("Pad B");
+
+    chord("Pad Start");
+    WaitForPanel();
+    EXPECT_TRUE(IsShown("Panel_ControllerMapping") && !MainGameplay::paused);
+    Press("Pad A");
+
+    The<Input>().Post(input_event::Stick{"Right Trigger", 1});
+    Wait(3);
+    EXPECT_GT(main->Controls().vehicleSpeed_Km, 10);
+}
+
 using DeviceClasses = GameTest;
 
 TEST_F(DeviceClasses, EachSeesFartherThanTheOneBelow) {
