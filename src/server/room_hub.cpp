@@ -15,7 +15,6 @@ using rooms::Request;
 constexpr double kPacketsPerSecond = 60;
 constexpr double kLargestBurst = 600;
 constexpr double kSecondsToSayHello = 10;
-constexpr int kCreatorActor = 1;
 
 }  // namespace
 
@@ -101,7 +100,7 @@ void RoomHub::Create(Client& client, const std::string& name, int max_players) {
 }
 
 void RoomHub::Open(Client& client) {
-    if (!client.room || client.actor != kCreatorActor) return Refuse(client, "only its creator opens a room");
+    if (!client.room || client.actor != rooms::kCreatorActor) return Refuse(client, "only its creator opens a room");
     client.room->open = true;
     list_changed_ = true;
 }

@@ -57,6 +57,12 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
     return EncodeUtf8(DecodeUtf8(text).substr(0, count));
 }
 
+std::string WithoutControlCharacters(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, [](char32_t c) { return c < ' ' || (c >= 0x7f && c < 0xa0); });
+    return EncodeUtf8(characters);
+}
+
 std::string ToUpper(std::string_view text) {
     std::u32string upper;
     for (const char32_t c : DecodeUtf8(text)) {

@@ -15,6 +15,7 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 // The first `count` characters, never cut inside one.
 std::string FirstCharacters(std::string_view text, std::size_t count);
+std::string WithoutControlCharacters(std::string_view text);
 // Knows the letters of the game's six languages.
 std::string ToUpper(std::string_view text);
 std::string ToLowerAscii(std::string_view text);

@@ -12,6 +12,7 @@ inline constexpr std::uint16_t kUsualPort = 27460;
 inline constexpr std::size_t kLongestName = 24;       // characters, of a player or a room
 inline constexpr std::size_t kLargestRequest = 1024;  // bytes
 inline constexpr int kLargestRoom = 20;               // players
+inline constexpr int kCreatorActor = 1;
 // A room-full of them fits in a packet, and so does the longest list.
 inline constexpr int kMostRoomsListed = 100;
 

@@ -65,7 +65,8 @@ FolderLock::FolderLock(const fs::path& folder) {
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
-    throw Error("Another game is already using {}; give this one its own --data-dir", folder.string());
+    throw Error("Another game is already using {0}. A second window needs a folder of its own: ./run --data-dir {0}-2",
+                folder.string());
 }
 
 FolderLock::~FolderLock() {

@@ -44,9 +44,7 @@ bool WasAnyPressed(std::initializer_list<std::string_view> keys) {
 }  // namespace
 
 void TextInput::SetValue(std::string_view value) {
-    std::u32string characters = DecodeUtf8(value);
-    std::erase_if(characters, [](char32_t character) { return character < U' '; });
-    const std::string line = EncodeUtf8(characters.substr(0, max_characters));
+    const std::string line = FirstCharacters(WithoutControlCharacters(value), max_characters);
     if (std::exchange(value_, line) == line) return;
     ShowValue();
     on_change();

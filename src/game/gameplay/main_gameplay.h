@@ -149,6 +149,8 @@ public:
     void TakeJob(Job& job);
     // Makes a job that no company offered the current one, and couples its trailer.
     void StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_rotation);
+    // The same for a job that a room shares, in place of any other.
+    void StartRoomJob(int cargo, int dest_city);
     // The job's trailer has been coupled.
     void UpdateDashbaord();
     void RecalculateMinimap();

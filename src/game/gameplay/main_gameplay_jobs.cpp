@@ -1,5 +1,6 @@
 // A job from the warehouse's list to its pay.
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/art.h"
 #include "game/cameras/minimap.h"
@@ -24,6 +25,10 @@ namespace {
 
 constexpr double kParkedKingPinHeight = 1.35;  // metres, on the landing gear
 constexpr double kDeliveredTrailerStays = 5;   // seconds
+
+constexpr int kRoomReward = 10000;
+constexpr int kShortestRoomJob = 490;  // km
+constexpr int kLongestRoomJob = 719;
 
 // The stored progress of the tutorial.
 constexpr int kTutorialWelcomed = 1;
@@ -91,6 +96,13 @@ void MainGameplay::StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_
     job.distance = terms.distance;
     current_job = job;
     Couple(SpawnTrailer(terms.cargo, {truck->ref_trailer_attach->Position(), trailer_rotation}));
+}
+
+void MainGameplay::StartRoomJob(int cargo, int dest_city) {
+    if (current_job) EndJob();
+    const double distance = RandomInt(kShortestRoomJob, kLongestRoomJob + 1);
+    StartJobOnTheRoad({.cargo = cargo, .dest_city = dest_city, .distance = distance, .reward = kRoomReward},
+                      Yaw(truck->Owner().Heading()));
 }
 
 const Company& MainGameplay::Destination() const {

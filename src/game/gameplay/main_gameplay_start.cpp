@@ -1,7 +1,6 @@
 // The start of a game: the region is asked for at creation, the trucks are built once it is there, and half a second
 // later the engine starts and the cover lifts.
 #include "engine/audio/audio_source.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -16,6 +15,7 @@
 #include "game/gameplay/main_gameplay_state.h"
 #include "game/gameplay/stored_game.h"
 #include "game/multiplayer/gameplay_gpgs.h"
+#include "game/multiplayer/start_places.h"
 #include "game/profile/city.h"
 #include "game/profile/level.h"
 #include "game/ui/fly_panel.h"
@@ -24,6 +24,7 @@
 #include "game/world/ai_traffic.h"
 #include "game/world/map.h"
 #include "game/world/regions.h"
+#include "game/world/road_graph.h"
 
 namespace fw {
 namespace {
@@ -31,10 +32,6 @@ namespace {
 constexpr double kStartLift = 1.5;  // metres; a truck is let fall onto its springs
 constexpr CityId kCityOfOldSaves = 3;
 constexpr double kCoverFade = 1;  // seconds
-
-constexpr int kRoomReward = 10000;
-constexpr int kShortestRoomJob = 490;  // km
-constexpr int kLongestRoomJob = 719;
 
 constexpr double kTrafficNearest = 150;  // metres from the camera, between which cars appear
 constexpr double kTrafficFarthest = 300;
@@ -120,12 +117,10 @@ void MainGameplay::StartSavedGame() {
 
 void MainGameplay::StartRoomGame() {
     EnterCity(Level::from_city);
-    BuildTrucks(StoredTruckId(), StartOf(Level::from_city, kStartLift));
-    const JobTerms job{.cargo = Level::cargo_id,
-                       .dest_city = Level::dest_city,
-                       .distance = static_cast<double>(RandomInt(kShortestRoomJob, kLongestRoomJob + 1)),
-                       .reward = kRoomReward};
-    StartJobOnTheRoad(job, Yaw(truck->Owner().Heading()));
+    const int place = std::max(The<RoomClient>().OwnActor() - rooms::kCreatorActor, 0) % rooms::kLargestRoom;
+    const Pose start = StartPlace(The<Roads>().Graph(), StartOf(Level::from_city, 0), place);
+    BuildTrucks(StoredTruckId(), {start.position + kUp * kStartLift, start.rotation});
+    StartRoomJob(Level::cargo_id, Level::dest_city);
     multiplayer_gpgs->SetupPlayers();
 }
 

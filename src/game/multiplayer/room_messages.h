@@ -57,6 +57,10 @@ struct VehicleHandlerGPGS {
     bool IsSound() const { return IsFinite(position) && IsFinite(rotation) && IsFinite(velocity); }
 };
 
+// Beside these, `blinkers` holds a SignalSide and `headlights` a HeadlightPhase.
+enum SignalCode : int { kHazardsOn = 10, kHazardsOff = 20 };
+enum HeadlightCode : int { kHeadlightFlash = 5 };
+
 // A sender fills in the one thing that has changed.
 struct VehicleStatsGPGS {
     static constexpr RoomEventCode msg_id = msg_stats;

@@ -37,7 +37,7 @@ class VehicleResources;
 class Windscreen;
 struct HudWidgets;
 struct Material;
-struct VehicleReport;
+struct VehicleStatsGPGS;
 namespace ui {
 class Widget;
 }
@@ -282,9 +282,12 @@ private:
     void FitWheels(const std::string& path, const Places& pivots);
     // vehicle_remote.cpp
     void BecomeRemote();
+    void PlaceRemoteRig(const Pose& pose);
+    void WatchClearance(double away);
+    void SetSolid(bool solid);
     void GlideOn();
     void SpinWheels(double degrees) const;
-    void Report(int VehicleReport::*field, int value) const;
+    void Report(int VehicleStatsGPGS::*field, int value) const;
     void AnnounceOwnTuning() const;
 
     // A state of the driver's animator that is being waited for, first to begin and then to end.
@@ -344,6 +347,8 @@ private:
     Handle<NamePlatePart> nameplate_, company_text_;
 
     Glide glide_;
+    bool solid_ = true;
+    double last_away_ = 0;  // metres from the driven truck
     Handle<FloatingText> floating_name_;
 };
 

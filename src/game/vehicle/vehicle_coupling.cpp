@@ -66,6 +66,7 @@ void Vehicle::SpawnTrailer(int cargo_id) {
     trailer->syncRotation = heading;
     for (Trailer* towed : trailer->Train()) towed->Foot(true);
     LightTrailer();
+    SetSolid(solid_);
 }
 
 void Vehicle::DestroyTrailer() {

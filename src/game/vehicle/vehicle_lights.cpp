@@ -3,9 +3,9 @@
 #include "engine/render/projector.h"
 #include "engine/ui/widget.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/multiplayer/room_messages.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
-#include "game/vehicle/vehicle_report.h"
 
 namespace fw {
 namespace {
@@ -44,7 +44,7 @@ void Vehicle::Headlights(int phase) {
         TurnTrailerLights(&Trailer::pozitii, on);
     }
     headlight_phase = phase;
-    Report(&VehicleReport::headlights, phase);
+    Report(&VehicleStatsGPGS::headlights, phase);
 }
 
 int Vehicle::HeadlightSwitch() {
@@ -58,7 +58,7 @@ void Vehicle::Blitz(bool on) {
     const bool dips = headlight_phase == kHighBeam;
     AimProjector(dips ? kLowBeam : kHighBeam);
     (dips ? low_beam : high_beam).Turn(true);
-    Report(&VehicleReport::headlights, VehicleReport::kHeadlightFlash);
+    Report(&VehicleStatsGPGS::headlights, kHeadlightFlash);
 }
 
 void Vehicle::StopLights(bool on) {
@@ -66,7 +66,7 @@ void Vehicle::StopLights(bool on) {
     brakelights_ = on;
     stops.Turn(on);
     TurnTrailerLights(&Trailer::stops, on);
-    Report(&VehicleReport::stoplights, on);
+    Report(&VehicleStatsGPGS::stoplights, on);
 }
 
 void Vehicle::RearLights(bool on) {
@@ -74,7 +74,7 @@ void Vehicle::RearLights(bool on) {
     rear_lights.Turn(on);
     TurnTrailerLights(&Trailer::rear_lights, on);
     SetPlaying(sounds_.reverse, on);
-    Report(&VehicleReport::rearlights, on);
+    Report(&VehicleStatsGPGS::rearlights, on);
 }
 
 void Vehicle::Blinkers(int dir, bool lit) {
@@ -113,7 +113,7 @@ void Vehicle::TurnSignals(int dir) {
         heading_at_signal_ = Owner().Heading();
     }
     SetPlaying(sounds_.blink, leftBlinkers || rightBlinkers);
-    Report(&VehicleReport::blinkers, dir);
+    Report(&VehicleStatsGPGS::blinkers, dir);
 }
 
 void Vehicle::Hazards() {
@@ -125,7 +125,7 @@ void Vehicle::Hazards() {
 void Vehicle::HazardSignals(bool on) {
     hazards = on;
     SetPlaying(sounds_.blink, on);
-    Report(&VehicleReport::blinkers, on ? VehicleReport::kHazardsOn : VehicleReport::kHazardsOff);
+    Report(&VehicleStatsGPGS::blinkers, on ? kHazardsOn : kHazardsOff);
 }
 
 void Vehicle::RunBlinkCycle() {

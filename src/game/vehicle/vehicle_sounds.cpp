@@ -6,9 +6,9 @@
 #include "engine/scene/art.h"
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/multiplayer/room_messages.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/vehicle.h"
-#include "game/vehicle/vehicle_report.h"
 
 namespace fw {
 namespace {
@@ -83,7 +83,7 @@ void VehicleSounds::Build(Object& truck, bool remote) {
 
 void Vehicle::Horn(bool on) {
     SetPlaying(sounds_.horn, on);
-    Report(&VehicleReport::horn, on);
+    Report(&VehicleStatsGPGS::horn, on);
 }
 
 void Vehicle::PedalBrakeSound(bool on) {

@@ -19,13 +19,22 @@ constexpr double kVolumeFade = 0.8;  // seconds
 constexpr int kShowpieceTruck = 27;
 constexpr int kShowpiecePaint = 4;
 
+// A player without a career has just chosen a name and a truck for the room, and keeps them.
+void ResetForFirstRoom() {
+    const std::string name = Level::GetMPUsername();
+    const int truck = Level::GetMultiplayerVehicle();
+    ResetStuffForFirstTime();
+    Level::SetMPUsername(name);
+    Level::SetMultiplayerVehicle(truck);
+}
+
 }  // namespace
 
 void MainMenu::StartGame() {
     if (leaving_) return;
     if (!Level::GetSavedOnce()) {
         if (!Level::multiplayer) return SetPanel(PanelName::Panel_NewGame);
-        ResetStuffForFirstTime();
+        ResetForFirstRoom();
     }
     Continue();
 }

@@ -26,6 +26,7 @@ void FocusFirstControl(Object& panel) {
 
 void MainMenu::SetPanel(PanelName panel) {
     current_panel_ = panel;
+    multiplayer_gpgs_->ClearNotice();
     for (CustomPanel* each : panels_) {
         if (each->panel_name != panel) {
             each->Hide(true);
