@@ -134,6 +134,8 @@ public:
     void TurnSignals(int dir);  // -1 left, 1 right
     void HeadlightsPhase();
     void AutoGearSwitch(AutoGear gear);
+    // Selects first gear, except in real mode.
+    void GetReadyToDriveOff();
     void ToggleReverse();
     // One gear up (1) or down (-1); an automatic goes to drive or reverse.
     void ShiftGear(int direction);

@@ -25,6 +25,11 @@ void MainGameplay::AutoGearSwitch(AutoGear gear) {
     }
 }
 
+// With the clutch left to the player, a gear put in for them would set the truck rolling.
+void MainGameplay::GetReadyToDriveOff() {
+    if (StoredDrivingMode() != DrivingMode::RealMode) AutoGearSwitch(AutoGear::kForward);
+}
+
 void MainGameplay::ToggleReverse() {
     const bool by_lever = state_->transmission_mode == Transmission::kAutomatic;
     const bool in_reverse = by_lever ? state_->gear_reverse : truck->drivetrain->gear == kGearReverse;

@@ -90,7 +90,7 @@ void MainGameplay::ShowDueAd() {
 void MainGameplay::EngageFirstGear() {
     if (state_->fwgearset || SecondsSince(state_->initial_last_update) <= kStartDelay) return;
     if (!Level::GetSetDrivingPopup()) return;
-    if (StoredDrivingMode() != DrivingMode::RealMode) AutoGearSwitch(AutoGear::kForward);
+    GetReadyToDriveOff();
     state_->fwgearset = true;
 }
 
@@ -121,8 +121,8 @@ void MainGameplay::WatchEngine() {
 void MainGameplay::WatchGearbox() {
     Drivetrain& drivetrain = *truck->drivetrain;
     const Transmission transmission = state_->transmission_mode;
-    if (transmission != Transmission::kAutomatic) drivetrain.automatic = false;
-    if (transmission == Transmission::kHShifter) drivetrain.autoClutch = false;
+    drivetrain.automatic = transmission == Transmission::kAutomatic;
+    drivetrain.autoClutch = transmission != Transmission::kHShifter;
     // A request that meets a gear change is dropped, so this one is repeated. Gears chosen by hand are left alone.
     if (transmission == Transmission::kAutomatic && state_->gear_reverse && drivetrain.gear != kGearReverse)
         Controls().GearReverse();

@@ -63,7 +63,7 @@ void MainGameplay::HidePoints() {
 
     if (std::exchange(state_->held_after_delivery, false)) {
         truck->rigidbody->SetKinematic(false);
-        if (state_->transmission_mode != Transmission::kHShifter) AutoGearSwitch(AutoGear::kForward);
+        GetReadyToDriveOff();
     }
     anypanel_open = false;
     state_->current_point = OpenPoint::kNone;
@@ -124,7 +124,7 @@ void MainGameplay::DrivingModeSet() {
     Level::SetSetDrivingPopup(true);
     panels.Panel_DrivingMode->Hide(true);
     Controls().RefreshSteeringMode();
-    if (StoredDrivingMode() != DrivingMode::RealMode) AutoGearSwitch(AutoGear::kForward);
+    GetReadyToDriveOff();
     if (!Level::multiplayer) cinematic_intro->ShowPoint();
 }
 

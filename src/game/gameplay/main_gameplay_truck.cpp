@@ -103,7 +103,7 @@ void MainGameplay::ChangeVehicle() {
     truck->soundController->playsounds = true;
     if (trailer) Couple(*trailer);
     truck->rigidbody->SetKinematic(true);
-    AutoGearSwitch(AutoGear::kForward);
+    GetReadyToDriveOff();
 
     state_->controls.ShowHeadlights(truck->headlight_phase);
     hud.handbrake_sprite->color = hud.btn_cruisecontrol->color = color_white;

@@ -22,10 +22,11 @@ constexpr int kBasePaint = 0;
 constexpr int kStockWheels = 0;
 constexpr double kShowroomSteering = 22;  // degrees
 
-// Dyed paint mirrors the world in a paler shade of itself.
+// Dyed paint mirrors the world in a paler shade of its own hue. It is never dimmed, or black would look matt.
 Color SheenOf(const Color& paint) {
     constexpr double kPaler = 0.2;
-    return {Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
+    const Color pale{Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
+    return pale.Shaded(1 / std::max<double>({pale.r, pale.g, pale.b, kPaler}));
 }
 
 void ShowOnly(const Vehicle::Places& slots, int id) {

@@ -70,6 +70,24 @@ TEST_F(HudControls, ASignalActsOnceForEachPushAndTogglesOff) {
     EXPECT_FALSE(main->truck->leftBlinkers);
 }
 
+TEST_F(HudControls, RealModeLeavesANewTruckInNeutralAndGivesTheAutomaticBack) {
+    Level::SetDrivingMode(static_cast<int>(DrivingMode::RealMode));
+    Start();
+    Press("Escape");
+    Level::SetVehicle(2);
+    main->ChangeVehicle();
+    Press("Escape");
+    Wait(3);
+    EXPECT_LT(main->Controls().vehicleSpeed_Km, 0.5);
+
+    Level::SetDrivingMode(static_cast<int>(DrivingMode::SteerButtons));
+    main->DrivingModeSet();
+    main->SetGUISteering();
+    Key("W", true);
+    Wait(4);
+    EXPECT_GT(main->truck->drivetrain->gear, kGearFirst);
+}
+
 TEST_F(HudControls, MirrorsStepThroughTheirModes) {
     Level::SetMirrorsMode(1);
     Start();
