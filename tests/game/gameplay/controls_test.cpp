@@ -70,7 +70,7 @@ TEST_F(HudControls, ASignalActsOnceForEachPushAndTogglesOff) {
     EXPECT_FALSE(main->truck->leftBlinkers);
 }
 
-TEST_F(HudControls, RealModeLeavesANewTruckInNeutralAndGivesTheAutomaticBack) {
+TEST_F(HudControls, RealModeLeavesANewTruckIdlingAndGivesTheAutomaticBack) {
     Level::SetDrivingMode(static_cast<int>(DrivingMode::RealMode));
     Start();
     Press("Escape");
@@ -79,6 +79,7 @@ TEST_F(HudControls, RealModeLeavesANewTruckInNeutralAndGivesTheAutomaticBack) {
     Press("Escape");
     Wait(3);
     EXPECT_LT(main->Controls().vehicleSpeed_Km, 0.5);
+    EXPECT_TRUE(main->truck->engine_on);
 
     Level::SetDrivingMode(static_cast<int>(DrivingMode::SteerButtons));
     main->DrivingModeSet();

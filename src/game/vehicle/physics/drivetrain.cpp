@@ -71,7 +71,11 @@ void Drivetrain::SetTransmission(Transmissions driven) {
     });
 }
 
-void Drivetrain::StartEngine() { engine_speed_ = minRPM * kRadPerSecondPerRpm * kStartingOverIdle; }
+void Drivetrain::StartEngine() {
+    // Whoever reads the revs before the next step must not take it for stalled.
+    rpm = minRPM * kStartingOverIdle;
+    engine_speed_ = rpm * kRadPerSecondPerRpm;
+}
 
 bool Drivetrain::OnGround() const {
     return std::any_of(poweredWheels.begin(), poweredWheels.end(),
