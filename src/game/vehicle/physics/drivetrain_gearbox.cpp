@@ -86,7 +86,8 @@ void Drivetrain::EngageClutch(double dt) {
     auto_clutch_position_ = Clamp01(auto_clutch_position_ + change);
     clutch.SetClutchPosition(auto_clutch_position_);
     engaging_ = auto_clutch_position_ < 1;
-    if (!engaging_) changingGear = false;
+    // A change that was asked for while it was still closing on the old gear goes on.
+    if (!engaging_ && gear == next_gear_) changingGear = false;
 }
 
 void Drivetrain::DisengageClutch() {
