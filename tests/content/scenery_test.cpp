@@ -8,8 +8,12 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "game/layer_matrix.h"
 #include "game/layers.h"
@@ -20,6 +24,10 @@
 #include "game/world/point.h"
 #include "game/world/police.h"
 #include "game/world/props/loose_objects.h"
+#include "game/world/props/particle_push.h"
+#include "game/world/props/reflection.h"
+#include "game/world/props/turning.h"
+#include "game/world/props/visibility.h"
 
 namespace fw {
 namespace {
@@ -169,6 +177,73 @@ TEST_F(Scenery, PalletTopplesForATruckButNotForTraffic) {
     Throw(kLayerRigSensor, {8, 1, -20}, 10);
     Wait(4);
     EXPECT_LT(pallet.Position().y, height - 1);
+}
+
+TEST_F(Scenery, ZonesHideAndShowMeshesWhileSomethingIsInThem) {
+    const auto mesh = std::make_shared<Mesh>(MeshData{});
+    Object& zone = NewObject("zone");
+    zone.Add<BoxCollider>(Vec3{4}).SetTrigger();
+    const auto& own = zone.Add<MeshRenderer>(mesh, nullptr);
+    Object& house = NewObject("house");
+    const auto& roof = house.AddChild("roof").Add<MeshRenderer>(mesh, nullptr);
+    zone.Add<ToggleObjectTrigger>();
+    zone.Add<DisableObjects>(house);
+
+    Throw(kLayerDefault, {0, 0, -15}, 10);
+    for (const bool inside : {false, true, false}) {
+        Wait(0.75);
+        EXPECT_EQ(own.IsLive(), inside);
+        EXPECT_EQ(roof.IsLive(), !inside);
+    }
+}
+
+TEST_F(Scenery, DetailGoesOnWeakDevices) {
+    for (const int device : {1, 2}) {
+        Level::SetDeviceRange(device);
+        const Handle<AutoDestroy> detail = NewObject("detail").Add<AutoDestroy>();
+        Wait(0.1);
+        EXPECT_EQ(detail.get() != nullptr, device == 2);
+    }
+}
+
+TEST_F(Scenery, PropsFollowTheMainCamera) {
+    auto& camera = NewObject("MainCamera", {{30, 0, 0}}).Add<Camera>();
+    Object& prop = NewObject("prop");
+    prop.Add<LookAtCam>(false);
+    prop.Add<LODcam>().lodDistances[kLayerBuildings] = 77;
+    auto& reflection = prop.Add<Generate2DReflection>();
+    const auto material = reflection.reflectingMaterial = std::make_shared<Material>();
+    reflection.staticCubemap = std::make_shared<CubeMap>(4);
+    reflection.useRealtimeReflection = true;
+    Wait(0.1);
+    EXPECT_NEAR(prop.Heading(), 90, 1e-6);
+    EXPECT_EQ(camera.layer_cull_distances[kLayerBuildings], 77);
+    EXPECT_NE(material->reflection_map, reflection.staticCubemap);
+    reflection.SetEnabled(false);
+    EXPECT_EQ(material->reflection_map, reflection.staticCubemap);
+}
+
+TEST_F(Scenery, TurningAPivotLeavesTheSharedMeshAlone) {
+    MeshBuilder builder;
+    AddBuilding(builder, {0, 10, 12, 2, 1});
+    const auto shared = std::make_shared<Mesh>(builder.Take());
+    Object& house = NewObject("house");
+    const auto& renderer = house.Add<MeshRenderer>(shared, nullptr);
+    house.Add<RotatePivot180>();
+    const Vec3 before = shared->Data().vertices.back().position, after = renderer.mesh->Data().vertices.back().position;
+    EXPECT_LT(glm::distance(after, before * Vec3{-1, 1, -1}), 1e-4);
+    EXPECT_GT(glm::distance(after, before), 1);
+}
+
+TEST_F(Scenery, ParticlesPushWhatTheyHitAndTheirSourceBack) {
+    const Object& target = Throw(kLayerDefault, {0, 0, 3}, 0);
+    Object& source = Throw(kLayerDefault, {}, 0);
+    source.Add<ParticleSystem>().particles.push_back({.position = kForward * 2.4, .velocity = kForward * 10.0});
+    source.Add<teste>();
+    source.Add<Particel_Collider>();
+    Wait(0.5);
+    EXPECT_GT(target.Position().z, 3);
+    EXPECT_LT(source.Position().z, 0);
 }
 
 TEST(Buildings, StayOnTheirPlotInEveryCity) {

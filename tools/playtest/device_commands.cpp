@@ -15,6 +15,9 @@ const Command kKey("key", [](Player& player, Words& words) {
     if (action != "down" && action != "up" && action != "press") throw Error("a key goes down, up, or press");
     if (action != "up") Report(player, input_event::Key{name, true});
     if (action != "down") Report(player, input_event::Key{name, false});
+    // The shift button's tap only begins when it is let go, and needs a frame to end.
+    if (action != "down" && name == The<Input>().AllBindings().shift_button)
+        Report(player, input_event::Key{name, false});
 });
 
 const Command kStick("stick", [](Player& player, Words& words) {

@@ -78,6 +78,7 @@ Object& AddHud() {
     Object& road_view = hud.Require("road_view");
     for (const char* file : kRoadPanels) load(road_view, file);
     AddPopup(road_view);
+    load(road_view, "test_distances");
     load(hud, "photo");
     load(hud, "covers");
     input.EquipTouchControls(hud);

@@ -34,6 +34,8 @@ struct Atmosphere {
 
 // How the whole scene is lit and how well it is drawn. It outlives scenes: each sets what it cares about.
 struct RenderSettings : Service {
+    static constexpr double kUsualShadowDistance = 80;
+
     Color ambient_sky = Color::Hex(0xb0bed6);  // the light from above; less of it comes back from the ground
     Atmosphere atmosphere;
     bool fog = false;  // thickens the haze towards the atmosphere's fog end
@@ -41,9 +43,9 @@ struct RenderSettings : Service {
     std::shared_ptr<CubeMap> custom_reflection;
     double reflection_intensity = 1;
 
-    Quality quality = Quality::kHigh;  // the lowest has no sun shadows
-    double lod_bias = 1;               // scales the distances of detail levels
-    double shadow_distance = 80;       // metres ahead of the camera; the shorter, the sharper
+    Quality quality = Quality::kHigh;               // the lowest has no sun shadows
+    double lod_bias = 1;                            // scales the distances of detail levels
+    double shadow_distance = kUsualShadowDistance;  // metres ahead of the camera; the shorter, the sharper
     bool anti_aliasing = false;
     bool glow = false;        // lights bleed into the dark
     double render_scale = 1;  // of the scene; the overlay always has the screen's own pixels

@@ -15,6 +15,7 @@ Object& ScreenKeyboard::Open(TextInput& field) {
     Object& object = NewObject("ScreenKeyboard");
     auto& keyboard = object.Add<ScreenKeyboard>(field);
     LoadPanels(object, "keyboard.yaml", keyboard.Handlers());
+    keyboard.ConnectCaps();
     keyboard.echo_ = object.Require<Label>("echo");
     keyboard.SetCapitals(field.Value().empty());
     SetFocus(&object.Require<Widget>("key_g"));
@@ -27,7 +28,6 @@ void ScreenKeyboard::OnLateFrame() {
 
 Bindings ScreenKeyboard::Handlers() {
     Bindings handlers;
-    handlers.AddTrait("types", [this](Object& button, const std::string& character) { AddCap(button, character); });
     handlers.On("Space", [this] { Type(" "); });
     handlers.On("Shift", [this] { SetCapitals(!capitals_); });
     handlers.On("Erase", [this] { field_->EraseLast(); });
@@ -36,10 +36,15 @@ Bindings ScreenKeyboard::Handlers() {
     return handlers;
 }
 
-void ScreenKeyboard::AddCap(Object& button, const std::string& character) {
-    button.name = "key_" + character;
-    button.Require<Button>().on_click.Connect([this, character] { Type(character); });
-    caps_.push_back({button, character});
+void ScreenKeyboard::ConnectCaps() {
+    constexpr std::string_view kPrefix = "key_";
+    for (Button* button : Owner().AllInTree<Button>()) {
+        const Object& cap = button->Owner();
+        if (!cap.name.starts_with(kPrefix)) continue;
+        const std::string character = cap.name.substr(kPrefix.size());
+        button->on_click.Connect([this, character] { Type(character); });
+        caps_.push_back({cap.GetInTree<Label>(), character});
+    }
 }
 
 void ScreenKeyboard::Type(const std::string& character) {
@@ -49,8 +54,7 @@ void ScreenKeyboard::Type(const std::string& character) {
 
 void ScreenKeyboard::SetCapitals(bool capitals) {
     capitals_ = capitals;
-    for (const Cap& cap : caps_)
-        cap.button->GetInTree<Label>()->SetText(capitals ? ToUpper(cap.character) : cap.character);
+    for (const Cap& cap : caps_) cap.label->SetText(capitals ? ToUpper(cap.character) : cap.character);
 }
 
 }  // namespace fw::ui

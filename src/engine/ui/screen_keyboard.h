@@ -22,13 +22,13 @@ public:
 
 private:
     struct Cap {
-        Handle<Object> button;
+        Handle<Label> label;
         std::string character;
     };
 
     void OnLateFrame() override;
     Bindings Handlers();
-    void AddCap(Object& button, const std::string& character);
+    void ConnectCaps();
     void Type(const std::string& character);
     void SetCapitals(bool capitals);
 

@@ -1,11 +1,14 @@
 #include "game/gameplay/device_range.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/text_input.h"
 #include "engine/weather/weather_system.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
+#include "game/resolution.h"
 
 namespace fw {
 namespace {
@@ -33,6 +36,9 @@ constexpr DeviceClass kClasses[] = {
     {{170, 135, 120, 80, 550, 250}, 500, false, true, Quality::kHigh, 1, 0.02},
     {{220, 180, 100, 120, 800, 250}, 700, true, true, Quality::kHigh, 2, 0.02},
 };
+
+// The lowest class sees as far as the next, so it makes its saving in pixels.
+constexpr double kLowestResolutionShare = 0.75;
 
 constexpr double kSkyNear = 1;
 constexpr double kSkyFar = 4000;
@@ -72,9 +78,32 @@ void DeviceRange(Camera& main_camera, Camera& sky_camera, WeatherSystem& weather
     render.quality = device.quality;
     render.lod_bias = device.lod_bias;
     render.glow = stored > 0;
-    if (device.takes_options) render.anti_aliasing = Level::GetAntialiasing();
+    render.anti_aliasing = device.takes_options && Level::GetAntialiasing();
+    render.shadow_distance = RenderSettings::kUsualShadowDistance;
+    if (stored == kLowestClass) SetResolution(kLowestResolutionShare);
 
     The<Clock>().step_time = device.physics_step;
+}
+
+void TestFOV(Camera& main_camera, const Object& panel) {
+    constexpr double kWaterDistance = 100;
+    constexpr double kRemoteTrucksShorterBy = 50;
+    bool sound = true;
+    const auto typed = [&](std::string_view field) {
+        const int metres = ParseInt(panel.Require<ui::TextInput>(field).Value()).value_or(0);
+        sound &= metres > 0;
+        return static_cast<double>(metres);
+    };
+    const DrawDistances distances{.buildings = typed("testfov_buildings"),
+                                  .traffic = typed("testfov_traffic"),
+                                  .vegetation = typed("testfov_vegetation"),
+                                  .street_objects = typed("testfov_streetobjects"),
+                                  .roads = typed("testfov_roads"),
+                                  .water = kWaterDistance};
+    if (!sound) return;
+    CameraCullDistances(main_camera, distances);
+    main_camera.layer_cull_distances[kLayerRemote] = std::max(distances.traffic - kRemoteTrucksShorterBy, 0.0);
+    main_camera.layer_cull_distances[kLayerNearDetail] = 0;
 }
 
 void FitMirrorToDevice(Camera& mirror) {

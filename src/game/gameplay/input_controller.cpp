@@ -1,10 +1,12 @@
 #include "game/gameplay/input_controller.h"
 
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
 #include "game/driving_mode.h"
+#include "game/gameplay/device_range.h"
 #include "game/gameplay/h_shifter.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/touch_steering_wheel.h"
@@ -138,6 +140,7 @@ void InputController::AddViews() {
     handlers_.On("BtnMinimapZoom", [this] { main->minimap->ChangeZoom(); });
     handlers_.On("BtnPause", [this] { main->Pause(true); });
     Forward("BtnControls", &MainGameplay::ShowControls);
+    handlers_.On("TestFOV", [this] { TestFOV(*main->main_camera->cam, *main->hud.road_view); });
 }
 
 }  // namespace fw

@@ -16,12 +16,12 @@ constexpr int kRowsPerBand = kRegularRows + 2;
 }  // namespace
 
 void FillJobList(Object& panel, const Company& company, int level, const Object& truck, bool has_multiple_axles) {
-    const auto fill = [&](int index, Job* offer) -> UIJob& {
+    const auto fill = [&](int index, Job* offer, RewardStyle style = RewardStyle::kGrouped) -> UIJob& {
         if (offer)
             offer->distance =
                 kJobKmPerMetre * glm::distance(truck.Position(), offer->destination_transform->Position());
         UIJob& row = UIJob::RowOf(panel, index);
-        row.SetValues(offer);
+        row.SetValues(offer, style);
         return row;
     };
 
@@ -29,7 +29,9 @@ void FillJobList(Object& panel, const Company& company, int level, const Object&
     const std::array tiers = {&company.easy_jobs, &company.medium_jobs, &company.hard_jobs};
     for (int band = 0; band < std::ssize(tiers); ++band) {
         const int first = band * kRowsPerBand;
-        for (int i = 0; i < kRegularRows; ++i) fill(first + i, band <= own_band ? (*tiers[band])[i].get() : nullptr);
+        const RewardStyle style = band == 0 ? RewardStyle::kGrouped : RewardStyle::kPlain;
+        for (int i = 0; i < kRegularRows; ++i)
+            fill(first + i, band <= own_band ? (*tiers[band])[i].get() : nullptr, style);
         fill(first + kRegularRows, band == own_band ? company.doubletrailer_jobs[band].get() : nullptr);
         fill(first + kRegularRows + 1, band == own_band ? company.special_jobs[band].get() : nullptr)
             .SetTakeable(has_multiple_axles);

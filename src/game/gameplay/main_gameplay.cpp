@@ -44,6 +44,7 @@ void ApplyTestSwitches(const GameplayData& switches) {
     Object& counter = RequireObject("HUD/framerateCounter");
     counter.Add<FrameRateCounter>();
     counter.SetActive(true);
+    RequireObject("HUD/test_distances").SetActive(true);
 }
 
 // The scene has exactly one of each of these.

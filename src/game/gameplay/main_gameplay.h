@@ -223,12 +223,13 @@ private:
     // main_gameplay_start.cpp
     Routine Init();
     void UpdatePositionForSync();
-    void EnterCity(int city_id);
+    void RefreshMap(int city_id);
     void StartNewGame();
     void StartSavedGame();
     void StartRoomGame();
     void BuildTrucks(int truck_id, const Pose& pose);
     void StartTraffic();
+    void WeatherTime();
     void Init2();
     void DelayedStart();
 

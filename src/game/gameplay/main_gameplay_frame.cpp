@@ -69,14 +69,14 @@ void MainGameplay::OnLateFrame() {
     ApplyClimate(*weather_system, truck->Owner().Position().z);
     ShowContextButtons();
     // Closing the window leaves the game too. A tutorial that has hardly begun starts over instead.
-    if (IsQuitRequested() && Level::GetSetDrivingPopup()) SaveGame();
+    if (IsQuitRequested() && (Level::GetSavedOnce() || Level::GetSetDrivingPopup())) SaveGame();
 }
 
 void MainGameplay::FinishRegionSwitch() {
     if (!doItOnce || !The<Scenes>().IsLoaded(mapToBeChecked)) return;
     panels.Panel_Map_Transition->SetActive(false);
     The<Art>().FreeUnused();
-    The<Audio>().paused = false;
+    The<Audio>().paused = paused && !Level::multiplayer;
     doItOnce = false;
 }
 

@@ -67,7 +67,7 @@ void MainGameplay::HidePoints() {
     }
     anypanel_open = false;
     state_->current_point = OpenPoint::kNone;
-    SetSlowedDown(false);
+    SetSlowedDown(state_->ferrycrossing);
 }
 
 void MainGameplay::ReturnToDriving() {

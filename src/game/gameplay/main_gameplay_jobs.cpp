@@ -46,6 +46,8 @@ void MainGameplay::LoadCityThings(bool is_city) {
         Object& point = Instantiate("Points/point_warehouse", company->Owner().WorldPose());
         point.GetInTree<Point>()->company = company;
         points_warehouse.emplace_back(point);
+        for (Job* old_offer : company->Owner().AllInTree<Job>())
+            if (old_offer != current_job.get()) Destroy(old_offer->Owner());
         company->GenerateAllJobs(cities);
     }
 }

@@ -50,6 +50,8 @@ void ShowPhoto(const Object& panel, std::shared_ptr<Texture> photo) {
 }  // namespace
 
 void MainGameplay::Pause(bool on) {
+    // A save made under the opening cover would pass for a career that has had its tutorial.
+    if (!state_->doneOnce) return;
     paused = on;
     MoveBanner(!on);
     StopWorld(on);
@@ -79,6 +81,8 @@ void MainGameplay::ClosePauseView() {
     ui::SetFocus(nullptr);
     HideMainPanels(true);
     truck->rigidbody->SetKinematic(false);
+    // The pause has closed the only way to a room's next job.
+    if (Level::multiplayer && !current_job) Hold(*panels.Panel_JobDone);
 }
 
 void MainGameplay::PhotoMode(bool on) {

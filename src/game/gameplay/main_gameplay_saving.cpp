@@ -48,6 +48,7 @@ void MainGameplay::SaveGame() {
     // A cloud copy loaded during this game has stored the region of its own place.
     for (const std::string_view region : RegionTable::kRegions)
         if (The<Scenes>().IsLoaded(region)) Level::SetMapName(region);
+    if (doItOnce) Level::SetMapName(mapToBeChecked);
     SaveTrailer(truck->trailer);
     if (current_job) SaveJob(*current_job);
     AddToTotals();

@@ -80,6 +80,7 @@ Routine MainGameplay::Init() {
     } else {
         is_saved_game ? StartSavedGame() : StartNewGame();
     }
+    WeatherTime();
     StartTraffic();
     Init2();
 }
@@ -90,18 +91,18 @@ void MainGameplay::UpdatePositionForSync() {
         Level::SetMap(std::to_string(kCityOfOldSaves));
         Level::SetTrailer(false);
         MoveSavedGameTo(kCityOfOldSaves);
-        EnterCity(kCityOfOldSaves);
+        RefreshMap(kCityOfOldSaves);
     }
     Level::SetUpdateSync(true);
 }
 
-void MainGameplay::EnterCity(int city_id) {
+void MainGameplay::RefreshMap(int city_id) {
     map = MarkerOf(city_id);
     LoadCityThings(map->isCity);
 }
 
 void MainGameplay::StartNewGame() {
-    EnterCity(StoredCityId());
+    RefreshMap(StoredCityId());
     BuildTrucks(StoredTruckId(), StartOf(GetCurrCity(), 2 * kStartLift));
 }
 
@@ -116,7 +117,7 @@ void MainGameplay::StartSavedGame() {
 }
 
 void MainGameplay::StartRoomGame() {
-    EnterCity(Level::from_city);
+    RefreshMap(Level::from_city);
     const int place = std::max(The<RoomClient>().OwnActor() - rooms::kCreatorActor, 0) % rooms::kLargestRoom;
     const Pose start = StartPlace(The<Roads>().Graph(), StartOf(Level::from_city, 0), place);
     BuildTrucks(StoredTruckId(), {start.position + kUp * kStartLift, start.rotation});
@@ -139,14 +140,17 @@ void MainGameplay::StartTraffic() {
     }
 }
 
-void MainGameplay::Init2() {
-    State& state = *state_;
-    state.day_duration = weather_system->day_length;
-    state.night_duration = weather_system->night_length;
+void MainGameplay::WeatherTime() {
+    state_->day_duration = weather_system->day_length;
+    state_->night_duration = weather_system->night_length;
     weather_system->hour = std::isfinite(Level::GetGameTime()) ? Repeat(Level::GetGameTime(), 24) : 12;
     weather_system->sky_exposure = *SkyExposureAt(0);
     ApplyClimate(*weather_system, truck->Owner().Position().z);
     weather_system->Settle();
+}
+
+void MainGameplay::Init2() {
+    State& state = *state_;
 
     state.controls.minimap_picture->texture = minimap->Owner().Require<Camera>("minimap_camera").target;
     hud.road_view->Require("rainDrops").SetActive(Level::GetDeviceRange() > 1);
@@ -164,6 +168,7 @@ void MainGameplay::DelayedStart() {
     The<Audio>().paused = false;
     The<Audio>().volume = Level::GetVolume();
     StartStopEngine(true);
+    hud.transition->solid = false;
     StartRoutine(FadeOuter(hud.transition, kCoverFade));
     pause_menu->ApplySavedVehicleTuning();
     SetGUISteering();

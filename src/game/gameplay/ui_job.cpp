@@ -24,7 +24,7 @@ void UIJob::AddToRows(const Object& panel) {
 
 UIJob& UIJob::RowOf(const Object& panel, int index) { return panel.Require<UIJob>(RowName(index)); }
 
-void UIJob::SetValues(Job* offer) {
+void UIJob::SetValues(Job* offer, RewardStyle style) {
     job = offer;
     Owner().SetActive(offer != nullptr);
     if (!offer) return;
@@ -35,7 +35,7 @@ void UIJob::SetValues(Job* offer) {
     write("job_cargo", Company::GetCargoName(offer->job_cargo));
     write("dest_city", ToUpper(CityName(offer->dest_city_id)));
     write("distance", FormatNumber(offer->distance, "##,###") + " Km");
-    write("reward", Euros(offer->reward));
+    write("reward", style == RewardStyle::kGrouped ? Euros(offer->reward) : std::to_string(offer->reward) + " €");
 
     auto& picture = Owner().Require<ui::Picture>("trailer_pic");
     picture.texture = nullptr;

@@ -7,6 +7,8 @@ namespace fw {
 class Job;
 class MainGameplay;
 
+enum class RewardStyle { kGrouped, kPlain };
+
 // One row of a warehouse's job list.
 class UIJob : public Component {
 public:
@@ -19,7 +21,7 @@ public:
     static UIJob& RowOf(const Object& panel, int index);
 
     // Shows the offer, or hides the row when there is none.
-    void SetValues(Job* offer);
+    void SetValues(Job* offer, RewardStyle style);
     // For a special job's row: whether the truck may take it.
     void SetTakeable(bool takeable) const;
     void TakeJob(MainGameplay& main) const;

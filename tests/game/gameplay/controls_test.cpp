@@ -1,7 +1,9 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/text_input.h"
 #include "game/cameras/camera_controller.h"
+#include "game/gameplay/device_range.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/gameplay/touch_steering_wheel.h"
 #include "game/layers.h"
@@ -164,6 +166,31 @@ TEST_F(DeviceClasses, EachSeesFartherThanTheOneBelow) {
         EXPECT_EQ(The<Clock>().step_time == 0.02, device >= 2);
         EXPECT_TRUE(IsFreeToDrive());
     }
+}
+
+TEST_F(DeviceClasses, OweNothingToTheSceneBefore) {
+    RenderSettings& render = The<RenderSettings>();
+    render.anti_aliasing = true;
+    render.shadow_distance = 1;
+    Level::SetResolution(2);
+    Level::SetDeviceRange(-1);
+    Start();
+    Start();
+    EXPECT_FALSE(render.anti_aliasing);
+    EXPECT_GT(render.shadow_distance, 1);
+    EXPECT_EQ(render.render_scale, 0.75);
+}
+
+TEST_F(DeviceClasses, GiveWayToTypedDistancesOnlyWhenAllAreNumbers) {
+    Start();
+    const Camera& camera = *main->main_camera->cam;
+    for (const std::string field : {"roads", "buildings", "streetobjects", "vegetation", "traffic"}) {
+        EXPECT_NE(camera.far_clip, 234);
+        RequireObject("testfov_" + field).Require<ui::TextInput>().SetValue("234");
+        TestFOV(*main->main_camera->cam, *main->hud.road_view);
+    }
+    EXPECT_EQ(camera.far_clip, 234);
+    EXPECT_EQ(camera.layer_cull_distances[kLayerRemote], 184);
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ protected:
         Level::SetFatigue(3000);
     }
 
+    void BeginLoading() { app_.StartGame(); }
     // Starts the game, or starts it again from the profile, and waits until the truck stands with its engine running.
     void Start() {
-        app_.StartGame();
+        BeginLoading();
         Wait(3);
         main = MainGameplay::Find();
         ASSERT_TRUE(main && main->go);

@@ -43,6 +43,27 @@ TEST_F(Jobs, TheListGrowsWithTheLevel) {
     EXPECT_TRUE(IsFreeToDrive());
 }
 
+TEST_F(Jobs, NewOffersReplaceAllButTheTakenOne) {
+    Start();
+    OpenJobList();
+    const std::size_t offers = FindAll<Job>().size();
+    Row(0).TakeJob(*main);
+    main->LoadCityThings(true);
+    Wait(0.1);
+    EXPECT_TRUE(main->current_job);
+    EXPECT_EQ(FindAll<Job>().size(), offers + 1);
+}
+
+TEST_F(Jobs, ARoomsNextOneIsStillOfferedAfterAPause) {
+    Level::multiplayer = true;
+    Start();
+    main->JobComplete(true);
+    Press("Escape");
+    Press("Escape");
+    WaitForPanel();
+    EXPECT_TRUE(IsShown("btn_nextjob_mp"));
+}
+
 TEST_F(Jobs, AreTakenByKeyboardAndCoupledByReversing) {
     Start();
     OpenJobList();

@@ -44,6 +44,7 @@ TEST_F(SavedGame, ComesBackAsItWasLeft) {
 }
 
 TEST_F(SavedGame, IsWrittenWhenTheWindowCloses) {
+    Level::SetSetDrivingPopup(false);  // as in a career that came from the cloud
     Start();
     main->truck->damage = 9;
     RequestQuit();
@@ -108,6 +109,20 @@ TEST_F(SavedGame, IsLeftAloneByARoomGame) {
     EXPECT_EQ(The<Clock>().time_scale, 1);
     EXPECT_FALSE(Level::GetTrailer());
     EXPECT_EQ(Level::GetMapName(), "0");
+}
+
+TEST_F(SavedGame, IsNotMadeByKeysOrTapsUnderTheOpeningCover) {
+    Level::SetSavedOnce(false);
+    BeginLoading();
+    for (int frame = 0; frame < 30; ++frame) {
+        const Object* pause = FindObject("btn_pause");
+        const Vec2 spot = pause ? pause->Require<ui::Widget>().ScreenCenter() : Vec2{};
+        The<Input>().Post(input_event::Finger{1, spot, frame % 2 == 0});
+        The<Input>().Post(input_event::Key{"Escape", frame % 2 == 0});
+        Wait(0.01);
+    }
+    EXPECT_TRUE(MainGameplay::global_go);
+    EXPECT_FALSE(MainGameplay::paused || Level::GetSavedOnce());
 }
 
 using Photos = GameTest;

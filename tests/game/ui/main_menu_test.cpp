@@ -13,12 +13,12 @@
 #include "engine/ui/ui.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
+#include "game/resolution.h"
 #include "game/services/future_ad.h"
 #include "game/services/service_settings.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/main_menu/menu_showroom.h"
 #include "game/ui/main_menu/options.h"
-#include "game/ui/main_menu/resolution.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {

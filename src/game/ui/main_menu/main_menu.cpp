@@ -17,13 +17,13 @@
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
+#include "game/resolution.h"
 #include "game/services/analytics.h"
 #include "game/services/future_ad.h"
 #include "game/services/plugins_wrapper.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/main_menu/cities.h"
 #include "game/ui/main_menu/menu_showroom.h"
-#include "game/ui/main_menu/resolution.h"
 
 namespace fw {
 namespace {
@@ -118,6 +118,8 @@ void MainMenu::OnLateFrame() {
 }
 
 void MainMenu::OfferPromotion() {
+    // It leads back to the main panel, and would leave the player in the lobby without knowing it.
+    if (Level::multiplayer) return;
     const int count = The<Store>().GetInt(future_ad_->variabila);
     const bool is_due = count <= kLastPromotionCount;
     if (is_due && !future_ad_->textura) return;

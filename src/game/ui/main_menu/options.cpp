@@ -8,7 +8,7 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
 #include "game/profile/level.h"
-#include "game/ui/main_menu/resolution.h"
+#include "game/resolution.h"
 
 namespace fw {
 namespace {

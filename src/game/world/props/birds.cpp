@@ -14,13 +14,12 @@ constexpr double kWingBeatsPerSecond = 2.2;
 
 }  // namespace
 
-void BirdsBehaviour::OnStart() {
-    if (The<RenderSettings>().quality != Quality::kHigh) return SetEnabled(false);
-    bird_timer_ = random_.Int(2, 5);
-}
+void BirdsBehaviour::OnStart() { bird_timer_ = Now() + random_.Int(2, 5); }
 
 void BirdsBehaviour::OnFrame() {
-    if (Now() > bird_timer_) StartBirds();
+    if (Now() <= bird_timer_) return;
+    // Not asked at the start, when the quality may still be the menu's.
+    The<RenderSettings>().quality == Quality::kHigh ? StartBirds() : SetEnabled(false);
 }
 
 void BirdsBehaviour::StartBirds() {

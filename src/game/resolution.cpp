@@ -1,4 +1,4 @@
-#include "game/ui/main_menu/resolution.h"
+#include "game/resolution.h"
 
 #include "engine/platform/screen.h"
 #include "engine/render/render_settings.h"
@@ -20,11 +20,11 @@ std::optional<Vec2i> ResolutionFor(int level, const Vec2i& native) {
     return Vec2i(Vec2(native) * tenths / 10);
 }
 
-void SetResolution() {
+void SetResolution(double share) {
     Vec2i native{Level::GetDeviceResolutionX(), Level::GetDeviceResolutionY()};
     if (native.x <= 0 || native.y <= 0) native = The<Screen>().size;  // a reset wipes the stored size
     if (const std::optional<Vec2i> size = ResolutionFor(Level::GetResolution(), native))
-        The<RenderSettings>().render_scale = static_cast<double>(size->y) / native.y;
+        The<RenderSettings>().render_scale = share * size->y / native.y;
 }
 
 }  // namespace fw
