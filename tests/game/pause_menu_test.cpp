@@ -119,8 +119,8 @@ TEST_F(PausedGame, EveryPartOnSaleCanBeBoughtForItsPriceAndHasAPicture) {
             EXPECT_EQ(part.price.Balance(), 0);
             if (part.icon.empty()) EXPECT_THAT(pictures, testing::Contains(TuningPicturePath(group, part.id)));
 
-            const bool has_no_id = group == TuningGroup::kColor || menu->shop->IsKeyboardOpen();
-            menu->shop->CloseKeyboard();
+            const bool has_no_id = group == TuningGroup::kColor || menu->shop->IsPromptOpen();
+            menu->shop->ClosePrompt();
             menu->shop->ApplySavedVehicleTuning();
             if (!has_no_id) EXPECT_TRUE(Part(fmt::format("{}{}/installed", RulesOf(group).name, part.id)).IsActive());
         }

@@ -87,7 +87,7 @@ void PauseMenu::SetPanel(PausePanelId id) {
     last_panel_ = std::exchange(currentPanel, id);
     map_->SetOpen(id == kMap);
     garage_cam_->SetOrbiting(id == kViewVehicle);
-    shop->CloseKeyboard();
+    shop->ClosePrompt();
     if (id != kTruckDealer) garage->ReturnToSelectedTruck();
     UpdateStats();
 
@@ -102,7 +102,7 @@ void PauseMenu::SetPanel(PausePanelId id) {
 }
 
 void PauseMenu::Back() {
-    if (shop->IsKeyboardOpen()) return shop->CloseKeyboard();
+    if (shop->IsPromptOpen()) return shop->ClosePrompt();
     switch (currentPanel) {
         case kMain: main->Pause(false); return The<Art>().FreeUnused();
         case kNotEnoughMoney:

@@ -44,7 +44,7 @@ TuningShop::TuningShop(PauseMenu& menu, const Object& panels)
                  Showroom().ChangeColor(color);
                  MarkOnShow(kPaint, kNoPart);
              }),
-      keyboard_(panels.Require("keyboard")) {
+      prompt_(panels.Require("text_prompt")) {
     for (int index = 0; index < kTuningGroupCount; ++index) {
         const auto group = static_cast<TuningGroup>(index);
         Object& shelf = panels.Require(fmt::format("shelf_{}", RulesOf(group).name));
@@ -145,7 +145,7 @@ void TuningShop::AskForLettering(TuningGroup group) {
         shelf.last_typed = text;
         if (shelf.rows.front().State() == PartState::kFitted) part.store(Showroom().veh_id, text);
     };
-    keyboard_.Open({part.title, stored.empty() ? shelf.last_typed : stored, part.max_characters, show, keep});
+    prompt_.Open({part.title, stored.empty() ? shelf.last_typed : stored, part.max_characters, show, keep});
 }
 
 }  // namespace fw

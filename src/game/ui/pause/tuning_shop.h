@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/pause/color_mixer.h"
-#include "game/ui/pause/screen_keyboard.h"
+#include "game/ui/pause/text_prompt.h"
 #include "game/ui/pause/tuning_pages.h"
 #include "game/ui/pause/tuning_row.h"
 #include "game/vehicle/truck_tuning.h"
@@ -30,8 +30,8 @@ public:
     // Turns the page of the tuning panel that is open.
     void ChangeTuningList(bool right);
 
-    bool IsKeyboardOpen() const { return keyboard_.IsOpen(); }
-    void CloseKeyboard() { keyboard_.Close(); }
+    bool IsPromptOpen() const { return prompt_.IsOpen(); }
+    void ClosePrompt() { prompt_.Close(); }
 
 private:
     struct Shelf {
@@ -51,7 +51,7 @@ private:
     std::array<Shelf, kTuningGroupCount> shelves_;
     TuningPages visual_, paint_, performance_;
     ColorMixer mixer_;
-    ScreenKeyboard keyboard_;
+    TextPrompt prompt_;
 };
 
 }  // namespace fw

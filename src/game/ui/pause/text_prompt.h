@@ -14,8 +14,8 @@ class TextInput;
 class Widget;
 }  // namespace ui
 
-// Asks for a line of text. It takes real keys, and has keys of its own for a controller.
-class ScreenKeyboard {
+// A dialog that asks for a line of text.
+class TextPrompt {
 public:
     struct Request {
         std::string title;  // a text's key
@@ -24,9 +24,9 @@ public:
         std::function<void(const std::string&)> on_change, on_done;
     };
 
-    explicit ScreenKeyboard(Object& dialog);
-    ScreenKeyboard(const ScreenKeyboard&) = delete;
-    ScreenKeyboard& operator=(const ScreenKeyboard&) = delete;
+    explicit TextPrompt(Object& dialog);
+    TextPrompt(const TextPrompt&) = delete;
+    TextPrompt& operator=(const TextPrompt&) = delete;
 
     void Open(Request request);
     // Without calling `on_done`.
@@ -34,8 +34,6 @@ public:
     bool IsOpen() const;
 
 private:
-    void Append(const std::string& characters) const;
-    void Erase() const;
     void Finish();
 
     Request request_;
