@@ -1,4 +1,5 @@
 // Fingers on the interface, and what it shows. A widget goes by its name, by "panel/name", or by a handler of its.
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
@@ -155,6 +156,16 @@ const Condition kText("text", [](Player&, Words& words) -> Check {
         if (!label) return Finding{false, fmt::format("no text \"{}\" on the screen", target)};
         const std::string& text = input ? input->Value() : label->Text();
         return Finding{text == wanted, fmt::format("\"{}\"", text)};
+    };
+});
+
+const Condition kLine("line", [](Player&, Words& words) -> Check {
+    const std::string target = words.Take();
+    return [target, wanted = words.Take()] {
+        const auto* label = dynamic_cast<const ui::Label*>(FindShown(target));
+        if (!label) return Finding{false, fmt::format("no text \"{}\" on the screen", target)};
+        const std::string text = ui::StripMarkup(label->Text());
+        return Finding{std::ranges::count(Split(text, '\n'), wanted) > 0, fmt::format("\"{}\"", text)};
     };
 });
 

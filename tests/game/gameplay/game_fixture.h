@@ -12,6 +12,7 @@
 #include "game/ui/fly_panel.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/vehicle.h"
+#include "support/wall_clock.h"
 
 namespace fw {
 
@@ -47,6 +48,7 @@ protected:
     }
 
     void Wait(double seconds) { app_.engine.RunFor(seconds); }
+    bool Await(const std::function<bool()>& done) { return RunUntil(app_.engine, done); }
     // Long enough for a panel to slide in.
     void WaitForPanel() { Wait(1.5); }
     void Key(const std::string& name, bool down) {

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/physics.h"
+#include "engine/ui/text_block.h"
+#include "game/gameplay/game_fixture.h"
+#include "game/layers.h"
+#include "game/multiplayer/gameplay_gpgs.h"
+#include "game/multiplayer/other_player.h"
+#include "game/multiplayer/room_text.h"
+#include "game/multiplayer/start_places.h"
+#include "game/vehicle/trailer.h"
+#include "game/world/map.h"
+#include "game/world/road_graph.h"
+#include "server/room_server.h"
+
+namespace fw {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// The real game as a room's creator, and Bob, whose truck has been announced.
+class RoomGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        The<RoomClient>().Connect(address, kGameVersion);
+        The<RoomClient>().CreateRoom("ROOM", rooms::kLargestRoom);
+        ASSERT_TRUE(Await([] { return The<RoomClient>().IsInRoom(); }));
+        Level::multiplayer = Level::host = true;
+        Level::dest_city = 1;
+        Start();
+
+        bob.JoinLobby();
+        ASSERT_TRUE(Await([&] { return !bob.RoomList().empty() && bob.RoomList().front().open; }));
+        bob.JoinRandomRoom();
+        ASSERT_TRUE(Await([&] { return !bob.heard[msg_init].empty(); }));
+        bob.Say(SpawnGPGS{7, kCargoLogs, "[ff0000]Bob\n"});
+        HearBobOut();
+        ASSERT_EQ(main->multiplayer_gpgs->players.size(), 1u);
+        remote = main->multiplayer_gpgs->players.front();
+    }
+
+    // Events arrive in order, so all that he has said has been heard once his next line has.
+    void HearBobOut() {
+        const std::string mark = std::to_string(++marks_);
+        bob.Say(ChatGPGS{mark});
+        ASSERT_TRUE(Await([&] { return TextOf("textList").ends_with(": " + mark); }));
+    }
+    void PutBob(const Vec3& beside_own_truck) {
+        bob.Say(VehicleHandlerGPGS{.position = main->truck->Owner().WorldPose() * beside_own_truck,
+                                   .rotation = main->truck->Owner().EulerAngles()});
+        HearBobOut();
+    }
+    bool IsBobSolid() const {
+        return !OverlapSphere(remote->Owner().Position(), 20, LayerBit(kLayerRemote), Triggers::kIgnore).empty();
+    }
+
+    std::optional<RoomServer> server{Address{.port = 0}};
+    const Address address{.port = server->Port()};
+    OtherPlayer& bob = Provide<OtherPlayer>(address);
+    Handle<Vehicle> remote;
+
+private:
+    int marks_ = 0;
+};
+
+TEST_F(RoomGameTest, ARigThatAppearsInsideThePlayersIsNotSolidUntilTheyHaveParted) {
+    const Vec3 start = main->truck->Owner().Position();
+    PutBob({0.3, 0, 1});
+    EXPECT_LT(glm::distance(remote->Owner().Position(), start), 2) << "the first pose places it";
+    Wait(1);
+    EXPECT_FALSE(IsBobSolid());
+    EXPECT_LT(glm::distance(main->truck->Owner().Position(), start), 0.2);
+
+    // A glide leads to the pose before the last.
+    for (const double ahead : {30, 30, 20, 20}) {
+        PutBob({0, 0, ahead});
+        Wait(0.5);
+    }
+    Wait(1);
+    EXPECT_TRUE(IsBobSolid());
+
+    PutBob({0, 0, 150});
+    PutBob({0, 0, 0});
+    Wait(1);
+    EXPECT_FALSE(IsBobSolid());
+    EXPECT_EQ(main->truck->damage, 0);
+}
+
+TEST_F(RoomGameTest, ANewcomerIsToldTheTruckAndThenItsTuning) {
+    Level::SetVehicleBullbar(0, 2);
+    bob.RaiseEvent(msg_requestspawn, kRequestSpawnPayload, rooms::Receivers::kOthers);
+    ASSERT_TRUE(Await([&] { return !bob.heard[msg_spawn].empty() && bob.Heard<VehicleTuningGPGS>().size() == 2; }));
+    EXPECT_EQ(bob.Heard<VehicleTuningGPGS>().back().bullbars, 2);
+    EXPECT_EQ(bob.Heard<VehicleTuningGPGS>().back().nameplate, "-1");
+}
+
+TEST_F(RoomGameTest, TheNextJobIsTheAnnouncedOneOrElseIsDrawnAndAnnounced) {
+    bob.Say(NextJobGPGS{kCargoCars, 2});
+    bob.Say(NextJobGPGS{kCargoMilk, 5});
+    bob.Say(NextJobGPGS{kCargoHay, kCityCount});
+    bob.Say(ChangeTrailerGPGS{kCargoMilk});
+    HearBobOut();
+    main->JobComplete(true);
+    main->multiplayer_gpgs->NextJob();
+    EXPECT_EQ(main->current_job->job_cargo, kCargoMilk);
+    EXPECT_EQ(main->current_job->dest_city_id, 5);
+    EXPECT_EQ(main->truck->trailer->TrainObject().name, remote->trailer->TrainObject().name);
+
+    main->multiplayer_gpgs->NextJob();
+    ASSERT_TRUE(Await([&] { return bob.heard[msg_changetrailer].size() == 2; }));
+    ASSERT_EQ(bob.heard[msg_nextjob].size(), 1u);
+    const NextJobGPGS drawn = bob.Heard<NextJobGPGS>().front();
+    EXPECT_EQ(drawn.dest_city, main->current_job->dest_city_id);
+    EXPECT_THAT(main->cities[0]->near_cities_dist_1, testing::Contains(drawn.dest_city));
+    EXPECT_EQ(bob.Heard<ChangeTrailerGPGS>().back().trailer, drawn.cargo);
+}
+
+TEST_F(RoomGameTest, HostileEventsDoNoHarm) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const Vec3 far_out(3e38);
+    bob.Say(SpawnGPGS{3, 0, "Bob again"});
+    for (const int id : {kHuge, kLeast}) {
+        bob.Say(VehicleStatsGPGS{id, id, id, id, id});
+        bob.Say(VehicleTuningGPGS{id, id, std::string(400, 'W'), "\xff\n", id, id, id, far_out, id, id, id, id});
+        bob.Say(ChangeTrailerGPGS{id});
+        bob.Say(VehicleHandlerGPGS{far_out, far_out, -far_out, id});
+        bob.Say(TrailerHandlerGPGS{far_out, far_out, id});
+        HearBobOut();
+    }
+    PutBob({0, 0, 40});
+    bob.Say(VehicleHandlerGPGS{.position = {NAN, 0, 0}});
+    for (int code = 0; code < 256; ++code) bob.RaiseEvent(code, Bytes(code % 7, 0xff), rooms::Receivers::kAll);
+    bob.Say(ChatGPGS{"[ff[-]00\n00]" + std::string(500, 'a')});
+    HearBobOut();
+    Wait(1);
+
+    EXPECT_EQ(main->multiplayer_gpgs->players.size(), 1u);
+    EXPECT_TRUE(remote->trailer && IsFinite(remote->trailer->Owner().Forward()));
+    EXPECT_NEAR(glm::distance(remote->Owner().Position(), main->truck->Owner().Position()), 40, 1);
+    EXPECT_THAT(TextOf("textList"), HasSubstr("\nBob: " + std::string(kLongestChatLine, 'a') + '\n'));
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+TEST_F(RoomGameTest, ALostServerRemovesTheOthersAndTheDriveGoesOn) {
+    const Handle<Trailer> trailer = remote->trailer;
+    server.reset();
+    ASSERT_TRUE(Await([&] { return !remote; }));
+    Wait(0.1);
+    EXPECT_FALSE(trailer);
+    EXPECT_THAT(ui::StripMarkup(TextOf("mp_info_list")), EndsWith("You drive on alone."));
+    EXPECT_TRUE(IsFreeToDrive());
+
+    main->JobComplete(true);
+    main->multiplayer_gpgs->NextJob();
+    EXPECT_TRUE(main->current_job && main->truck->trailer);
+}
+
+TEST_F(GameTest, AFullRoomStartsWithRoomToSpareInEveryCity) {
+    Start();
+    for (const Map* city : FindAll<Map>()) {
+        std::vector<Vec3> taken;
+        for (int place = 0; place < rooms::kLargestRoom; ++place) {
+            const Vec3 start = StartPlace(The<Roads>().Graph(), city->init_spawn->WorldPose(), place).position;
+            for (const Vec3& other : taken) EXPECT_GT(glm::distance(start, other), 4) << city->id << ", " << place;
+            taken.push_back(start);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fw
