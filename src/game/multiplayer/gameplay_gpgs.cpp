@@ -20,6 +20,8 @@ namespace fw {
 namespace {
 
 constexpr double kSecondsBetweenPoses = 0.25;
+constexpr double kConsoleStays = 10;  // seconds after its last line
+constexpr double kConsoleFade = 1;
 // By ConsoleColor.
 constexpr const char* kConsoleColors[] = {"ffffff", "F63A3A", "85F857"};
 
@@ -30,6 +32,7 @@ void Gameplay_GPGS::SetupPlayers() {
     const Object& chat = main_->panels.Panel_Multiplayer->Owner();
     chat_list_ = chat.Require<ui::TextList>("textList");
     chat_input_ = chat.Require<ui::TextInput>("mInput");
+    console_ = main_->panels.Mp_Top_Panel->Require<ui::Widget>("mp_console");
 
     auto& client = The<RoomClient>();
     if (!client.IsInRoom()) return OnDisconnected();
@@ -57,7 +60,9 @@ void Gameplay_GPGS::SendVehicleTuning() const {
 }
 
 void Gameplay_GPGS::OnLateFrame() {
-    if (!main_ || !main_->go || SecondsSince(last_time_sent_) <= kSecondsBetweenPoses) return;
+    if (!main_ || !main_->go) return;
+    console_->alpha = console_fades_at_ ? Clamp01(1 - SecondsSince(*console_fades_at_) / kConsoleFade) : 0;
+    if (SecondsSince(last_time_sent_) <= kSecondsBetweenPoses) return;
     last_time_sent_ = Now();
     SendPose();
 }
@@ -93,6 +98,7 @@ void Gameplay_GPGS::SendChatMsg() {
 
 void Gameplay_GPGS::AddConsoleMessage(std::string_view text, ConsoleColor color) {
     main_->hud.mp_info_list->Add(fmt::format("[{}]{}[-]", kConsoleColors[static_cast<int>(color)], text));
+    console_fades_at_ = Now() + kConsoleStays;
 }
 
 }  // namespace fw

@@ -16,6 +16,7 @@ class Vehicle;
 namespace ui {
 class TextInput;
 class TextList;
+class Widget;
 }  // namespace ui
 
 // The multiplayer side of a game. It tells the room what the driven truck does (gameplay_gpgs.cpp) and shows the other
@@ -63,6 +64,8 @@ private:
     Handle<MainGameplay> main_;  // from SetupPlayers on
     Handle<ui::TextList> chat_list_;
     Handle<ui::TextInput> chat_input_;
+    Handle<ui::Widget> console_;
+    std::optional<double> console_fades_at_;
     double last_time_sent_ = 0;
     std::optional<NextJobGPGS> announced_job_;
     std::set<int> answered_;  // the actors who have asked for this player's truck
