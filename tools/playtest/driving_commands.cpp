@@ -74,5 +74,32 @@ const Command kHaulTo("haul", [](Player& player, Words& words) {
     player.Wait(kSettling);
 });
 
+void RunLines(Player& player, std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        try {
+            Words words(line);
+            RunCommand(player, words);
+        } catch (const Error& error) {
+            throw Error("{}: {}", line, error.what());
+        }
+    }
+}
+
+// A whole job from the nearest warehouse, played as ever except that the script chooses where it goes.
+const Command kDeliver("deliver", [](Player& player, Words& words) {
+    RunLines(player, {"drive point_warehouse", "wait 1", "tap BtnShowJobsList", "wait 1"});
+    const CityId city = TakeCity(words);
+    const int company = static_cast<int>(words.TakeNumber());
+    if (words.TakeIf("double")) {
+        RunLines(player, {"tap SetJob", "wait 1", "tap BtnTrailerWatchReward"});
+    } else {
+        RunLines(player, {"tap TakeJob"});
+    }
+    Job& job = *RunningGame(player).current_job;
+    job.dest_city_id = city;
+    job.dest_company_id = company;
+    RunLines(player, {"drive trailer", "drive destination", "expect damage == 0", "wait 1", "tap btn_close_jobdone"});
+});
+
 }  // namespace
 }  // namespace fw::playtest

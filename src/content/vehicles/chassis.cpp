@@ -25,6 +25,12 @@ double Middle(std::span<const double> axles_z) {
     return std::accumulate(axles_z.begin(), axles_z.end(), 0.0) / static_cast<double>(axles_z.size());
 }
 
+// Of an axle that lies `reach` times as far from the turning point as the layout's front axle does.
+double LockAt(double reach) {
+    const double front_lock = ChassisData()["axles"]["front"].Get<double>("steering");
+    return Degrees(std::atan(std::tan(Radians(front_lock)) * reach));
+}
+
 // `strength` scales all that has to grow with the load.
 Axle ReadAxle(const DataNode& data, double strength) {
     const DataNode& wheel = ChassisData()["wheel"];
@@ -39,7 +45,6 @@ Axle ReadAxle(const DataNode& data, double strength) {
     axle.antiRollBarRate = data.Get<double>("anti_roll") * strength;
     axle.brakeFrictionTorque = data.Get<double>("brake") * strength;
     axle.handbrakeFrictionTorque = data.Get<double>("handbrake") * strength;
-    axle.maxSteeringAngle = data.Get("steering", 0.0);
     axle.forwardGripFactor = data.Get<double>("forward_grip");
     axle.sidewaysGripFactor = data.Get<double>("sideways_grip");
     axle.tires = *tires;
@@ -67,12 +72,13 @@ public:
                               Lerp(rear_z, front_z, layout_.Get<double>("front_share"))});
     }
 
-    // All of them turn about one point beside the rear axles.
+    // All of them turn about one point beside the rear axles. A long truck gets more lock, so that it turns as
+    // tightly as its layout: a tilt of ordinary sensitivity asks for half of it, and has to get it out of a yard.
     void AddSteeredAxles(std::span<const double> axles_z, double rear_z) {
+        const double span = std::min(axles_z.front() - rear_z, layout_.Get<double>("span"));
         for (const double z : axles_z) {
             Axle& axle = AddAxle("front", z, Heaviness() / static_cast<double>(axles_z.size()));
-            const double reach = (z - rear_z) / (axles_z.front() - rear_z);
-            axle.maxSteeringAngle = Degrees(std::atan(std::tan(Radians(axle.maxSteeringAngle)) * reach));
+            axle.maxSteeringAngle = LockAt((z - rear_z) / span);
         }
     }
 
@@ -81,6 +87,9 @@ public:
         for (const double z : axles_z) {
             Axle& axle = AddAxle(layout_.Get<std::string>("rear_axle"), z, strength);
             axle.powered = powered;
+            // Three that are fixed would scrub, and push the truck straight on.
+            if (powered && axles_z.size() > 2)
+                axle.maxSteeringAngle = LockAt((z - Middle(axles_z)) / layout_.Get<double>("span"));
             for (Wheel* wheel : {axle.leftWheel, axle.rightWheel})
                 if (powered) wheel->rotationalInertia = ChassisData()["wheel"].Get<double>("driven_inertia");
         }
