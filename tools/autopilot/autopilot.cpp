@@ -161,7 +161,7 @@ void Autopilot::Watch() {
 }
 
 void Autopilot::OnTriggerEnter(Collider& zone) {
-    if (stage_ == Stage::kDriving && goal_.zone == &zone) Arrive();
+    if (stage_ == Stage::kDriving && goal_.kind == Goal::Kind::kZone && zone.Owner().tag == goal_.tag) Arrive();
 }
 
 void Autopilot::OnContact(const Contact& contact) { last_touched_ = contact.other.Owner().Path(); }

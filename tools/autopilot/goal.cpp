@@ -28,20 +28,26 @@ Goal Destination(const MainGameplay& main) {
     return {Goal::Kind::kBay, {yard.bay_lane, graph.lanes[yard.bay_lane].path.Nearest(yard.bay.position)}};
 }
 
-// A zone in which the truck stands cannot be entered, and is passed over.
-Goal NearestZone(const Vec3& truck, std::string_view tag) {
-    Collider* nearest = nullptr;
+// Behind the warehouse, where the lane to the bay begins.
+Goal DestinationYard(const MainGameplay& main) { return {Goal::Kind::kHalt, {Destination(main).point.lane, 0}}; }
+
+// By road. A zone in which the truck stands cannot be entered, and is passed over.
+Goal NearestZone(const Pose& truck, std::string_view tag) {
+    const LanePoint start = LaneAt(truck);
+    LanePoint nearest;
     double least_distance = INFINITY;
-    for (Collider* zone : FindAll<Collider>()) {
+    for (const Collider* zone : FindAll<Collider>()) {
         if (zone->Owner().tag != tag || !zone->Owner().IsActiveInHierarchy()) continue;
         const Bounds bounds = zone->WorldBounds();
-        const double distance = glm::distance(bounds.Center(), truck);
-        if (distance >= least_distance || bounds.Contains(truck + kUp)) continue;
-        least_distance = distance;
-        nearest = zone;
+        if (bounds.Contains(truck.position + kUp)) continue;
+        const LanePoint point = LaneAt({bounds.Center(), zone->Owner().Rotation()});
+        const std::optional<Route> route = The<Roads>().Graph().FindRoute(start, point);
+        if (!route || route->length >= least_distance) continue;
+        least_distance = route->length;
+        nearest = point;
     }
-    if (!nearest) throw Error("\"{}\" is neither a city nor the tag of a zone in this region", tag);
-    return {Goal::Kind::kZone, LaneAt({nearest->WorldBounds().Center(), nearest->Owner().Rotation()}), nearest};
+    if (nearest.lane == kNoId) throw Error("\"{}\" is neither a city nor the tag of a zone in this region", tag);
+    return {Goal::Kind::kZone, nearest, std::string(tag)};
 }
 
 }  // namespace
@@ -49,10 +55,11 @@ Goal NearestZone(const Vec3& truck, std::string_view tag) {
 Goal FindGoal(const MainGameplay& main, std::string_view name) {
     if (name == "trailer") return WaitingTrailer(main);
     if (name == "destination") return Destination(main);
+    if (name == "yard") return DestinationYard(main);
     for (const City* city : main.cities)
         if (CityName(city->id) == name)
             return {Goal::Kind::kHalt, LaneAt(city->Owner().Require<Map>().init_spawn->WorldPose())};
-    return NearestZone(main.truck->Owner().Position(), name);
+    return NearestZone(main.truck->Owner().WorldPose(), name);
 }
 
 }  // namespace fw

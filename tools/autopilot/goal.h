@@ -1,14 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "engine/scene/handle.h"
 #include "game/world/road_graph.h"
 
 namespace fw {
 
-class Collider;
 class MainGameplay;
 
 // Where a drive leads, and what ends it.
@@ -17,17 +16,17 @@ struct Goal {
         kHalt,     // standing at `point`
         kTrailer,  // coupled, after reversing from `point`
         kBay,      // the job is done
-        kZone,     // entering `zone`
+        kZone,     // entering a zone with `tag`
     };
 
     Kind kind = Kind::kHalt;
     LanePoint point;
-    Handle<Collider> zone;
+    std::string tag;
     // In km/h. Kept in place of the speed limits, and through red lights.
     std::optional<double> reckless_speed;
 };
 
-// From a city's name, "trailer", "destination", or the tag of the nearest such zone. Anything else is an Error.
+// From a city's name, "trailer", "destination", "yard", or the tag of the nearest such zone. Anything else is an Error.
 Goal FindGoal(const MainGameplay& main, std::string_view name);
 
 }  // namespace fw

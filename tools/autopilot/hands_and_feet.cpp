@@ -50,15 +50,16 @@ void HandsAndFeet::SteerThrough(const Vec3& point) {
     Steer(Degrees(std::atan(curvature * wheelbase_)) / full_lock_);
 }
 
-// The left stick both tilts and turns the wheel on the screen.
 void HandsAndFeet::Steer(double lock) {
     VehicleController& controls = main_->Controls();
-    if (StoredDrivingMode() == DrivingMode::SteerButtons) {
+    const double travel = Clamp(lock / controls.SteeringReach(), -1, 1);
+    if (StoredDrivingMode() == DrivingMode::Tilt) {
+        The<Input>().Post(input_event::Accelerometer{{travel, 0}});
+    } else if (StoredDrivingMode() == DrivingMode::OnScreenWheel) {
+        The<Input>().Post(input_event::Stick{"Left X", Sign(travel) * Lerp(Input::kStickDeadZone, 1, std::abs(travel))});
+    } else {
         controls.steer = Clamp(lock, -1, 1);
-        return;
     }
-    const double travel = Lerp(Input::kStickDeadZone, 1, std::abs(lock) / controls.SteeringReach());
-    The<Input>().Post(input_event::Stick{"Left X", Sign(lock) * travel});
 }
 
 void HandsAndFeet::HoldSpeed(double speed) {

@@ -61,7 +61,8 @@ const Condition kStored("stored", [](Player& player, Words& words) -> Check {
 const Condition kGained("gained", [](Player& player, Words& words) -> Check {
     const std::string key = words.Take(), op = words.Take();
     if (!remembered.contains(key)) throw Error("\"{}\" was not remembered", key);
-    return [&player, key, op, wanted = words.TakeNumber()] {
+    const double wanted = words.NextIsNumber() ? words.TakeNumber() : ReadNumber(player, words.Take());
+    return [&player, key, op, wanted] {
         const double gain = ReadNumber(player, key) - remembered[key];
         return Finding{Compare(gain, op, wanted), fmt::format("a gain of {}", gain)};
     };

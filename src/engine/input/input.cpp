@@ -78,7 +78,10 @@ double Input::Pinch() const {
     return glm::distance(a.position, b.position) - glm::distance(a.position - a.delta, b.position - b.delta);
 }
 
-Vec2 Input::Tilt() const { return accelerometer_ ? *accelerometer_ : Vec2{Axis("Tilt"), 0}; }
+Vec2 Input::Tilt() const {
+    const double by_hand = Axis("Tilt");
+    return by_hand != 0 ? Vec2{by_hand, 0} : accelerometer_;
+}
 
 bool Input::Apply(const input_event::Key& key) {
     if (key.down == Contains(held_, key.name)) return true;

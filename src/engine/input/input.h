@@ -93,7 +93,7 @@ public:
     double WheelNotches() const { return wheel_notches_; }
     // By how many pixels two fingers moved apart, or what the mouse wheel stands in for.
     double Pinch() const;
-    // In g, x to the right. Without an accelerometer the axis "Tilt" stands in for x.
+    // In g, x to the right. While the axis "Tilt" is pushed it stands in for the accelerometer.
     Vec2 Tilt() const;
 
     const std::string& TypedText() const { return typed_; }
@@ -133,7 +133,7 @@ private:
     double last_tap_time_ = -1;
     Vec2 pointer_{-1, -1};
     double wheel_notches_ = 0;
-    std::optional<Vec2> accelerometer_;
+    Vec2 accelerometer_{};
     std::string typed_;
     bool typing_ = false;
     std::vector<std::string> controllers_;
