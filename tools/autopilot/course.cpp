@@ -16,6 +16,7 @@ constexpr double kZoneKmh = 20;
 
 // Metres
 constexpr double kRunOut = 30;        // past the goal, for the eye to rest on
+constexpr double kVeering = 25;       // before a goal beside the road
 constexpr double kZoneReach = 25;     // either side of a zone's centre
 constexpr double kBendChord = 10;     // over which a bend is measured
 constexpr double kLayByDetour = 50;   // the most that pulling in adds to a route
@@ -78,9 +79,9 @@ Course::Course(const Pose& from, const Goal& goal) {
         end_ = lane_start + (ends_at_ferry_ ? lane.path.Length() : goal.point.along);
         Add(lane, enter, lane.path.Length(), goal);
     }
-    const Lane& last = graph.lanes[lanes.back()];
-    line_.Add(last.path.End() + last.path.DirectionAt(last.path.Length()) * kRunOut);
-    speeds_.resize(static_cast<std::size_t>(line_.Length()) + 1, kZoneKmh / kKmhPerMps);
+    if (goal.beside_road && !ends_at_ferry_) VeerTo(*goal.beside_road);
+    line_.Add(line_.End() + line_.DirectionAt(line_.Length()) * kRunOut);
+    speeds_.resize(static_cast<std::size_t>(line_.Length()) + 1, speeds_.back());
 
     if (goal.kind != Goal::Kind::kHalt) zones.push_back(end_);
     for (const double zone : zones)
@@ -94,6 +95,12 @@ void Course::Add(const Lane& lane, double from, double to, const Goal& goal) {
     line_.Append(lane.path.Slice(from, to));
     const double kmh = goal.reckless_speed.value_or(std::min<double>(lane.speed_limit, kTopKmh));
     speeds_.resize(static_cast<std::size_t>(line_.Length()) + 1, kmh / kKmhPerMps);
+}
+
+void Course::VeerTo(const Vec3& point) {
+    line_ = line_.Slice(0, std::max(end_ - kVeering, 0.0));
+    line_.Add(point);
+    end_ = line_.Length();
 }
 
 void Course::LimitSpeed(double from, double to, double kmh) {

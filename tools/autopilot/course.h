@@ -23,6 +23,7 @@ public:
 
 private:
     void Add(const Lane& lane, double from, double to, const Goal& goal);
+    void VeerTo(const Vec3& point);
     void LimitSpeed(double from, double to, double kmh);
     void SlowForBends();
     void BrakeInTime();

@@ -11,6 +11,10 @@
 namespace fw {
 namespace {
 
+// Metres
+constexpr double kTruckHalfWidth = 1.2;
+constexpr double kAsidePenalty = 100;  // so that of two booths side by side the one in the truck's lane is taken
+
 LanePoint LaneAt(const Pose& pose) { return The<Roads>().Graph().NearestLane(pose.position, pose.rotation * kForward); }
 
 Goal WaitingTrailer(const MainGameplay& main) {
@@ -31,23 +35,28 @@ Goal Destination(const MainGameplay& main) {
 // Behind the warehouse, where the lane to the bay begins.
 Goal DestinationYard(const MainGameplay& main) { return {Goal::Kind::kHalt, {Destination(main).point.lane, 0}}; }
 
+Goal ZoneGoal(const Collider& zone) {
+    const Bounds bounds = zone.WorldBounds();
+    Goal goal{Goal::Kind::kZone, LaneAt({bounds.Center(), zone.Owner().Rotation()}), zone.Owner().tag};
+    const Vec3 on_lane = The<Roads>().Graph().PositionOf(goal.point);
+    if (glm::distance(OnMap(on_lane), OnMap(glm::clamp(on_lane, bounds.min, bounds.max))) > kTruckHalfWidth)
+        goal.beside_road = AtHeight(OnMap(bounds.Center()), on_lane.y);
+    return goal;
+}
+
 // By road. A zone in which the truck stands cannot be entered, and is passed over.
 Goal NearestZone(const Pose& truck, std::string_view tag) {
     const LanePoint start = LaneAt(truck);
-    LanePoint nearest;
-    double least_distance = INFINITY;
+    std::map<double, Goal> by_distance;
     for (const Collider* zone : FindAll<Collider>()) {
         if (zone->Owner().tag != tag || !zone->Owner().IsActiveInHierarchy()) continue;
-        const Bounds bounds = zone->WorldBounds();
-        if (bounds.Contains(truck.position + kUp)) continue;
-        const LanePoint point = LaneAt({bounds.Center(), zone->Owner().Rotation()});
-        const std::optional<Route> route = The<Roads>().Graph().FindRoute(start, point);
-        if (!route || route->length >= least_distance) continue;
-        least_distance = route->length;
-        nearest = point;
+        if (zone->WorldBounds().Contains(truck.position + kUp)) continue;
+        const Goal goal = ZoneGoal(*zone);
+        if (const std::optional<Route> route = The<Roads>().Graph().FindRoute(start, goal.point))
+            by_distance.emplace(route->length + (goal.beside_road ? kAsidePenalty : 0), goal);
     }
-    if (nearest.lane == kNoId) throw Error("\"{}\" is neither a city nor the tag of a zone in this region", tag);
-    return {Goal::Kind::kZone, nearest, std::string(tag)};
+    if (by_distance.empty()) throw Error("\"{}\" is neither a city nor the tag of a zone in this region", tag);
+    return by_distance.begin()->second;
 }
 
 }  // namespace

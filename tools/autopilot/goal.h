@@ -22,6 +22,7 @@ struct Goal {
     Kind kind = Kind::kHalt;
     LanePoint point;
     std::string tag;
+    std::optional<Vec3> beside_road;  // of a zone that no lane leads through
     // In km/h. Kept in place of the speed limits, and through red lights.
     std::optional<double> reckless_speed;
 };

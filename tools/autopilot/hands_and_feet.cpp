@@ -56,7 +56,8 @@ void HandsAndFeet::Steer(double lock) {
     if (StoredDrivingMode() == DrivingMode::Tilt) {
         The<Input>().Post(input_event::Accelerometer{{travel, 0}});
     } else if (StoredDrivingMode() == DrivingMode::OnScreenWheel) {
-        The<Input>().Post(input_event::Stick{"Left X", Sign(travel) * Lerp(Input::kStickDeadZone, 1, std::abs(travel))});
+        The<Input>().Post(
+            input_event::Stick{"Left X", Sign(travel) * Lerp(Input::kStickDeadZone, 1, std::abs(travel))});
     } else {
         controls.steer = Clamp(lock, -1, 1);
     }
