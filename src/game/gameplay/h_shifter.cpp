@@ -1,6 +1,8 @@
 #include "game/gameplay/h_shifter.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/drag_item.h"
+#include "game/gameplay/gauges.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/vehicle.h"
@@ -34,7 +36,10 @@ void HShifter::OnFrame() {
 
 void HShifter::Drop() {
     VehicleController& controls = main_->Controls();
-    controls.gear_to_change = controls.clutch > 0 ? GearUnderKnob() : kGearNeutral;
+    const bool declutched = controls.clutch > 0;
+    controls.gear_to_change = declutched ? GearUnderKnob() : kGearNeutral;
+    LogInfo("drag end");
+    LogInfo("{}", declutched ? "Gear" + GearLabel(controls.gear_to_change) : "No clutch, return to N");
 }
 
 int HShifter::GearUnderKnob() const {

@@ -49,9 +49,9 @@ struct JobTerms {
 // beside each group below. Times are game seconds.
 class MainGameplay : public Component {
 public:
-    static constexpr Color color_green = Color::Hex(0x3ddc84);
+    static constexpr Color color_green = Color::Hex(0x00ff00);
     static constexpr Color color_white = kWhite;
-    static constexpr Color color_red = Color::Hex(0xff4d4d);
+    static constexpr Color color_red = Color::Hex(0xff0000);
 
     // All false outside a game.
     static inline bool paused = false;

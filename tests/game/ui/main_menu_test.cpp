@@ -126,6 +126,10 @@ TEST_F(MainMenuTest, APromotionWaitsForItsPictureAndShowsUntilItsCountPassesFour
         app.engine.RunFrame();
         EXPECT_EQ(menu.CurrentPanel(), Panel_Main);
         Script<FutureAd>().textura = std::make_shared<Texture>(Image(2, 2));
+        Level::multiplayer = true;
+        app.engine.RunFrame();
+        EXPECT_EQ(menu.CurrentPanel(), Panel_Main) << "it waits while the player is in the lobby";
+        Level::multiplayer = false;
         app.engine.RunFrame();
         EXPECT_EQ(menu.CurrentPanel(), count == 4 ? Panel_FutureAd : Panel_Main);
         Press("Escape");
