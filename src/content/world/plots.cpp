@@ -102,6 +102,13 @@ void PaintGuide(Chunk& chunk, const Path& lane, const Span& span) {
         chunk.markings.Line(lane.Slice(along, along + kDash), 1.4 * kPaintWidth, kYellowPaint, kPaintLift / 2);
 }
 
+// Along the whole of the lane that passes through `pose`.
+void PaintGuideThrough(Chunk& chunk, const Pose& pose, double end_margin) {
+    const RoadGraph& graph = TheEurope().graph;
+    const Path& lane = graph.lanes[graph.NearestLane(pose.position, pose.rotation * kForward).lane].path;
+    PaintGuide(chunk, lane, {end_margin, lane.Length() - end_margin});
+}
+
 void PaintYard(Chunk& chunk, const Pose& frame, const Yard& yard) {
     using namespace yard_layout;
     constexpr Vec2 kTrailerBox{4, 24};
@@ -157,9 +164,11 @@ void PaveStreetLayBy(Chunk& chunk, const Road& road, const Plot& plot) {
 
 void BuildLayBy(Chunk& chunk, const Road& road, const Plot& plot) {
     constexpr double kArrowBeforeStop = 24;
+    constexpr double kMergeLength = 16;  // for so long its lane still lies on the road
     if (!road.is_motorway) PaveStreetLayBy(chunk, road, plot);
     const Pose stop = road.PoseAt(plot.along, plot.side, road.LayByOffset());
     chunk.Place(FacilityOf(plot.kind).art, stop);
+    PaintGuideThrough(chunk, stop, kMergeLength);
     PaintArrow(chunk, Turned(Moved(stop, -1.8, -kArrowBeforeStop), 18), kWhitePaint);
     PaintArrow(chunk, Turned(Moved(stop, -1.8, kArrowBeforeStop), -18), kWhitePaint);
 }
@@ -184,6 +193,8 @@ void BuildPort(Chunk& chunk, const Port& port, PortId id) {
     for (const double z : {20.0, 65.0, 110.0}) chunk.AddLamp(Turned(Moved(port.frame, kLeftX + 0.6, z), 180));
     for (const double before : {20.0, 45.0}) PaintArrow(chunk, Moved(port.check_in, 0, -before), kWhitePaint);
     PaintArrow(chunk, port.landing, kWhitePaint);
+    PaintGuideThrough(chunk, Moved(port.check_in, 0, -1), 0);
+    PaintGuideThrough(chunk, Moved(port.landing, 0, 1), 0);
     if (!chunk.drawn) return;
     const auto at = chunk.structures.At(port.frame);
     Plain(chunk.structures, kWhite);

@@ -12,12 +12,11 @@ constexpr double kGantryHalfWidth = 3.4, kGantryHeight = 5.4;
 constexpr double kGantryReach = 3;  // either way from the middle
 constexpr double kBrushRadius = 0.6, kBrushLength = 3.8;
 
-// Open at the sides, so that the wash can be watched.
+// Open at the sides and above, where the camera hangs, so that the wash can be watched.
 void AddWashBay(Model& model) {
-    constexpr Vec2 kPlan{11, 20};
-    AddCanopy(model, kUp * kHeadroom, kPlan, palette::kWashCyan);
+    constexpr Vec2 kEave{1.2, 20};
     model.Around(kUp, 2, [&] {
-        AddNameBoard(model, Board::kWash, {0, kHeadroom + 0.9, -kPlan.y / 2}, 9);
+        AddCanopy(model, {kLaneHalfWidth + kEave.x / 2, kHeadroom, 0}, kEave, palette::kWashCyan);
         for (const double z : {-9, 0, 9}) AddPillar(model, {kLaneHalfWidth + 0.4, 0, z}, kHeadroom);
         AddSlab(Textured(model, Tile::kConcrete, palette::kOffWhite), kRight * (kLaneHalfWidth + 0.4), {0.3, 1.1, 18});
         AddSlab(Plain(model, palette::kWarningYellow), kRight * kGantryHalfWidth, {0.2, 0.08, 14});
@@ -26,6 +25,7 @@ void AddWashBay(Model& model) {
     const auto placed = model.At(Vec3{11, 0, 0}, kFacingLane);
     AddHall(model, {12, 4.2, 6}, palette::kOffWhite, palette::kWashCyan);
     AddGlazing(model, {0, 0.1, -3}, {6, 2.8});
+    AddNameBoard(model, Board::kWash, {0, 4.4, -3}, 8);
 }
 
 void AddWashGantry(Model& model) {
