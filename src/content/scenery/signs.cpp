@@ -65,6 +65,15 @@ void AddTownSign(MeshBuilder& mesh, int city_id) {
     AddPlate(mesh, {Tile::kCityName, city_id}, {0, kBottom + kSize.y / 2}, kSize);
 }
 
+void AddPullInSign(MeshBuilder& mesh, Notice check) {
+    constexpr double kRow = 1.3, kNameWidth = 5.8, kBottom = 3, kMiddleY = kBottom + kRow / 2;
+    const auto saved = mesh.Saved();
+    AddBoard(mesh, {kNameWidth + kRow, kRow}, kBottom);
+    AddPlate(mesh, check == Notice::kPolice ? Board::kPolice : Board::kWeighbridge, {-kRow / 2, kMiddleY},
+             {kNameWidth, kRow});
+    AddPlate(mesh, {Tile::kArrow, static_cast<int>(SignArrow::kRight)}, {kNameWidth / 2, kMiddleY}, {kRow, kRow});
+}
+
 void AddSpeedLimitSign(MeshBuilder& mesh, int kmh) {
     AddSignOnPost(mesh, {Tile::kSpeedLimit, (kmh - kLowestSignedLimit) / 10}, CircleOutline(0.72, 16));
 }

@@ -45,5 +45,7 @@ void AddTownSign(MeshBuilder& mesh, int city_id);
 void AddSpeedLimitSign(MeshBuilder& mesh, int kmh);
 // A blue board for a facility, a red triangle for a hazard.
 void AddNoticeSign(MeshBuilder& mesh, Notice notice);
+// Its name and an arrow off the road, for a police check or a weighbridge: passing one is fined. 7.3 m wide.
+void AddPullInSign(MeshBuilder& mesh, Notice check);
 
 }  // namespace fw

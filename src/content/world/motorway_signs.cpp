@@ -10,6 +10,7 @@ constexpr double kEarlyWarning = 230;  // metres before a thing's middle
 constexpr double kLastWarning = 85;
 constexpr double kSmallSignSetback = 1.2;  // behind the rail
 constexpr double kWideSignSetback = 3;
+constexpr double kPullInSignSetback = 4;
 constexpr int kTollSpeedLimit = 30;
 
 // Puts up the signs of one direction of travel that fall within a stretch.
@@ -55,19 +56,27 @@ void SignEnds(SignPoster& poster, const Road& road, Side side) {
     poster.Post(begins, -2 * kFlareLength, kWideSignSetback, [&](MeshBuilder& mesh) { AddDirectionSign(mesh, ahead); });
 }
 
+void SignLayBy(SignPoster& poster, const Plot& plot, double turn_off) {
+    const Notice notice = NoticeOf(plot.kind);
+    if (plot.kind == SiteKind::kPolice || plot.kind == SiteKind::kWeighbridge) {
+        for (const double before : {kEarlyWarning, turn_off})
+            poster.Post(plot.along, before, kPullInSignSetback,
+                        [=](MeshBuilder& mesh) { AddPullInSign(mesh, notice); });
+        return;
+    }
+    if (plot.kind != SiteKind::kMotel)
+        poster.Notify(plot.along, kEarlyWarning, plot.kind == SiteKind::kFuel ? Notice::kRestArea : notice);
+    poster.Notify(plot.along, turn_off, notice);
+}
+
 }  // namespace
 
 void SignMotorway(Chunk& chunk, const Road& road, const Span& stretch) {
     for (const Side side : kBothSides) {
         SignPoster poster(chunk, road, stretch, side);
         SignEnds(poster, road, side);
-        for (const Plot& plot : road.plots) {
-            if (plot.side != side) continue;
-            if (plot.kind != SiteKind::kMotel)
-                poster.Notify(plot.along, kEarlyWarning,
-                              plot.kind == SiteKind::kFuel ? Notice::kRestArea : NoticeOf(plot.kind));
-            poster.Notify(plot.along, road.HalfLengthOf(plot) + 1, NoticeOf(plot.kind));
-        }
+        for (const Plot& plot : road.plots)
+            if (plot.side == side) SignLayBy(poster, plot, road.HalfLengthOf(plot) + 1);
         for (const double toll : road.tolls) {
             poster.Notify(toll, kEarlyWarning, Notice::kToll);
             poster.Limit(toll, kLastWarning, kTollSpeedLimit);
