@@ -4,6 +4,9 @@
 
 namespace fw {
 
-void RegisterCharacters() { The<Art>().RegisterObject("VehicleComponents/driver0", BuildSeatedDriver); }
+void RegisterCharacters() {
+    The<Art>().RegisterObject("VehicleComponents/driver0", BuildSeatedDriver);
+    The<Art>().RegisterObject("Characters/driver", BuildWalkingDriver);
+}
 
 }  // namespace fw

@@ -9,5 +9,6 @@ void RegisterCharacters();
 
 // At the wheel of the truck on whose seat `root` is put, and climbing out and in as the bools "exit" and "enter" ask.
 void BuildSeatedDriver(Object& root);
+void BuildWalkingDriver(Object& root);
 
 }  // namespace fw

@@ -33,6 +33,7 @@ namespace joint {
 inline constexpr double kAnkleY = 0.08, kKneeY = 0.5, kHipY = 0.93, kWaistY = 1.08;
 inline constexpr double kWristY = 0.88, kElbowY = 1.14, kShoulderY = 1.42, kNeckY = 1.53;
 inline constexpr double kHipX = 0.088, kShoulderX = 0.195;
+inline constexpr Vec3 kMouth{0, 1.6, 0.13};
 }  // namespace joint
 
 // Where a wrist or an ankle goes. Out of reach, the limb points straight at it.

@@ -2,6 +2,7 @@
 
 #include "content/scenes/camera_rig.h"
 #include "content/scenes/garage/garage_scene.h"
+#include "content/sounds/cb_chatter.h"
 #include "content/world/gameplay_world.h"
 #include "content/world/ground_materials.h"
 #include "engine/audio/audio_clip.h"
@@ -10,12 +11,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/panel_file.h"
 #include "engine/weather/weather_system.h"
-#include "game/gameplay/cb_radio.h"
+#include "game/debug/debug_panel_ui.h"
 #include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/screen_rain.h"
-#include "game/gameplay/third_person_player.h"
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
@@ -99,9 +99,10 @@ void BuildGameplay(Scene&) {
     Object& hud = AddHud();
     AddGarage(hud);
     NewObject("CinematicIntro").Add<CinematicIntro>();
-    NewObject("CBRadio").Add<CBRadio>();
+    BuildCBRadio(NewObject("CBRadio"));
     NewObject("Multiplayer").Add<Gameplay_GPGS>();
     NewObject("Achievements").Add<AchievementsWrapper>();
+    AddDebugTools();
 
     // Last, so that all it commands is awake before it.
     Object& main = NewObject("Main");
@@ -113,13 +114,6 @@ void BuildGameplay(Scene&) {
 
 void RegisterGameplayScene() {
     The<Scenes>().Register("Gameplay", BuildGameplay);
-    // PENDING: the walking figure.
-    if (!The<Art>().HasObject("Characters/driver")) {
-        The<Art>().RegisterObject("Characters/driver", [](Object& root) {
-            root.Add<ThirdPersonPlayer>();
-            root.Add<ThirdPersonPlayerControl>();
-        });
-    }
 }
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "content/sounds/sounds.h"
 
+#include "content/sounds/cb_chatter.h"
 #include "content/sounds/recipes.h"
 #include "engine/scene/art.h"
 
@@ -15,6 +16,7 @@ AudioClip::Samples Render(const SoundRecipe& recipe) {
 }  // namespace
 
 void RegisterSounds() {
+    RegisterChatter();
     for (const auto recipes : {EngineSounds(), TruckSounds(), WorldSounds(), InterfaceSounds(), Music()}) {
         for (const SoundRecipe& recipe : recipes) {
             The<Art>().Register<AudioClip>(std::string("Sounds/") + recipe.name, [&recipe] {

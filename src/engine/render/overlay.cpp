@@ -7,11 +7,13 @@ namespace {
 
 // A plain quad larger than this, in pixels, is worth a draw call that reads no texture.
 constexpr double kLargeArea = 60000;
+constexpr float kUnbounded = 1e4;  // a border that fills its shape
 
-// A convex polygon that starts as a rectangle and is cut down by straight lines.
+// A convex polygon that starts as a rectangle or a triangle and is cut down by straight lines.
 class Outline {
 public:
     explicit Outline(const Vec2& half) : points_{-half, {half.x, -half.y}, half, {-half.x, half.y}} {}
+    Outline(const Vec2& a, const Vec2& b, const Vec2& c) : points_{a, b, c}, count_(3) {}
 
     std::span<Vec2> Points() { return {points_.data(), count_}; }
 
@@ -38,6 +40,11 @@ public:
     void CutToWedge(double from_degrees, double to_degrees) {
         Cut({std::cos(Radians(from_degrees)), std::sin(Radians(from_degrees))}, 0);
         Cut({-std::cos(Radians(to_degrees)), -std::sin(Radians(to_degrees))}, 0);
+    }
+    template <typename CornerAt>
+    void AddTriangles(const CornerAt& corner_at, std::vector<Overlay::Corner>& corners) const {
+        for (std::size_t i = 2; i < count_; ++i)
+            for (const Vec2& point : {points_[0], points_[i - 1], points_[i]}) corners.push_back(corner_at(point));
     }
 
 private:
@@ -67,9 +74,7 @@ public:
     void AddTriangles(Outline outline, const OverlayRect* clip, std::vector<Overlay::Corner>& corners) const {
         for (Vec2& point : outline.Points()) point = middle_ + turn_ * point;
         if (clip) outline.CutTo(*clip);
-        const std::span<Vec2> points = outline.Points();
-        for (std::size_t i = 2; i < points.size(); ++i)
-            for (const Vec2& point : {points[0], points[i - 1], points[i]}) corners.push_back(CornerAt(point));
+        outline.AddTriangles([this](const Vec2& point) { return CornerAt(point); }, corners);
     }
 
 private:
@@ -80,7 +85,6 @@ private:
     }
 
     Overlay::Corner CornerAt(const Vec2& on_screen) const {
-        constexpr double kUnbounded = 1e4;
         const Vec2 from_middle = glm::transpose(turn_) * (on_screen - middle_);
         const Vec2 across = (from_middle / half_ + 1.0) / 2;
         const Color color = Lerp(quad_.color, quad_.end_color.value_or(quad_.color), across[quad_.sideways ? 0 : 1]);
@@ -121,6 +125,26 @@ void Overlay::Add(const OverlayQuad& quad) {
             cutter.AddTriangles(wedge, clip, corners_);
         }
     }
+    batch.corner_count = static_cast<int>(corners_.size()) - batch.first_corner;
+}
+
+void Overlay::AddTriangle(const std::array<PlainCorner, 3>& triangle, const Texture& texture) {
+    const PlainCorner &a = triangle[0], &b = triangle[1], &c = triangle[2];
+    const glm::dmat2 edges(b.position - a.position, c.position - a.position);
+    if (glm::determinant(edges) == 0) return;
+    const auto corner_at = [&](const Vec2& point) -> Corner {
+        const Vec2 share = glm::inverse(edges) * (point - a.position);
+        const Color along_b = Lerp(Unpack(a.color), Unpack(b.color), share.y < 1 ? share.x / (1 - share.y) : 0);
+        return {.position = point,
+                .uv = a.uv + (b.uv - a.uv) * share.x + (c.uv - a.uv) * share.y,
+                .color = Pack(Lerp(along_b, Unpack(c.color), share.y)),
+                .half_size = {1, 1},
+                .border = kUnbounded};
+    };
+    Outline outline(a.position, b.position, c.position);
+    if (!clips_.empty()) outline.CutTo(clips_.back());
+    Batch& batch = BatchFor({.texture = &texture});
+    outline.AddTriangles(corner_at, corners_);
     batch.corner_count = static_cast<int>(corners_.size()) - batch.first_corner;
 }
 

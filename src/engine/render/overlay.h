@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,6 +56,10 @@ public:
         float edge_width = 1;
         float field_edge = 0;  // where a distance field's edge lies; below 0 the texture is not used
     };
+    struct PlainCorner {
+        Vec2 position, uv;
+        Color32 color;
+    };
     struct Batch {
         const Texture* texture = nullptr;
         int first_corner = 0;
@@ -62,6 +67,8 @@ public:
     };
 
     void Add(const OverlayQuad& quad);
+    // With hard edges, for a library that makes its own triangles.
+    void AddTriangle(const std::array<PlainCorner, 3>& triangle, const Texture& texture);
     // Until the matching PopClip, nothing shows outside this rectangle, nor outside those pushed before it.
     void PushClip(const OverlayRect& rect);
     void PopClip() { clips_.pop_back(); }

@@ -11,6 +11,8 @@ public:
 
     // x right and y up, no longer than 1; zero when it is let go.
     const Vec2& Delta() const { return delta_; }
+    // Moves it as a key or a controller's stick says, unless a finger holds it.
+    void Follow(const Vec2& delta);
 
 private:
     void OnCreate() override;
@@ -18,9 +20,11 @@ private:
     void OnPress(bool is_down) override;
     void OnDrag(const Finger& finger) override { PushTo(finger.position); }
     void PushTo(const Vec2& pixel);
-    void Rest();
+    void Set(const Vec2& delta);
+    double Reach() const;
 
     Vec2 delta_{};
+    bool held_ = false;
     Handle<Widget> knob_;
 };
 

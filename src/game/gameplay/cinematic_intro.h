@@ -1,16 +1,48 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "game/gameplay/main_gameplay.h"
+#include "engine/scene/object.h"
 
 namespace fw {
 
-// PENDING: the tutorial's camera moves and panels. Until then a first game goes straight to the driving HUD.
+class MainGameplay;
+
+// The camera work of the tutorial. Each run of shots ends with a panel; the driving keys rest until it is closed.
 class CinematicIntro : public Component {
 public:
-    void Initiate() { MainGameplay::Find()->DrivingModeSet(); }
-    void ShowPoint() { MainGameplay::Find()->HideMainPanels(true); }
-    void ShowTrailer() { MainGameplay::Find()->HideMainPanels(true); }
+    enum class Status {
+        kNotBegun = -1,
+        kFirstShot,
+        kSecondShot,
+        kThirdShot,
+        kWelcome,
+        kWarehouseShot,
+        kFindWork,
+        kTrailerShot,
+        kCoupling,
+    };
+
+    Status status = Status::kNotBegun;
+
+    // Shows the truck that stands where this object does.
+    void Initiate();
+    void ShowPoint() { ChangeStatus(Status::kWarehouseShot); }
+    void ShowTrailer() { ChangeStatus(Status::kTrailerShot); }
+    // A shot or the welcome is on the screen, which a pause would break off for good.
+    bool HoldsThePlayer() const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void ChangeStatus(Status next);
+    Routine CutTo(Status next);
+    void Begin(Status next);
+    void TakeCamera(const Vec3& eye, const Vec3& subject);
+
+    Handle<MainGameplay> main_;
+    double last_update_status_ = 0;
+    bool change_status_sent_ = false;  // until the picture is black
+    RoutineId cut_ = RoutineId::kNone;
 };
 
 }  // namespace fw

@@ -1,10 +1,8 @@
 #include "game/gameplay/device_range.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
-#include "engine/ui/text_input.h"
 #include "engine/weather/weather_system.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
@@ -85,24 +83,17 @@ void DeviceRange(Camera& main_camera, Camera& sky_camera, WeatherSystem& weather
     The<Clock>().step_time = device.physics_step;
 }
 
-void TestFOV(Camera& main_camera, const Object& panel) {
+void TestFOV(Camera& main_camera, const TestDistances& typed) {
     constexpr double kWaterDistance = 100;
     constexpr double kRemoteTrucksShorterBy = 50;
-    bool sound = true;
-    const auto typed = [&](std::string_view field) {
-        const int metres = ParseInt(panel.Require<ui::TextInput>(field).Value()).value_or(0);
-        sound &= metres > 0;
-        return static_cast<double>(metres);
-    };
-    const DrawDistances distances{.buildings = typed("testfov_buildings"),
-                                  .traffic = typed("testfov_traffic"),
-                                  .vegetation = typed("testfov_vegetation"),
-                                  .street_objects = typed("testfov_streetobjects"),
-                                  .roads = typed("testfov_roads"),
-                                  .water = kWaterDistance};
-    if (!sound) return;
-    CameraCullDistances(main_camera, distances);
-    main_camera.layer_cull_distances[kLayerRemote] = std::max(distances.traffic - kRemoteTrucksShorterBy, 0.0);
+    if (std::min({typed.roads, typed.buildings, typed.street_objects, typed.vegetation, typed.traffic}) <= 0) return;
+    CameraCullDistances(main_camera, {.buildings = static_cast<double>(typed.buildings),
+                                      .traffic = static_cast<double>(typed.traffic),
+                                      .vegetation = static_cast<double>(typed.vegetation),
+                                      .street_objects = static_cast<double>(typed.street_objects),
+                                      .roads = static_cast<double>(typed.roads),
+                                      .water = kWaterDistance});
+    main_camera.layer_cull_distances[kLayerRemote] = std::max(typed.traffic - kRemoteTrucksShorterBy, 0.0);
     main_camera.layer_cull_distances[kLayerNearDetail] = 0;
 }
 

@@ -4,12 +4,16 @@
 namespace fw {
 
 class Camera;
-class Object;
 class WeatherSystem;
 
 void DeviceRange(Camera& main_camera, Camera& sky_camera, WeatherSystem& weather);
 void FitMirrorToDevice(Camera& mirror);
-// For developers: the distances typed into the panel, unless one of them is no positive whole number.
-void TestFOV(Camera& main_camera, const Object& panel);
+
+// Metres, as typed into the developer's panel.
+struct TestDistances {
+    int roads = 550, buildings = 170, street_objects = 80, vegetation = 120, traffic = 135;
+};
+// Does nothing unless all are positive.
+void TestFOV(Camera& main_camera, const TestDistances& typed);
 
 }  // namespace fw

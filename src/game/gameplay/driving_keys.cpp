@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/text_input.h"
+#include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
@@ -61,6 +62,7 @@ void DrivingKeys::Read() {
     NoteController();
     ReadPauseKey();
     const bool listening = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
+ !main_.truck->IsDriverClimbingIn() &&
                            !main_.panels.Panel_DrivingMode->active && !ui::TextInput::IsScreenKeyboardOpen();
     ReadTriggers(listening);
     for (Key& key : keys_) key.Read(listening);
@@ -80,6 +82,7 @@ void DrivingKeys::NoteController() {
 
 void DrivingKeys::ReadPauseKey() {
     if (!The<Input>().WasButtonPressed("Pause") || The<Input>().IsTyping()) return;
+    if (!MainGameplay::paused && main_.cinematic_intro->HoldsThePlayer()) return;
     if (MainGameplay::photomode) main_.PhotoMode(false);
     MainGameplay::paused ? main_.pause_menu->Back() : main_.Pause(true);
 }

@@ -6,7 +6,6 @@
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
 #include "game/driving_mode.h"
-#include "game/gameplay/device_range.h"
 #include "game/gameplay/h_shifter.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/touch_steering_wheel.h"
@@ -140,7 +139,6 @@ void InputController::AddViews() {
     handlers_.On("BtnMinimapZoom", [this] { main->minimap->ChangeZoom(); });
     handlers_.On("BtnPause", [this] { main->Pause(true); });
     Forward("BtnControls", &MainGameplay::ShowControls);
-    handlers_.On("TestFOV", [this] { TestFOV(*main->main_camera->cam, *main->hud.road_view); });
 }
 
 }  // namespace fw

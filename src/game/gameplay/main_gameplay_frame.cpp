@@ -159,7 +159,7 @@ void MainGameplay::ShowContextButtons() {
     hud.btn_get_out->SetActive(!Level::multiplayer && !driver_mode && Controls().vehicleSpeed_Km < kStandstillKmh);
     if (!driver_mode) return;
     const double to_door = glm::distance(driver->Owner().Position(), truck->ref_driver_exitpos->Position());
-    hud.btn_get_in->SetActive(to_door < DoorReach(truck->veh_id));
+    hud.btn_get_in->SetActive(driver->IsLive() && to_door < DoorReach(truck->veh_id));
 }
 
 }  // namespace fw

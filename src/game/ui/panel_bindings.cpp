@@ -6,6 +6,7 @@
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
 #include "game/ui/key_hint.h"
+#include "game/ui/input_variants.h"
 #include "game/ui/key_names.h"
 #include "game/ui/pause_fly_panel.h"
 
@@ -87,6 +88,7 @@ ui::Bindings PanelBindings() {
     bindings.AddTrait("first_key_of", AddKeyHint);
     bindings.AddTrait("keys_of", NameKeys(KeySource::kKeyboard, 2));
     bindings.AddTrait("pad_of", NameKeys(KeySource::kController, 1));
+    bindings.AddTrait("by_input", [](Object& group, const std::string&) { group.Add<InputVariants>(); });
     bindings.AddTrait("link", HideWithoutLink);
     return bindings;
 }

@@ -154,6 +154,7 @@ public:
     Routine DoorOpenDirection(int dir, double delay);
     void ExitDriver();
     void EnterDriver();
+    bool IsDriverClimbingIn() const { return driver_entry_.pending; }
 
     Handle<Camera> RearCamL, RearCamR;
     Handle<RearCameraDelayer> rearcamdelayer_l, rearcamdelayer_r;

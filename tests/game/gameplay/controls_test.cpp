@@ -181,14 +181,12 @@ TEST_F(DeviceClasses, OweNothingToTheSceneBefore) {
     EXPECT_EQ(render.render_scale, 0.75);
 }
 
-TEST_F(DeviceClasses, GiveWayToTypedDistancesOnlyWhenAllAreNumbers) {
+TEST_F(DeviceClasses, GiveWayToTypedDistancesOnlyWhenAllArePositive) {
     Start();
-    const Camera& camera = *main->main_camera->cam;
-    for (const std::string field : {"roads", "buildings", "streetobjects", "vegetation", "traffic"}) {
-        EXPECT_NE(camera.far_clip, 234);
-        RequireObject("testfov_" + field).Require<ui::TextInput>().SetValue("234");
-        TestFOV(*main->main_camera->cam, *main->hud.road_view);
-    }
+    Camera& camera = *main->main_camera->cam;
+    TestFOV(camera, {.roads = 234, .traffic = 0});
+    EXPECT_NE(camera.far_clip, 234);
+    TestFOV(camera, {.roads = 234, .traffic = 234});
     EXPECT_EQ(camera.far_clip, 234);
     EXPECT_EQ(camera.layer_cull_distances[kLayerRemote], 184);
 }

@@ -1,0 +1,83 @@
+#include "engine/physics/collider.h"
+#include "game/gameplay/game_fixture.h"
+#include "game/gameplay/third_person_player.h"
+
+namespace fw {
+namespace {
+
+class OnFoot : public GameTest {
+protected:
+    void GetOut() {
+        Start();
+        Press("G");
+        Wait(4);
+        ASSERT_TRUE(main->driver->IsLive());
+    }
+    Vec3 Place() const { return main->driver->Owner().Position(); }
+    double Covered(double seconds) {
+        const Vec3 from = Place();
+        Wait(seconds);
+        return glm::distance(from, Place());
+    }
+    double JumpHeight() {
+        const double ground = Place().y;
+        Press("Space");
+        Wait(0.2);
+        const double height = Place().y - ground;
+        Wait(1);
+        return height;
+    }
+};
+
+TEST_F(OnFoot, TwoKeysRunNoFasterThanOneAndTowardsTheCameraIsStraight) {
+    GetOut();
+    Key("S", true);
+    Wait(1.5);
+    EXPECT_NEAR(Covered(1), Gait::kRunSpeed, 0.1);
+    Key("D", true);
+    Wait(0.5);
+    EXPECT_NEAR(Covered(0.25), Gait::kRunSpeed / 4, 0.1);
+    Key("S", false);
+    Key("D", false);
+    Wait(1);
+    EXPECT_LT(Covered(1), 0.01);
+}
+
+TEST_F(OnFoot, ACrouchForbidsJumpsAndLastsWhileTheCeilingIsLow) {
+    GetOut();
+    EXPECT_GT(JumpHeight(), 0.6);
+    Press("C");
+    EXPECT_NEAR(JumpHeight(), 0, 0.05);
+
+    Object& ceiling = NewObject("ceiling", {Place() + kUp * 1.3});
+    ceiling.Add<BoxCollider>(Vec3{1, 0.2, 1});
+    Press("C");
+    Wait(0.5);
+    EXPECT_TRUE(main->driver->gait.Crouch);
+    Destroy(ceiling);
+    Wait(0.5);
+    EXPECT_FALSE(main->driver->gait.Crouch);
+}
+
+TEST_F(OnFoot, TheTruckStaysWhereItWasLeftEvenWhenRunInto) {
+    GetOut();
+    const Vec3 parked = main->truck->Owner().Position();
+    Key("D", true);
+    Wait(0.7);
+    Key("D", false);
+    Wait(30);
+    EXPECT_LT(glm::distance(parked, main->truck->Owner().Position()), 0.1);
+}
+
+TEST_F(OnFoot, TheKeysRestUntilTheDriverIsBackInHisSeat) {
+    GetOut();
+    Press("G");
+    Wait(0.5);
+    Press("G");
+    EXPECT_FALSE(main->driver_mode);
+    Wait(3);
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+}  // namespace
+}  // namespace fw
