@@ -13,7 +13,9 @@ protected:
         Start();
     }
     static Object& Tools() { return RequireObject("DebugTools"); }
-    static std::string Execute(std::string_view line) { return Tools().Require<ConsoleCommands>().console.Execute(line); }
+    static std::string Execute(std::string_view line) {
+        return Tools().Require<ConsoleCommands>().console.Execute(line);
+    }
 };
 
 TEST_F(DebugTools, AreNoPartOfAnOrdinaryGame) {

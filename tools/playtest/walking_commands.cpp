@@ -33,7 +33,8 @@ const Command kWalk("walk", [](Player& player, Words& words) {
     if (!main || !main->driver_mode) throw Error("the driver is not on foot");
     const Object& walker = main->driver->Owner();
     const std::string name = words.Take();
-    const Vec3 goal = name == "door" ? main->truck->ref_driver_exitpos->Position() : NearestZone(walker.Position(), name);
+    const Vec3 goal =
+        name == "door" ? main->truck->ref_driver_exitpos->Position() : NearestZone(walker.Position(), name);
 
     Vec2 way{};
     const auto step = [&] {

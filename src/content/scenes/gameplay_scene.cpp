@@ -78,7 +78,6 @@ Object& AddHud() {
     Object& road_view = hud.Require("road_view");
     for (const char* file : kRoadPanels) load(road_view, file);
     AddPopup(road_view);
-    load(road_view, "test_distances");
     load(hud, "photo");
     load(hud, "covers");
     input.EquipTouchControls(hud);
@@ -112,8 +111,6 @@ void BuildGameplay(Scene&) {
 
 }  // namespace
 
-void RegisterGameplayScene() {
-    The<Scenes>().Register("Gameplay", BuildGameplay);
-}
+void RegisterGameplayScene() { The<Scenes>().Register("Gameplay", BuildGameplay); }
 
 }  // namespace fw

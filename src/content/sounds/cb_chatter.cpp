@@ -29,12 +29,13 @@ AudioClip::Samples Transmission(const Speech& speech, double seconds) {
     Sound voice = Sound::Resampled(speech.samples, speech.sample_rate);
     const double over = kKeyUpSeconds + voice.Seconds();
     Sound noise = Sound::Once(seconds);
-    noise.Noise(speech.samples.size()).Shape(Through({{0, 0.2},
-                                                      {kKeyUpSeconds, 0.025},
-                                                      {over, 0.025},
-                                                      {over + 0.01, 0.3},
-                                                      {over + kSquelchSeconds, 0.2},
-                                                      {over + kSquelchSeconds + 0.01, 0}}));
+    noise.Noise(speech.samples.size())
+        .Shape(Through({{0, 0.2},
+                        {kKeyUpSeconds, 0.025},
+                        {over, 0.025},
+                        {over + 0.01, 0.3},
+                        {over + kSquelchSeconds, 0.2},
+                        {over + kSquelchSeconds + 0.01, 0}}));
     return ThroughTheRadio(noise.Add(voice.Normalize(), 1, kKeyUpSeconds)).Finish(kPeak);
 }
 

@@ -15,7 +15,8 @@ constexpr float kFullScale = 32768;
 // Linked in the ordinary way, the voices would be mapped and relocated at every launch, for a line in ten minutes.
 class VoiceLibrary {
 public:
-    explicit VoiceLibrary(const std::string& name) : handle_(dlopen(("libflite_" + name + ".so.1").c_str(), RTLD_LAZY)) {}
+    explicit VoiceLibrary(const std::string& name)
+        : handle_(dlopen(("libflite_" + name + ".so.1").c_str(), RTLD_LAZY)) {}
     VoiceLibrary(const VoiceLibrary&) = delete;
     VoiceLibrary& operator=(const VoiceLibrary&) = delete;
     ~VoiceLibrary() {
@@ -49,7 +50,8 @@ Speech Speak(const std::string& text, const std::string& voice, double pace) {
     flite.Function<decltype(feat_set_float)>("feat_set_float")(speaker->features, "duration_stretch", 1 / pace);
     cst_wave* wave = flite.Function<decltype(flite_text_to_wave)>("flite_text_to_wave")(text.c_str(), speaker);
     Speech speech{.sample_rate = wave->sample_rate};
-    for (const short sample : std::span(wave->samples, wave->num_samples)) speech.samples.push_back(sample / kFullScale);
+    for (const short sample : std::span(wave->samples, wave->num_samples))
+        speech.samples.push_back(sample / kFullScale);
     flite.Function<decltype(delete_wave)>("delete_wave")(wave);
     flite.Function<void(cst_voice*)>("unregister_" + name)(speaker);
     return speech;

@@ -8,7 +8,9 @@
 namespace fw {
 namespace {
 
-Point* EatPointOf(const Collider& zone) { return zone.Owner().tag == "point_eat" ? zone.Owner().Get<Point>() : nullptr; }
+Point* EatPointOf(const Collider& zone) {
+    return zone.Owner().tag == "point_eat" ? zone.Owner().Get<Point>() : nullptr;
+}
 
 }  // namespace
 

@@ -62,8 +62,8 @@ void DrivingKeys::Read() {
     NoteController();
     ReadPauseKey();
     const bool listening = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
- !main_.truck->IsDriverClimbingIn() &&
-                           !main_.panels.Panel_DrivingMode->active && !ui::TextInput::IsScreenKeyboardOpen();
+                           !main_.truck->IsDriverClimbingIn() && !main_.panels.Panel_DrivingMode->active &&
+                           !ui::TextInput::IsScreenKeyboardOpen();
     ReadTriggers(listening);
     for (Key& key : keys_) key.Read(listening);
     for (Rocker& rocker : rockers_) rocker.Read(listening);

@@ -44,7 +44,6 @@ void ApplyTestSwitches(const GameplayData& switches) {
     Object& counter = RequireObject("HUD/framerateCounter");
     counter.Add<FrameRateCounter>();
     counter.SetActive(true);
-    RequireObject("HUD/test_distances").SetActive(true);
 }
 
 // The scene has exactly one of each of these.

@@ -5,8 +5,8 @@
 #include "game/services/service_settings.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
-#include "game/ui/key_hint.h"
 #include "game/ui/input_variants.h"
+#include "game/ui/key_hint.h"
 #include "game/ui/key_names.h"
 #include "game/ui/pause_fly_panel.h"
 
