@@ -1,5 +1,5 @@
 // The scene on its way to the window.
-#include "screen_triangle.glsl"
+#include "whole_screen.glsl"
 
 #if !VERTEX
 uniform vec4 u_parameters[1];
@@ -27,13 +27,12 @@ vec3 Smoothed() {
 
 void main() {
 #if SMOOTH_EDGES
-    vec3 color = Smoothed();
+    o_color = vec4(Smoothed(), 1.0);
 #else
-    vec3 color = SceneAt(vec2(0.0));
+    o_color = texture(u_texture, v_uv);  // left at this, a software rasteriser knows it for a plain copy
 #endif
 #if GLOW
-    color += (1.0 - color) * texture(u_second_texture, v_uv).rgb * (GLOW_STRENGTH * 0.9);
+    o_color += (1.0 - o_color) * texture(u_second_texture, v_uv) * (GLOW_STRENGTH * 0.9);
 #endif
-    o_color = vec4(color, 1.0);
 }
 #endif

@@ -1,5 +1,5 @@
 // A bell-shaped blur along one axis. Each look-up falls between two texels and so takes in both.
-#include "screen_triangle.glsl"
+#include "whole_screen.glsl"
 
 #if !VERTEX
 uniform vec4 u_parameters[1];

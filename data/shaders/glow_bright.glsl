@@ -1,5 +1,5 @@
 // A small copy of the scene that keeps only its lights.
-#include "screen_triangle.glsl"
+#include "whole_screen.glsl"
 
 #if !VERTEX
 uniform vec4 u_parameters[1];

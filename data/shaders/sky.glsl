@@ -16,9 +16,9 @@ VARYING vec3 v_ray;
 
 #if VERTEX
 
-// One triangle covers the picture, at its greatest depth.
+// A rectangle covers the picture, at its greatest depth.
 void main() {
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 1.0, 1.0);
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0, 1.0, 1.0);
     v_ray = RAYS * gl_Position.xyz;
 }
 

@@ -1,6 +1,7 @@
 #include "content/world/chunk_pictures.h"
 
 #include "content/scenery/scenery.h"
+#include "engine/render/mesh_patches.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 
@@ -19,7 +20,7 @@ struct Picture {
 MeshRenderer* Show(Object& parent, Picture picture, const std::shared_ptr<Material>& material) {
     if (picture.data.indices.empty()) return nullptr;
     picture.data.vertices.shrink_to_fit();
-    picture.data.indices.shrink_to_fit();
+    SortIntoPatches(picture.data);
     const auto mesh = std::make_shared<Mesh>(std::move(picture.data));
     auto& renderer = AddOnLayer(parent, picture.name, picture.layer).Add<MeshRenderer>(mesh, material);
     renderer.casts_shadows = picture.shadows == Shadows::kCast;
@@ -59,8 +60,10 @@ void ChunkPictures::AddFar(Object& object, Chunk& chunk) const {
     // Not on the water's layer, whose short reach would lay the sea bed bare.
     Show(object, {"water", kLayerDefault, Take(chunk.water), Shadows::kNone}, ground_.water);
     Show(object, {"horizon", kLayerHorizon, Take(chunk.horizon), Shadows::kNone}, ground_.horizon);
-    if (const auto* skyline = Show(object, {"skyline", kLayerDefault, chunk.skyline.Take(), Shadows::kNone}, scenery_))
-        AddOnLayer(object, "far skyline", kLayerHorizon).Add<MeshRenderer>(skyline->mesh, scenery_);
+    MeshRenderer* skyline = Show(object, {"skyline", kLayerDefault, chunk.skyline.Take(), Shadows::kNone}, scenery_);
+    if (!skyline) return;
+    skyline->stands_in_for_layer = kLayerBuildings;
+    AddOnLayer(object, "far skyline", kLayerHorizon).Add<MeshRenderer>(skyline->mesh, scenery_);
 }
 
 Bounds ChunkPictures::DropNear(Chunk& chunk) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -14,8 +13,6 @@ struct Appearance {
     std::vector<std::shared_ptr<Material>> materials;
     bool casts_shadows = true;  // blended materials never do
     bool receives_shadows = true;
-    // Makes it a coarse stand-in, seen only beyond the distance at which the camera culls that layer.
-    std::optional<int> stands_in_for_layer;
 
     // The first material.
     const std::shared_ptr<Material>& SharedMaterial() const { return materials.at(0); }

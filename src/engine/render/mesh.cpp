@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/mesh_patches.h"
+
 namespace fw {
 
 MeshData& Mesh::Edit() {
@@ -19,6 +21,13 @@ Mesh::Section Mesh::SectionAt(int section) const {
     const std::uint32_t first = section == 0 ? 0 : data_.section_starts[section - 1];
     const std::size_t end = section + 1 == SectionCount() ? data_.indices.size() : data_.section_starts[section];
     return {first, static_cast<std::uint32_t>(end - first)};
+}
+
+std::span<const Bounds> Mesh::Patches() const {
+    constexpr std::size_t kFewestPatches = 6;
+    if (Revision() > 0 || data_.indices.size() < kFewestPatches * kIndicesPerPatch) return {};
+    if (patches_.empty()) patches_ = PatchBounds(data_);
+    return patches_;
 }
 
 void RecalculateNormals(MeshData& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gpu_copy.h"
 #include "engine/render/mesh_data.h"
 
@@ -11,6 +13,8 @@ public:
     struct Section {
         std::uint32_t first_index = 0;
         std::uint32_t index_count = 0;
+
+        auto operator<=>(const Section&) const = default;
     };
 
     explicit Mesh(MeshData data = {}) : data_(std::move(data)) {}
@@ -23,11 +27,14 @@ public:
     // One for each material.
     int SectionCount() const { return static_cast<int>(data_.section_starts.size()) + 1; }
     Section SectionAt(int section) const;
+    // See mesh_patches.h. A mesh that is small, or has been edited, has none.
+    std::span<const Bounds> Patches() const;
 
 private:
     MeshData data_;
     mutable Bounds bounds_;
     mutable int bounds_revision_ = -1;
+    mutable std::vector<Bounds> patches_;
 };
 
 // Gives each vertex the mean normal of the triangles that share it.

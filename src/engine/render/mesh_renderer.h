@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/appearance.h"
 #include "engine/render/listed.h"
 #include "engine/render/mesh.h"
@@ -25,6 +27,8 @@ public:
     // Multiplies the materials' colour. Unlike a material of its own, it costs no draw call.
     Color tint;
     DetailRange detail_range;
+    // Makes it a coarse stand-in, which is left out wherever the camera draws that layer.
+    std::optional<int> stands_in_for_layer;
 
     // Empty without a mesh.
     const Bounds& WorldBounds() const;

@@ -36,6 +36,7 @@ public:
 
     // Of the last frame drawn.
     virtual FrameStatistics Statistics() const = 0;
+    virtual void WaitUntilDrawn() = 0;
     // Draws the frame as things stand, suspended or not, and reads it back.
     virtual Image ReadScreen() = 0;
     virtual void DrawCubeMap(const Camera& camera, CubeMap& cube, int face_mask) = 0;

@@ -38,7 +38,7 @@ constexpr DeviceClass kClasses[] = {
 // The lowest class sees as far as the next, so it makes its saving in pixels.
 constexpr double kLowestResolutionShare = 0.75;
 
-constexpr double kSkyNear = 1;
+constexpr double kSkyNear = 250;  // whatever is nearer, the main camera covers on every device
 constexpr double kSkyFar = 4000;
 constexpr double kNearDetailDistance = 100;
 constexpr double kMirrorFar = 50;

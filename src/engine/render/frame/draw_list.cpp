@@ -1,6 +1,7 @@
 #include "engine/render/frame/draw_list.h"
 
 #include "engine/render/instanced_renderer.h"
+#include "engine/render/mesh_patches.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
@@ -9,6 +10,8 @@ namespace fw {
 namespace {
 
 constexpr double kFadeBegins = 0.88;  // of the cull distance
+// Drawing this many unseen patches is cheaper than a draw call more.
+constexpr std::uint32_t kMostPatchesBridged = 3;
 
 enum class Stage { kOpaque, kCutout, kFading, kDecal, kBlended, kSprites };
 
@@ -27,13 +30,25 @@ auto DrawingOrder(const DrawBatch& batch) {
     const Material& material = *batch.key.material;
     // Fading things write depth, so that the nearest hides the rest just as it will once it is solid.
     return std::tuple(stage, blends ? material.draw_order : 0, blends ? material.depth_bias : 0,
-                      blends ? -batch.distance : batch.distance, batch.key.section);
+                      blends ? -batch.distance : batch.distance, batch.key.indices);
 }
 
 bool IsInDetailRange(const MeshRenderer::DetailRange& range, const Vec3& eye, double lod_bias) {
     if (!range.measured_from) return true;
     const double distance = glm::distance(range.measured_from->Position(), eye) / lod_bias;
     return distance >= range.from && distance < range.to;
+}
+
+Mesh::Section Overlap(const Mesh::Section& a, const Mesh::Section& b) {
+    const std::uint32_t first = std::max(a.first_index, b.first_index);
+    const std::uint32_t end = std::min(a.first_index + a.index_count, b.first_index + b.index_count);
+    return {first, std::max(first, end) - first};
+}
+
+// Among things that enclose the eye the small ones, such as a dashboard, hide the most.
+double SortingDistance(const Bounds& bounds, const Vec3& eye) {
+    constexpr double kSizeWeight = 0.1;
+    return DistanceTo(bounds, eye) + kSizeWeight * glm::length(bounds.Size());
 }
 
 }  // namespace
@@ -56,14 +71,40 @@ void DrawList::Add(const MeshRenderer& renderer) {
     const Bounds& bounds = renderer.WorldBounds();
     if (bounds.IsEmpty() || !view_->Sees(bounds)) return;
     const double distance = DistanceTo(bounds, view_->measured_from);
-    const float fade = FadeAt(distance, renderer, owner.Layer());
+    const float fade = FadeAt(distance, owner.Layer());
+    if (IsHiddenByDetail(bounds, renderer)) return;
     if (fade <= 0 || !IsInDetailRange(renderer.detail_range, view_->measured_from, lod_bias_)) return;
 
     const DrawInstance instance{glm::dmat3(owner.WorldMatrix()), owner.Position() - view_->Eye().position, fade,
                                 Pack(renderer.tint)};
-    // Among things that enclose the eye the small ones, such as a dashboard, hide the most.
-    constexpr double kSizeWeight = 0.1;
-    AddSections(*renderer.mesh, renderer, instance, distance + kSizeWeight * glm::length(bounds.Size()));
+    if (view_->SeesAllOf(bounds) || renderer.mesh->Patches().empty())
+        AddSections(*renderer.mesh, renderer, instance, SortingDistance(bounds, view_->measured_from));
+    else
+        AddPatches(renderer, instance);
+}
+
+// Each run of patches that the view sees is drawn by itself.
+void DrawList::AddPatches(const MeshRenderer& renderer, const DrawInstance& instance) {
+    const std::span<const Bounds> patches = renderer.mesh->Patches();
+    const Mat4 to_world = renderer.Owner().WorldMatrix();
+    Bounds run;
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    const auto end_run = [&] {
+        if (run.IsEmpty()) return;
+        AddSections(*renderer.mesh, renderer, instance, SortingDistance(std::exchange(run, {}), view_->measured_from),
+                    {first * kIndicesPerPatch, (end - first) * kIndicesPerPatch});
+    };
+    for (std::uint32_t i = 0; i < patches.size(); ++i) {
+        const Bounds patch = Transformed(patches[i], to_world);
+        if (!view_->Sees(patch) || IsHiddenByDetail(patch, renderer)) continue;
+        if (i > end + kMostPatchesBridged) end_run();
+        if (run.IsEmpty()) first = i;
+        end = i + 1;
+        run.Include(patch.min);
+        run.Include(patch.max);
+    }
+    end_run();
 }
 
 void DrawList::Add(const InstancedRenderer& renderer) {
@@ -76,7 +117,7 @@ void DrawList::Add(const InstancedRenderer& renderer) {
         for (const InstancedRenderer::Placed& placed : cell.instances) {
             const double distance = glm::distance(placed.center, view_->measured_from);
             if (distance >= reach || !view_->Sees(placed.center, placed.radius)) continue;
-            float fade = FadeAt(distance, renderer, layer);
+            float fade = FadeAt(distance, layer);
             if (std::isfinite(last_level_ends)) fade *= InverseLerp(1, kFadeBegins, distance / last_level_ends);
             if (fade <= 0) continue;
             const auto level = std::ranges::find_if(
@@ -88,7 +129,7 @@ void DrawList::Add(const InstancedRenderer& renderer) {
 }
 
 void DrawList::AddSprites(const Mesh& mesh, const Material& material) {
-    if (mesh.TriangleCount() > 0) items_.push_back({.key = {&mesh, &material}, .distance = -1});
+    if (mesh.TriangleCount() > 0) items_.push_back({.key = {&mesh, &material, mesh.SectionAt(0)}, .distance = -1});
 }
 
 bool DrawList::Wants(const Appearance& look, int layer) const {
@@ -96,21 +137,29 @@ bool DrawList::Wants(const Appearance& look, int layer) const {
            (purpose_ == Purpose::kPicture || look.casts_shadows);
 }
 
-float DrawList::FadeAt(double distance, const Appearance& look, int layer) const {
-    if (look.stands_in_for_layer && distance < view_->reach[*look.stands_in_for_layer] * kFadeBegins) return 0;
+float DrawList::FadeAt(double distance, int layer) const {
     return static_cast<float>(InverseLerp(1, kFadeBegins, distance / view_->reach[layer]));
 }
 
-void DrawList::AddSections(const Mesh& mesh, const Appearance& look, const DrawInstance& instance, double distance) {
+// A stand-in is not wanted where all of it lies among the things that it stands in for.
+bool DrawList::IsHiddenByDetail(const Bounds& bounds, const MeshRenderer& renderer) const {
+    if (!renderer.stands_in_for_layer) return false;
+    const Vec3 to_farthest_corner = glm::abs(bounds.Center() - view_->measured_from) + bounds.Size() / 2;
+    return glm::length(to_farthest_corner) < view_->reach[*renderer.stands_in_for_layer] * kFadeBegins;
+}
+
+void DrawList::AddSections(const Mesh& mesh, const Appearance& look, const DrawInstance& instance, double distance,
+                           const Mesh::Section& within) {
     const bool for_shadows = purpose_ == Purpose::kShadows;
     for (int section = 0; section < mesh.SectionCount(); ++section) {
         const Material* material = look.materials[std::min<std::size_t>(section, look.materials.size() - 1)].get();
-        if (!material || mesh.SectionAt(section).index_count == 0) continue;
+        const Mesh::Section indices = Overlap(mesh.SectionAt(section), within);
+        if (!material || indices.index_count == 0) continue;
         if (for_shadows && (material->IsBlended() || material->depth_bias > 0)) continue;
         if (material->texture && material->texture.get() == view_->drawn_into) continue;
         const DrawKey key{.mesh = &mesh,
                           .material = material,
-                          .section = section,
+                          .indices = indices,
                           .inside_out = glm::determinant(instance.axes) < 0,
                           .receives_shadows = look.receives_shadows || for_shadows,
                           .fading = instance.fade < 1 && !for_shadows && !material->IsBlended()};

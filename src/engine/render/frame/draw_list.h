@@ -5,11 +5,11 @@
 
 #include "engine/render/frame/view.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace fw {
 
 class InstancedRenderer;
-class Mesh;
 class MeshRenderer;
 struct Appearance;
 
@@ -25,7 +25,7 @@ struct DrawInstance {
 struct DrawKey {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    int section = 0;
+    Mesh::Section indices;
     bool inside_out = false;  // by a negative scale
     bool receives_shadows = true;
     bool fading = false;
@@ -59,6 +59,8 @@ public:
     std::span<const DrawInstance> Instances() const { return instances_; }
 
 private:
+    static constexpr Mesh::Section kWholeMesh{0, UINT32_MAX};
+
     struct Item {
         DrawKey key;
         float distance = 0;
@@ -67,8 +69,11 @@ private:
 
     void Add(const InstancedRenderer& renderer);
     bool Wants(const Appearance& look, int layer) const;
-    float FadeAt(double distance, const Appearance& look, int layer) const;
-    void AddSections(const Mesh& mesh, const Appearance& look, const DrawInstance& instance, double distance);
+    float FadeAt(double distance, int layer) const;
+    bool IsHiddenByDetail(const Bounds& bounds, const MeshRenderer& renderer) const;
+    void AddPatches(const MeshRenderer& renderer, const DrawInstance& instance);
+    void AddSections(const Mesh& mesh, const Appearance& look, const DrawInstance& instance, double distance,
+                     const Mesh::Section& within = kWholeMesh);
 
     const View* view_ = nullptr;
     Purpose purpose_ = Purpose::kPicture;

@@ -54,9 +54,13 @@ void View::CullCastersFor(const View& other) {
     }
 }
 
-bool View::Sees(const Bounds& bounds) const {
+bool View::Sees(const Bounds& bounds) const { return Holds(bounds, 1); }
+
+bool View::SeesAllOf(const Bounds& bounds) const { return Holds(bounds, -1); }
+
+bool View::Holds(const Bounds& bounds, double side) const {
     const Vec3 center = bounds.Center() - eye_.position;
-    const Vec3 half = bounds.Size() / 2;
+    const Vec3 half = bounds.Size() * (side / 2);
     return std::ranges::all_of(Planes(), [&](const glm::dvec4& plane) {
         return glm::dot(Vec3(plane), center) + plane.w >= -glm::dot(glm::abs(Vec3(plane)), half);
     });

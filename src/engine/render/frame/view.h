@@ -31,6 +31,7 @@ public:
     // Front faces then run anticlockwise.
     bool IsFlipped() const { return flipped_; }
     bool Sees(const Bounds& bounds) const;
+    bool SeesAllOf(const Bounds& bounds) const;
     bool Sees(const Vec3& center, double radius) const;
 
     LayerMask layers = kAllLayers;
@@ -44,6 +45,8 @@ private:
 
     static std::array<double, kLayerCount> Everywhere();
     std::span<const glm::dvec4> Planes() const { return std::span(planes_).first(plane_count_); }
+    // Whether each plane has on its inner side the box's innermost corner (`side` 1) or its outermost one (-1).
+    bool Holds(const Bounds& bounds, double side) const;
     void Flip(int axis);
 
     Pose eye_;

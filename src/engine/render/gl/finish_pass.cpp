@@ -20,17 +20,11 @@ void FinishPass::Begin(Vec2i window_size) {
     window_size_ = window_size;
     // Only in the dark is a bright pixel sure to be a light.
     glow_strength_ = settings.glow ? InverseLerp(0.8, 1, settings.atmosphere.night) : 0;
-    const Vec2i scene_size = Vec2(window_size) * settings.render_scale;
-    if (scene_size == window_size && !settings.anti_aliasing && !settings.glow) {
-        scene_.reset();
-        return DrawIntoWindow(window_size);
-    }
-    Fit(scene_, scene_size);
+    Fit(scene_, Vec2(window_size) * settings.render_scale);
     DrawInto(*scene_);
 }
 
 void FinishPass::End() {
-    if (!scene_) return;
     device_.Set({});
     if (glow_strength_ > 0) SpreadGlow();
 

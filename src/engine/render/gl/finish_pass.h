@@ -7,8 +7,7 @@
 
 namespace fw {
 
-// Brings the scene to the window: scaled, with smooth edges and with glow, all in one pass. When none of these is
-// wanted the scene is drawn straight into the window.
+// Brings the scene to the window: scaled, with smooth edges and with glow, all in one pass.
 class FinishPass {
 public:
     explicit FinishPass(GlDevice& device) : device_(device) {}

@@ -105,7 +105,12 @@ void SetSampling(GLenum kind, TextureWrap wrap, bool mipmapped) {
 
 void UploadTexture(const Texture& texture, TextureCopy& copy) {
     BindTexture(TextureUnit::kUpload, copy.texture);
-    if (texture.Format() == TextureFormat::kColor) {
+    if (texture.IsRenderTarget() && GlDevice::IsSoftware()) {
+        // In the window's own order of bytes, it is copied and stretched several times faster.
+        const Image black(texture.Width(), texture.Height(), Pack(kBlack));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, black.width, black.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     black.pixels.data());
+    } else if (texture.Format() == TextureFormat::kColor) {
         UploadImage(GL_TEXTURE_2D, texture.Size(), texture.Pixels());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,

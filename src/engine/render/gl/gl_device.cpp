@@ -9,6 +9,7 @@ namespace {
 
 int contexts_made = 0;
 int live_context = 0;
+bool is_software = false;
 
 std::string_view DriverName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
@@ -34,6 +35,7 @@ GlDevice::Birth::Birth() { live_context = ++contexts_made; }
 
 GlDevice::GlDevice() {
     LogInfo("Drawing with {}", DriverName());
+    is_software = DriverName().starts_with("llvmpipe") || DriverName().starts_with("softpipe");
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(false);
@@ -43,7 +45,7 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() { live_context = 0; }
 
-bool GlDevice::IsSoftware() { return DriverName().starts_with("llvmpipe") || DriverName().starts_with("softpipe"); }
+bool GlDevice::IsSoftware() { return is_software; }
 
 void GlDevice::Set(const RasterState& state) {
     if (std::exchange(state_, state) == state) return;
@@ -65,19 +67,34 @@ void GlDevice::Clear(GLbitfield buffers, const Color& color) {
 void GlDevice::DrawIndexed(std::uint32_t first_index, std::uint32_t index_count, int instance_count) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t)), instance_count);
-    statistics.triangles += static_cast<int>(index_count / 3) * instance_count;
-    ++statistics.draw_calls;
+    Count(static_cast<int>(index_count / 3) * instance_count);
 }
 
 void GlDevice::DrawCorners(int first, int count) {
     glDrawArrays(GL_TRIANGLES, first, count);
-    statistics.triangles += count / 3;
-    ++statistics.draw_calls;
+    Count(count / 3);
 }
 
 void GlDevice::DrawWithoutVertices(int corner_count) {
     glBindVertexArray(no_vertices_);
     DrawCorners(0, corner_count);
+}
+
+void GlDevice::FillScreen() {
+    glBindVertexArray(no_vertices_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    Count(2);
+}
+
+void GlDevice::Count(int triangles) {
+    statistics.triangles += triangles;
+    ++statistics.draw_calls;
+    triangles_held_back_ += triangles;
+    // Left alone, a software rasteriser's threads would idle until this one had set up the whole picture.
+    static const int kMostTrianglesHeldBack = getenv("FL") ? atoi(getenv("FL")) : 8000;
+    if (!is_software || triangles_held_back_ < kMostTrianglesHeldBack) return;
+    triangles_held_back_ = 0;
+    glFlush();
 }
 
 }  // namespace fw

@@ -95,16 +95,20 @@ public:
     void DrawCorners(int first, int count);
     // For a shader that makes its corners from their numbers alone.
     void DrawWithoutVertices(int corner_count);
-    void FillScreen() { DrawWithoutVertices(3); }
+    // With the four corners of data/shaders/whole_screen.glsl.
+    void FillScreen();
 
     FrameStatistics statistics;
 
 private:
+    void Count(int triangles);
+
     struct Birth {
         Birth();
     } birth_;  // counts the context before any member makes an object in it
     GlVertexArray no_vertices_;
     RasterState state_;
+    int triangles_held_back_ = 0;
 };
 
 }  // namespace fw

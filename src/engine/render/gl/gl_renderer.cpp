@@ -18,6 +18,7 @@ constexpr double kPhotoMargin = 1.04;
 class GlRenderer : public Renderer {
 public:
     FrameStatistics Statistics() const override { return last_frame_; }
+    void WaitUntilDrawn() override { glFinish(); }
     Image ReadScreen() override;
     void DrawCubeMap(const Camera& camera, CubeMap& cube, int face_mask) override;
     Image DrawAlone(const Object& subject, const PhotoSetup& setup) override;
@@ -30,6 +31,7 @@ private:
     void NoteSkippedCameras();
     void ListCameras();
     void DrawFrame();
+    void PaintTargets();
     void PaintCamerasOf(const RenderTexture* target, Vec2i size);
     void BeginStack(const Camera& lowest);
 
@@ -42,10 +44,12 @@ private:
     std::vector<const RenderTexture*> targets_;
     ViewStack stack_;
     FrameStatistics last_frame_;
+    bool is_drawing_every_frame_ = false;
 };
 
 // A mirror's camera is live only now and then: the next frame that is drawn owes it its picture.
 void GlRenderer::NoteSkippedCameras() {
+    is_drawing_every_frame_ = false;
     std::erase_if(skipped_, [](const Handle<Camera>& camera) { return !camera || camera->IsLive(); });
     for (Camera* camera : Camera::AllLive())
         if (camera->target) skipped_.emplace_back(camera);
@@ -60,11 +64,30 @@ void GlRenderer::ListCameras() {
 }
 
 void GlRenderer::DrawFrame() {
-    // Never more than a frame ahead of the graphics card: the controls answer sooner, and timings are true.
-    glFinish();
+    // Never more than a frame ahead of the graphics card: the controls answer sooner.
+    WaitUntilDrawn();
     ListCameras();
     if (!cameras_.empty()) painter_.LightFor(Camera::Main() ? *Camera::Main() : *cameras_.back());
 
+    // The small pictures have many triangles and few pixels, so they are set up while the screen is being filled in.
+    // A mirror in the scene is thus a frame behind, which only a frame with none before it cannot afford.
+    const bool follows_a_frame = std::exchange(is_drawing_every_frame_, true);
+    if (!follows_a_frame) PaintTargets();
+    const Vec2i size = The<Screen>().size;
+    if (Camera::Main()) {
+        finish_.Begin(size);
+        PaintCamerasOf(nullptr, size);
+    }
+    if (follows_a_frame) PaintTargets();
+
+    DrawIntoWindow(size);
+    Camera::Main() ? finish_.End() : device_.Clear(GL_COLOR_BUFFER_BIT, kBlack);
+    overlay_.Draw(The<Overlay>(), size);
+    glFlush();
+    last_frame_ = std::exchange(device_.statistics, {});
+}
+
+void GlRenderer::PaintTargets() {
     targets_.clear();
     for (const Camera* camera : cameras_) {
         const RenderTexture* target = camera->target.get();
@@ -73,19 +96,6 @@ void GlRenderer::DrawFrame() {
         DrawInto(*target);
         PaintCamerasOf(target, target->Size());
     }
-
-    const Vec2i size = The<Screen>().size;
-    if (Camera::Main()) {
-        finish_.Begin(size);
-        PaintCamerasOf(nullptr, size);
-        finish_.End();
-    } else {
-        DrawIntoWindow(size);
-        device_.Clear(GL_COLOR_BUFFER_BIT, kBlack);
-    }
-    overlay_.Draw(The<Overlay>(), size);
-    glFlush();
-    last_frame_ = std::exchange(device_.statistics, {});
 }
 
 void GlRenderer::PaintCamerasOf(const RenderTexture* target, Vec2i size) {
@@ -109,6 +119,7 @@ void GlRenderer::BeginStack(const Camera& lowest) {
 }
 
 Image GlRenderer::ReadScreen() {
+    is_drawing_every_frame_ = false;
     DrawFrame();
     Image picture = UpsideDown(ReadPixels(The<Screen>().size));
     for (Color32& pixel : picture.pixels) pixel.a = 255;

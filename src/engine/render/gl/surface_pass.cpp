@@ -162,8 +162,7 @@ void SurfacePass::DrawBatchOf(const DrawBatch& batch) {
     point(4, GL_FLOAT, offsetof(DrawInstance, position));  // and the fade
     point(4, GL_UNSIGNED_BYTE, offsetof(DrawInstance, tint));
 
-    const Mesh::Section section = batch.key.mesh->SectionAt(batch.key.section);
-    device_.DrawIndexed(section.first_index, section.index_count, batch.instance_count);
+    device_.DrawIndexed(batch.key.indices.first_index, batch.key.indices.index_count, batch.instance_count);
 }
 
 }  // namespace fw
