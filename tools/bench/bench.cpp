@@ -1,8 +1,13 @@
 #include "bench/bench.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/error.h"
 
 namespace fw::bench {
 namespace {
@@ -36,6 +41,24 @@ void Report(std::string_view figure, double value) {
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(std::lround(share * static_cast<double>(samples.size() - 1)));
+}
+
+double InFreshProcess(const std::function<double()>& measure) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw Error("no pipe can be made");
+    const auto [from_child, to_parent] = ends;
+    double value = 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        value = measure();
+        _exit(write(to_parent, &value, sizeof value) < 0);
+    }
+    close(to_parent);
+    const bool has_answered = read(from_child, &value, sizeof value) == sizeof value;
+    close(from_child);
+    waitpid(child, nullptr, 0);
+    if (!has_answered) throw Error("a measurement has failed");
+    return value;
 }
 
 double ResidentMb() { return ProcessStatusMb("VmRSS:"); }

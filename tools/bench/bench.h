@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ private:
 
 // `share` 0.5 is the median, 1 the largest.
 double Percentile(std::vector<double> samples, double share);
+// Forks, so that nothing is cached from an earlier measurement, nor for a later one.
+double InFreshProcess(const std::function<double()>& measure);
 double ResidentMb();
 double PeakResidentMb();
 

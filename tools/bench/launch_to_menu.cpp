@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "bench/bench.h"
-#include "engine/scene/scene.h"
+#include "bench/career.h"
+#include "engine/render/renderer.h"
 
 namespace fw::bench {
 namespace {
@@ -9,10 +9,8 @@ namespace {
 void MeasureLaunchToMenu() {
     const Stopwatch stopwatch;
     App app({.draw = true});
-    app.ShowTitle();
-    app.engine.RunFrame();
-    The<Scenes>().Load("MainMenu");
-    app.engine.RunFrame();
+    LaunchToMenu(app, 2);
+    FindService<Renderer>()->WaitUntilDrawn();
     Report("launch_to_menu_s", stopwatch.Seconds());
 }
 

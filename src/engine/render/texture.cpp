@@ -14,6 +14,10 @@ void Texture::SetPixels(Image image) {
     MarkEdited();
 }
 
+void Texture::ForgetPixels() const {
+    if (!keeps_pixels) image_ = {};
+}
+
 std::span<std::uint8_t> Texture::EditBytes() {
     MarkEdited();
     return bytes_;

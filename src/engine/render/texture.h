@@ -28,6 +28,7 @@ public:
     virtual ~Texture() = default;
 
     bool mipmapped = true;  // worth switching off for one that changes often and is never seen small
+    bool keeps_pixels = false;  // of a colour texture that is still to be read once it has been drawn
 
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
@@ -39,6 +40,8 @@ public:
     // Of a colour texture; empty for any other.
     const Image& Pixels() const { return image_; }
     void SetPixels(Image image);
+    // The renderer calls it once the graphics card has them.
+    void ForgetPixels() const;
     // Of a texture of one byte a pixel, top row first.
     std::span<const std::uint8_t> Bytes() const { return bytes_; }
     std::span<std::uint8_t> EditBytes();
@@ -50,7 +53,7 @@ private:
     Vec2i size_;
     TextureFormat format_ = TextureFormat::kColor;
     TextureWrap wrap_ = TextureWrap::kClamp;
-    Image image_;
+    mutable Image image_;
     std::vector<std::uint8_t> bytes_;
 };
 

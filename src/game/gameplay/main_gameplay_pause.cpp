@@ -115,7 +115,9 @@ Routine MainGameplay::CaptureScreen() {
     panel.SetActive(false);
     sounds.camera_shutter->Play();
     co_await EndOfFrame();
-    ShowPhoto(panel, std::make_shared<Texture>(ReadScreen(), TextureWrap::kClamp));
+    const auto photo = std::make_shared<Texture>(ReadScreen(), TextureWrap::kClamp);
+    photo->keeps_pixels = true;
+    ShowPhoto(panel, photo);
     panel.SetActive(true);
     if (photomode) The<Clock>().time_scale = 0;
 }

@@ -121,6 +121,7 @@ void UploadTexture(const Texture& texture, TextureCopy& copy) {
     }
     if (texture.mipmapped) UploadSmallerCopies(texture);
     SetSampling(GL_TEXTURE_2D, texture.Wrap(), texture.mipmapped);
+    texture.ForgetPixels();
 }
 
 void UploadCube(const CubeMap& cube, TextureCopy& copy) {

@@ -43,6 +43,13 @@ std::string FirstLineOfLog(GLuint object, decltype(glGetShaderInfoLog) read_log)
     return std::string(text.substr(0, text.find('\n')));
 }
 
+// A stage that stays attached keeps all that its compiler knew: a megabyte and more.
+void DropStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 }  // namespace
 
 GlShader::~GlShader() {
@@ -75,6 +82,7 @@ GlShader::Variant GlShader::Build(unsigned features) const {
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    DropStages(program);
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) throw Error("The shader \"{}\" does not link: {}", name_, FirstLineOfLog(program, glGetProgramInfoLog));
 
