@@ -8,6 +8,6 @@ void main() {
     gl_Position = vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
 }
 #else
-uniform sampler2D u_texture;
+uniform highp sampler2D u_texture;  // a lower precision would cost conversions
 out vec4 o_color;
 #endif

@@ -7,6 +7,7 @@
 #include "engine/render/instanced_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/mesh_patches.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
@@ -72,9 +73,11 @@ protected:
     std::string_view HueAt(const Vec3& point) { return Hue(PixelAt(point)); }
     int BrightnessAt(const Vec3& point) { return Brightness(PixelAt(point)); }
 
+    // Less the rectangle that brings the scene to the window.
     static FrameStatistics Statistics() {
         ReadScreen();
-        return FindService<Renderer>()->Statistics();
+        const FrameStatistics all = FindService<Renderer>()->Statistics();
+        return {all.triangles - 2, all.draw_calls - 1};
     }
 
     Engine engine;
@@ -144,6 +147,28 @@ TEST_F(Drawing, RepeatedThingsTakeOneCallAndOnlyThoseInViewAreDrawn) {
     single.Owner().SetPosition({300, 0, 10});
     many.Owner().SetPosition({0, 0, -30});
     EXPECT_EQ(Statistics().draw_calls, 0);
+}
+
+TEST_F(Drawing, OnlyThePatchesOfALargeMeshThatAreInViewAreDrawn) {
+    constexpr int kSquares = 1000;
+    MeshData row;
+    for (int i = 0; i < kSquares; ++i) {
+        const int scattered = i * 377 % kSquares;
+        for (const std::uint32_t index : square->Data().indices) row.indices.push_back(index + row.vertices.size());
+        for (Vertex corner : square->Data().vertices) {
+            corner.position.x += static_cast<float>(scattered);
+            row.vertices.push_back(corner);
+        }
+    }
+    SortIntoPatches(row);
+    MeshRenderer& renderer = AddSquare({{0, 0, 20}}, 2, Unlit(kRed));
+    renderer.mesh = std::make_shared<Mesh>(std::move(row));
+
+    for (const double x : {20.0, 700.0, 1980.0}) {
+        camera.Owner().SetPosition({x, 0, 0});
+        for (int aside = -14; aside <= 14; aside += 2) EXPECT_EQ(HueAt({x + aside, 0, 20}), "red") << x + aside;
+        EXPECT_LT(Statistics().triangles, 100) << x;
+    }
 }
 
 TEST_F(Drawing, EditsOfMeshesAndTexturesShow) {

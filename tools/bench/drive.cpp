@@ -12,8 +12,8 @@ namespace fw::bench {
 namespace {
 
 constexpr CityId kParis = 14;
-constexpr CityId kBruxelles = 5;
-constexpr double kDriveLength = 1400;  // metres, half of them in town
+constexpr CityId kLyon = 20;
+constexpr double kDriveLength = 1400;     // metres, half of them in town
 constexpr double kDrawnFrame = 1.0 / 30;  // of game time
 
 struct Drive {
@@ -41,7 +41,7 @@ Drive RecordDrive(int device_class, const AppOptions& options) {
     App app(options);
     LaunchToMenu(app, device_class);
     MainGameplay& main = ContinueCareer(app, kParis);
-    TakeLoad(app, main, kBruxelles);
+    TakeLoad(app, main, kLyon);
 
     const Autopilot& pilot = Autopilot::Engage(main, FindGoal(main, "destination"));
     Drive drive;

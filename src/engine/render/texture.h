@@ -27,7 +27,7 @@ public:
     Texture(int width, int height, TextureFormat format);
     virtual ~Texture() = default;
 
-    bool mipmapped = true;  // worth switching off for one that changes often and is never seen small
+    bool mipmapped = true;      // worth switching off for one that changes often and is never seen small
     bool keeps_pixels = false;  // of a colour texture that is still to be read once it has been drawn
 
     int Width() const { return size_.x; }

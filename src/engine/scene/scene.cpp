@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/core/error.h"
+#include "engine/core/heap.h"
 
 namespace fw {
 
@@ -94,6 +95,7 @@ void Scenes::ApplyRequests() {
         if (request.mode == LoadMode::kSingle)
             for (std::size_t earlier = 0; earlier < i; ++earlier) requests_[earlier].called_off = true;
         Carry(request);
+        ReturnFreedMemory();
     }
 }
 

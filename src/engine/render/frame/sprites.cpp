@@ -37,6 +37,10 @@ Color ColorOf(const Particle& particle, const ParticleStyle& style) {
 
 }  // namespace
 
+Material SpriteMaterial(std::shared_ptr<Texture> texture, Blend blend) {
+    return {.shader = Shader::kUnlit, .texture = std::move(texture), .blend = blend, .two_sided = true};
+}
+
 void Sprites::Build(const View& view, const Lighting& lighting, DrawList& list) {
     for (Sheet& sheet : sheets_) {
         sheet.mesh.Edit().vertices.clear();
@@ -55,11 +59,8 @@ MeshData& Sprites::SheetFor(const std::shared_ptr<Texture>& texture, Blend blend
     });
     if (sheet == sheets_.end()) sheet = sheets_.emplace(sheets_.end());
     if (!sheet->material.texture) {
-        sheet->material = {.shader = Shader::kUnlit,
-                           .texture = texture,
-                           .blend = blend,
-                           .two_sided = true,
-                           .draw_order = static_cast<int>(sheet - sheets_.begin())};
+        sheet->material = SpriteMaterial(texture, blend);
+        sheet->material.draw_order = static_cast<int>(sheet - sheets_.begin());
     }
     return sheet->mesh.Edit();
 }

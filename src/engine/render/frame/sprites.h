@@ -13,6 +13,8 @@ class Halo;
 class ParticleSystem;
 struct Lighting;
 
+Material SpriteMaterial(std::shared_ptr<Texture> texture, Blend blend);
+
 // Turns the halos and particles that a view sees into quads: one mesh for each texture and blend.
 class Sprites {
 public:

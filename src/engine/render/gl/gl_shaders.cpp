@@ -4,6 +4,7 @@
 
 #include "engine/core/data_file.h"
 #include "engine/core/error.h"
+#include "engine/core/heap.h"
 
 namespace fw {
 namespace {
@@ -66,6 +67,8 @@ void GlShader::Use(unsigned features, std::span<const glm::vec4> parameters, con
 }
 
 GlShader::Variant GlShader::Build(unsigned features) const {
+    // A software driver sets aside two megabytes for each variant and writes to a fraction, which alone then counts.
+    ReturnFreedMemory();
     const std::string body = ReadSource(name_ + ".glsl");
     const GLuint program = glCreateProgram();
     GLint ok = 0;

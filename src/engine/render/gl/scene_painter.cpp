@@ -12,7 +12,6 @@ constexpr double kFaintestShadowingSun = 0.03;
 }  // namespace
 
 void ScenePainter::LightFor(const Camera& camera) {
-    surfaces_.BeginFrame();
     const Vec2 size = camera.SizeInPixels();
     const View view(camera, size.x / size.y);
     lighting_.Gather(view.Eye().position);
@@ -53,14 +52,15 @@ void ScenePainter::Paint(const ViewStack& stack) {
         sprites.Build(stack.views[i], lighting_, list);
         list.Finish();
         Enter(stack, i, around);
-        surfaces_.Draw(list, list.Opaque(), stack.views[i], around);
+        surfaces_.Draw(list.Instances(), list.Opaque(), stack.views[i], around);
     }
     if (!stack.background) sky_.DrawSky(stack.views.front(), lighting_.atmosphere);
     for (std::size_t i = 0; i < stack.views.size(); ++i) {
         if (i > 0) Enter(stack, i, around);
         const DrawList& list = sightings_[i].list;
-        surfaces_.Draw(list, list.Blended(), stack.views[i], around);
+        surfaces_.Draw(list.Instances(), list.Blended(), stack.views[i], around);
     }
+    if (!stack.views.back().drawn_into) rehearsal_.Continue(surfaces_, stack.views.back(), around);
     if (stack.shows_precipitation) sky_.DrawRainAndSnow(stack.views.back(), lighting_.atmosphere);
 }
 
@@ -73,8 +73,8 @@ void ScenePainter::PaintAlone(const Object& subject, const View& view) {
     device_.Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glDepthRangef(0, 1);
     uniforms_.Load(view, {studio});
-    surfaces_.Draw(single_list_, single_list_.Opaque(), view, {studio});
-    surfaces_.Draw(single_list_, single_list_.Blended(), view, {studio});
+    surfaces_.Draw(single_list_.Instances(), single_list_.Opaque(), view, {studio});
+    surfaces_.Draw(single_list_.Instances(), single_list_.Blended(), view, {studio});
 }
 
 void ScenePainter::Enter(const ViewStack& stack, std::size_t index, const Surroundings& around) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame/lamp_map.h"
 #include "engine/render/frame/sprites.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/gl/surface_pass.h"
@@ -43,6 +44,7 @@ private:
 
     GlDevice& device_;
     SurfacePass surfaces_;
+    Rehearsal rehearsal_;
     SkyPass sky_;
     ViewUniforms uniforms_;
     Lighting lighting_;

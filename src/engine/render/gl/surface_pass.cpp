@@ -1,5 +1,7 @@
 #include "engine/render/gl/surface_pass.h"
 
+#include <bit>
+
 #include "engine/render/frame/lamp_map.h"
 #include "engine/render/frame/stock_textures.h"
 #include "engine/render/gl/gl_assets.h"
@@ -55,6 +57,14 @@ unsigned FeaturesOf(const Material& material, const View& view, const Surroundin
            FeatureIf(ReflectionOf(material, view, around.lighting), kReflectionMap);
 }
 
+// A number that textures share if the same code can read them.
+int SamplingOf(const Texture* texture) {
+    if (!texture) return -1;
+    const auto is_power_of_two = [](unsigned side) { return std::has_single_bit(side); };
+    return is_power_of_two(texture->Width()) | is_power_of_two(texture->Height()) << 1 | texture->mipmapped << 2 |
+           (texture->Wrap() == TextureWrap::kRepeat) << 3 | static_cast<int>(texture->Format()) << 4;
+}
+
 bool IsTwoSided(const Material& material) { return material.two_sided || material.shader == Shader::kFlag; }
 
 // These two are in the order of data/shaders/material.glsl.
@@ -85,18 +95,32 @@ Faces FacesOf(const DrawKey& key, const View& view) {
 
 }  // namespace
 
-void SurfacePass::Draw(const DrawList& list, std::span<const DrawBatch> batches, const View& view,
+SurfacePass::Pipeline SurfacePass::PipelineOf(const DrawKey& key, const View& view, const Surroundings& around) {
+    const Material& material = *key.material;
+    return {FeaturesOf(material, view, around),
+            material.IsBlended(),
+            key.fading,
+            material.depth_bias,
+            {SamplingOf(material.texture.get()), SamplingOf(material.emission_texture.get())}};
+}
+
+void SurfacePass::Draw(std::span<const DrawInstance> instances, std::span<const DrawBatch> batches, const View& view,
                        const Surroundings& around) {
     if (batches.empty()) return;
-    instances_.Fill(GL_ARRAY_BUFFER, list.Instances());
+    instances_.Fill(GL_ARRAY_BUFFER, instances);
     if (around.shadows) around.shadows->Bind();
     if (around.lamps) Bind(TextureUnit::kLamps, around.lamps->Picture());
 
     for (const DrawBatch& batch : batches) {
         Prepare(batch.key, view, around);
         DrawBatchOf(batch);
-        if (may_rehearse_) Rehearse(batch, view, around);
     }
+}
+
+void SurfacePass::DrawOne(const DrawKey& key, const View& view, const Surroundings& around) {
+    const FrameStatistics before = device_.statistics;
+    Draw(std::array<DrawInstance, 1>{}, std::array{DrawBatch{.key = key, .instance_count = 1}}, view, around);
+    device_.statistics = before;
 }
 
 void SurfacePass::Prepare(const DrawKey& key, const View& view, const Surroundings& around) {
@@ -112,31 +136,6 @@ void SurfacePass::Prepare(const DrawKey& key, const View& view, const Surroundin
                  .blends = material.IsBlended() || key.fading,
                  .faces = FacesOf(key, view),
                  .depth_bias = material.depth_bias});
-}
-
-void SurfacePass::Rehearse(DrawBatch batch, const View& view, Surroundings around) {
-    const Material& material = *batch.key.material;
-    const bool repeats = material.texture && material.texture->Wrap() == TextureWrap::kRepeat;
-    batch.instance_count = 1;
-    for (const bool lamps_shine : {false, true}) {
-        for (const bool fading : {false, !material.IsBlended()}) {
-            around.lamps_shine = lamps_shine && around.lamps;
-            batch.key.fading = fading;
-            const Pipeline pipeline{FeaturesOf(material, view, around), material.IsBlended(), fading, repeats,
-                                    view.drawn_into != nullptr};
-            if (!rehearsed_.insert(pipeline).second) continue;
-
-            Prepare(batch.key, view, around);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(0, 0, 0, 0);
-            const FrameStatistics before = device_.statistics;
-            DrawBatchOf(batch);
-            device_.statistics = before;
-            glDisable(GL_SCISSOR_TEST);
-            may_rehearse_ = false;
-            return;
-        }
-    }
 }
 
 void SurfacePass::DrawDepth(const DrawList& list, const View& view) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/gl/gl_shaders.h"
 #include "engine/render/gl/view_uniforms.h"
@@ -11,36 +9,35 @@ namespace fw {
 // Draws batches of meshes, with the view's uniforms already loaded.
 class SurfacePass {
 public:
-    explicit SurfacePass(GlDevice& device) : device_(device) {}
-
-    void BeginFrame() { may_rehearse_ = true; }
-    void Draw(const DrawList& list, std::span<const DrawBatch> batches, const View& view, const Surroundings& around);
-    void DrawDepth(const DrawList& list, const View& view);
-
-private:
     // What makes a driver build its machine code anew.
     struct Pipeline {
         unsigned features = 0;
         bool blended = false;
         bool fading = false;
-        bool repeats_texture = false;
-        bool into_texture = false;
+        int depth_bias = 0;
+        std::array<int, 2> sampling{};  // of its two textures
 
         auto operator<=>(const Pipeline&) const = default;
     };
 
+    explicit SurfacePass(GlDevice& device) : device_(device) {}
+
+    static Pipeline PipelineOf(const DrawKey& key, const View& view, const Surroundings& around);
+
+    void Draw(std::span<const DrawInstance> instances, std::span<const DrawBatch> batches, const View& view,
+              const Surroundings& around);
+    // At the eye, and left out of the statistics.
+    void DrawOne(const DrawKey& key, const View& view, const Surroundings& around);
+    void DrawDepth(const DrawList& list, const View& view);
+
+private:
     void Prepare(const DrawKey& key, const View& view, const Surroundings& around);
-    // Draws a batch where nothing shows, as it will be drawn by night or while it fades. One a frame spreads the
-    // building of their code over the first second, where it would else stall the frame in which the lights come on.
-    void Rehearse(DrawBatch batch, const View& view, Surroundings around);
     void DrawBatchOf(const DrawBatch& batch);
 
     GlDevice& device_;
     GlShader surface_{"surface"};
     GlShader depth_{"depth"};
     GlBuffer instances_;
-    std::set<Pipeline> rehearsed_;
-    bool may_rehearse_ = false;
 };
 
 }  // namespace fw
