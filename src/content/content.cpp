@@ -8,6 +8,7 @@
 #include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/sounds/sounds.h"
+#include "content/traffic/traffic.h"
 #include "content/vehicles/components/components.h"
 #include "content/vehicles/trailers/trailers.h"
 #include "content/vehicles/trucks/trucks.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterTrailers();
     RegisterScenery();
     RegisterWorld();
+    RegisterTraffic();
     RegisterVehicleComponents();
     RegisterCharacters();
     RegisterMapMarks();

@@ -11,6 +11,8 @@ void SetUpLayerMatrix() {
     SetLayersMeet(kLayerRigSensor, kAllLayers, false);
     SetLayersMeet(kLayerZones, LayerBit(kLayerRigSensor) | LayerBit(kLayerTraffic) | LayerBit(kLayerWalker), true);
     SetLayersMeet(kLayerRigSensor, LayerBit(kLayerTraffic), true);
+    SetLayersMeet(kLayerPedestrians, kAllLayers, false);
+    SetLayersMeet(kLayerPedestrians, LayerBit(kLayerPedestrians) | LayerBit(kLayerZones), true);
 }
 
 }  // namespace fw

@@ -12,7 +12,8 @@ enum Layer : int {
     kLayerRig = 9,         // the solid colliders of the driven truck and its trailers
     kLayerRigSensor = 10,  // the one collider with which each of them meets zones
     kLayerTraffic = 11,
-    kLayerWalker = 12,  // the driver on foot
+    kLayerWalker = 12,       // the driver on foot
+    kLayerPedestrians = 13,  // seen by zones, casts and one another; nothing collides with them
     kLayerBuildings = 14,
     kLayerStreetObjects = 15,
     kLayerVegetation = 16,

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/art.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/panel_file.h"
 #include "engine/weather/weather_system.h"
@@ -92,6 +93,7 @@ void BuildGameplay(Scene&) {
     AddFlatMap();
     NewObject("Weather").Add<WeatherSystem>();
     AddReflections();
+    NewObject("trafficPool").Add<Pool>("Traffic/");
     BuildMainCamera();
     BuildMinimap();
 

@@ -15,9 +15,10 @@ namespace fw {
 namespace {
 
 // Wheels roll on anything solid but vehicles and people.
-constexpr LayerMask kGroundLayers = ~(LayerBit(kLayerZones) | LayerBit(kLayerExterior) | LayerBit(kLayerRig) |
-                                      LayerBit(kLayerRigSensor) | LayerBit(kLayerTraffic) | LayerBit(kLayerWalker) |
-                                      LayerBit(kLayerCab) | LayerBit(kLayerMirrorsOnly) | LayerBit(kLayerRemote));
+constexpr LayerMask kGroundLayers =
+    ~(LayerBit(kLayerZones) | LayerBit(kLayerExterior) | LayerBit(kLayerRig) | LayerBit(kLayerRigSensor) |
+      LayerBit(kLayerTraffic) | LayerBit(kLayerWalker) | LayerBit(kLayerPedestrians) | LayerBit(kLayerCab) |
+      LayerBit(kLayerMirrorsOnly) | LayerBit(kLayerRemote));
 
 const DataNode& ChassisData() { return LoadData("vehicles/chassis.yaml"); }
 

@@ -1,5 +1,6 @@
 #include "content/world/region_scenes.h"
 
+#include "content/traffic/traffic.h"
 #include "content/world/chunk_scene.h"
 #include "content/world/city_scenery.h"
 #include "content/world/countryside.h"
@@ -90,10 +91,11 @@ SceneBuilder PrepareRegion(int region) {
     AddMotorways(jobs, europe, extent);
     AddLand(jobs, europe, extent);
     AddCoins(jobs, europe, extent);
-    return [&europe, region, build_chunks = PrepareChunks(jobs)](Scene& scene) {
+    return [&europe, region, build_chunks = PrepareChunks(jobs),
+            build_traffic = PrepareTraffic(region, extent)](Scene& scene) {
         build_chunks(scene);
         AddBorders(europe, region);
-        // PENDING: the traffic's routes, lights, barriers, trains and trams, from `europe.graph` and `region`.
+        build_traffic(scene);
     };
 }
 

@@ -13,7 +13,6 @@
 
 namespace fw {
 
-class AI_Traffic;
 class AchievementsWrapper;
 class CBRadio;
 class CameraController;
@@ -29,6 +28,7 @@ class PauseMenu;
 class Popup;
 class ThirdPersonPlayer;
 class TouchSteeringWheel;
+class TrafficArea;
 class Trailer;
 class Vehicle;
 class VehicleController;
@@ -84,7 +84,7 @@ public:
     bool driver_mode = false;  // the driver is out of the cab
     Handle<Map> map;           // the current city; a restored game has none until the truck is in one
     std::vector<Handle<Object>> points_warehouse;
-    std::vector<Handle<AI_Traffic>> traffic_scripts;
+    std::vector<Handle<TrafficArea>> traffic_scripts;
 
     Handle<Job> current_job;
     Handle<Job> temp_job;            // the double-trailer offer that waits behind its video

@@ -75,6 +75,7 @@ void MainGameplay::OnLateFrame() {
 void MainGameplay::FinishRegionSwitch() {
     if (!doItOnce || !The<Scenes>().IsLoaded(mapToBeChecked)) return;
     panels.Panel_Map_Transition->SetActive(false);
+    StartTraffic();
     The<Art>().FreeUnused();
     The<Audio>().paused = paused && !Level::multiplayer;
     doItOnce = false;

@@ -21,10 +21,10 @@
 #include "game/ui/fly_panel.h"
 #include "game/ui/pause_menu.h"
 #include "game/vehicle/vehicle.h"
-#include "game/world/ai_traffic.h"
 #include "game/world/map.h"
 #include "game/world/regions.h"
 #include "game/world/road_graph.h"
+#include "game/world/traffic/traffic_area.h"
 
 namespace fw {
 namespace {
@@ -32,9 +32,6 @@ namespace {
 constexpr double kStartLift = 1.5;  // metres; a truck is let fall onto its springs
 constexpr CityId kCityOfOldSaves = 3;
 constexpr double kCoverFade = 1;  // seconds
-
-constexpr double kTrafficNearest = 150;  // metres from the camera, between which cars appear
-constexpr double kTrafficFarthest = 300;
 
 Map& MarkerOf(CityId city) { return RequireObject("Cities_Companies").Require<Map>(CityName(city)); }
 
@@ -134,9 +131,10 @@ void MainGameplay::BuildTrucks(int truck_id, const Pose& pose) {
 
 void MainGameplay::StartTraffic() {
     if (Level::multiplayer) return Destroy(FindObject("trafficPool"));
-    for (AI_Traffic* area : FindAll<AI_Traffic>()) {
+    traffic_scripts.clear();
+    for (TrafficArea* area : FindAll<TrafficArea>()) {
         traffic_scripts.emplace_back(area);
-        area->Go(*this, main_camera->Owner(), kTrafficNearest, kTrafficFarthest, false);
+        if (!area->main) area->Go(*this, main_camera->Owner());
     }
 }
 

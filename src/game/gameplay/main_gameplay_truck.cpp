@@ -19,7 +19,7 @@
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_resources.h"
-#include "game/world/ai_traffic.h"
+#include "game/world/traffic/traffic_area.h"
 
 namespace fw {
 namespace {
@@ -107,7 +107,7 @@ void MainGameplay::ChangeVehicle() {
 
     state_->controls.ShowHeadlights(truck->headlight_phase);
     hud.handbrake_sprite->color = hud.btn_cruisecontrol->color = color_white;
-    for (AI_Traffic* area : traffic_scripts)
+    for (TrafficArea* area : traffic_scripts)
         if (area) area->ChangeTarget(truck->Owner());
     SaveGame();
 }

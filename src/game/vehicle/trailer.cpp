@@ -10,7 +10,7 @@
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
-#include "game/world/barrier.h"
+#include "game/world/traffic/barrier.h"
 
 namespace fw {
 namespace {

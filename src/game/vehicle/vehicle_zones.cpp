@@ -12,14 +12,14 @@
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
-#include "game/world/barrier.h"
-#include "game/world/cale_ferata.h"
 #include "game/world/car_wash.h"
 #include "game/world/coin3d.h"
 #include "game/world/map.h"
 #include "game/world/point.h"
 #include "game/world/police.h"
 #include "game/world/radar.h"
+#include "game/world/traffic/barrier.h"
+#include "game/world/traffic/cale_ferata.h"
 
 namespace fw {
 namespace {

@@ -28,7 +28,7 @@ constexpr double kProbeStep = 3;
 constexpr Vec2 kRigSection{2.7, 3.6};
 constexpr double kGroundClearance = 0.5;
 constexpr double kTrailerLength = 9;  // from hitch to axles
-constexpr LayerMask kObstacles = ~LayerBit(kLayerRoads);
+constexpr LayerMask kObstacles = ~(LayerBit(kLayerRoads) | LayerBit(kLayerTraffic));
 
 std::string Where(const Vec3& at) { return fmt::format(" at {:.0f},{:.1f},{:.0f}", at.x, at.y, at.z); }
 

@@ -143,7 +143,7 @@ void RegisterEffects() {
     RegisterRising("Wheel_Smoke", WheelDust);
     RegisterRising("crash_particles", CrashSparks);
     Register("Skidmarks", BuildSkidmarks);
-    Register("Shadow", BuildShadow);
+    for (const char* name : {"Shadow", "shadow_traffic"}) Register(name, BuildShadow);
 }
 
 }  // namespace fw::components

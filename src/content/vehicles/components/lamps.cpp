@@ -30,6 +30,7 @@ constexpr Flare kFlares[] = {
     {"halo_highbeam", kXenon.WithAlpha(0.55), 1.4, 0.45},
     {"halo_far", kHalogen, 2.2, 0.6},
     {"halo_stop", kRed, 1.05, 0.45},
+    {"halo_stop2", kRed.WithAlpha(0.6), 0.8, 0.3},
     {"halo_reverse", kXenon.WithAlpha(0.7), 0.7, 0.3},
 };
 

@@ -1,3 +1,4 @@
+#include "content/vehicles/cars/car_body.h"
 #include "content/vehicles/trailers/trailer_shop.h"
 
 namespace fw {
@@ -5,26 +6,6 @@ namespace {
 
 constexpr Coat kFrame{Color::Hex(0x1f5fb0), finish::kEnamel};
 constexpr double kUpperDeck = 2.82;
-
-void AddHatchback(MeshBuilder& mesh, const Vec3& at, const Color& color) {
-    constexpr double kHalfWidth = 0.85, kTyreRadius = 0.29;
-    const Outline body{{-1.9, 0.22}, {-1.92, 0.84}, {0.85, 0.86}, {1.86, 0.68}, {1.92, 0.22}};
-    const Outline glass{{-1.85, 0.8}, {-1.4, 1.3}, {0.15, 1.32}, {0.98, 0.8}};
-    const auto pen = mesh.At(at);
-    Use(mesh, {Color::Hex(0x18242e), finish::kGlass}).Extrude(Rounded(glass, 0.15, 2), Axis::kX, -0.74, 0.74, 0.07);
-    mesh.Surface(color, finish::kEnamel).Extrude(Rounded(body, 0.16, 2), Axis::kX, -kHalfWidth, kHalfWidth, 0.08);
-    mesh.BevelledBox({0, 1.315, -0.62}, {1.36, 0.05, 1.5}, 0.02);
-    mesh.Mirrored([&] {
-        mesh.Surface(color, finish::kEnamel).Box({0.735, 1.05, -0.5}, {0.03, 0.45, 0.1});
-        Use(mesh, coat::kRedLens).Box({0.58, 0.68, -1.91}, {0.34, 0.11, 0.04});
-        Use(mesh, coat::kClearLens).Box({0.56, 0.55, 1.87}, {0.36, 0.1, 0.05});
-        for (const double z : {-1.2, 1.2}) {
-            Use(mesh, coat::kRubber)
-                .Cylinder({0.65, kTyreRadius, z}, {kHalfWidth + 0.01, kTyreRadius, z}, kTyreRadius, 10);
-            Use(mesh, coat::kAluminium).Disc({kHalfWidth + 0.015, kTyreRadius, z}, kRight, 0.18, 8);
-        }
-    });
-}
 
 }  // namespace
 
@@ -50,8 +31,10 @@ void BuildCarCarrier(TrailerShop& shop) {
     });
     const std::uint32_t* color = kColors;
     for (int place = 0; place < kBays; ++place)
-        for (const double deck : {kDeckTop, kUpperDeck})
-            AddHatchback(mesh, {0, deck, back + (place + 0.5) * bay}, Color::Hex(*color++));
+        for (const double deck : {kDeckTop, kUpperDeck}) {
+            const auto pen = mesh.At({0, deck, back + (place + 0.5) * bay});
+            AddStillCar(mesh, CarModelNamed("hatchback"), Color::Hex(*color++));
+        }
 }
 
 }  // namespace fw

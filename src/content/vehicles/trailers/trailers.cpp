@@ -105,7 +105,8 @@ void AddColliders(Trailer& trailer, const TrailerLayout& layout, double height) 
     };
     add_box("load", kLayerRig, {kNeckClearance, height}, layout.front, layout.body_back);
     add_box("belly", kLayerRig, {kBellyBottom, kNeckClearance}, kBellyFront, layout.back);
-    add_box("sensor", kLayerRigSensor, {kBellyBottom, kTrailerRoof}, layout.front, layout.back).SetTrigger();
+    Collider& sensor = add_box("sensor", kLayerRigSensor, {kBellyBottom, kTrailerRoof}, layout.front, layout.back);
+    sensor.SetTrigger().Owner().tag = "Trailer";
 }
 
 void AddCorners(Trailer& trailer, const TrailerLayout& layout) {

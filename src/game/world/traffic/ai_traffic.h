@@ -1,0 +1,62 @@
+// The areas that put vehicles on the roads.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/world/traffic/traffic_area.h"
+#include "game/world/traffic/waypoint.h"
+
+namespace fw {
+
+class AI_Vehicle;
+
+class RoadTrafficArea : public TrafficArea {
+public:
+    // Areas may share one, and their vehicles drive all over it.
+    std::shared_ptr<const WaypointNetwork> network;
+    // Where this area's vehicles may appear.
+    std::vector<const Waypoint*> waypoints;
+
+    virtual AI_Vehicle& Spawn(const Waypoint& node) = 0;
+    static bool CheckSomethingNear(const Waypoint& node);
+
+protected:
+    // Spawns there if the node lies in the ring, is free, and leads the way that the toss of a coin asks for.
+    void TrySpawn(const Waypoint& node, const Ring& ring);
+    static Pose PoseAt(const Waypoint& node);
+    // Takes over the vehicles that the region just left had on a road which this one holds too.
+    template <typename Vehicle>
+    void AdoptStrays();
+
+private:
+    void SpawnInRing() override;
+    const Waypoint* NodeAhead(const Object& vehicle) const;
+};
+
+// Cars, and trucks with trailers.
+class AI_Traffic final : public RoadTrafficArea {
+public:
+    static constexpr int kTownCarKinds = 12;  // "traffic0" on; the rest keep to the highway
+    static constexpr int kCarKinds = 14;
+    static constexpr int kTruckKinds = 2;  // numbered on from the cars
+    static constexpr int kTrailerKinds = 3;
+
+    AI_Vehicle& Spawn(const Waypoint& node) override;
+
+private:
+    void Prepare(int device_class) override;
+    void SpawnAroundPlayer() override;
+};
+
+class AI_TrafficBikes final : public RoadTrafficArea {
+public:
+    static constexpr int kKinds = 3;
+
+    AI_Vehicle& Spawn(const Waypoint& node) override;
+
+private:
+    void Prepare(int device_class) override;
+};
+
+}  // namespace fw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "game/world/traffic/road_signal.h"
+#include "game/world/traffic/zone_watch.h"
+
+namespace fw {
+
+// The trigger before a vehicle's bumper: it feels the vehicles it touches, and remembers the stop lines it reaches.
+class FrontSensor final : public ZoneWatch {
+public:
+    static constexpr double kReach = 3;  // metres
+
+    FrontSensor() : ZoneWatch(tag::IsVehicle) {}
+
+    bool IsHeld() const;
+    // Once a vehicle has been let go, it no longer minds what those signals say.
+    void ForgetSignals() { signals_ = {}; }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    enum Kind { kLight, kLevelCrossing, kZebra, kLane, kKindCount };
+
+    std::array<Handle<RoadSignal>, kKindCount> signals_;
+};
+
+}  // namespace fw

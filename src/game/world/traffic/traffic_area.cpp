@@ -1,0 +1,57 @@
+#include "game/world/traffic/traffic_area.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scene.h"
+#include "game/cameras/camera_controller.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/profile/level.h"
+
+namespace fw {
+namespace {
+
+constexpr double kSpawnInterval = 2;  // seconds
+constexpr int kFramesForCameraToArrive = 2;
+
+}  // namespace
+
+void TrafficArea::Go(MainGameplay& gameplay, Object& target) {
+    main = gameplay;
+    player = target;
+    pool_ = RequireObject("trafficPool").Require<Pool>();
+    Prepare(Level::GetDeviceRange());
+    // In a game that already runs, a first fill would appear before the player's eyes.
+    frames_to_first_fill_ = gameplay.go ? 0 : kFramesForCameraToArrive;
+    last_update_ = -INFINITY;
+}
+
+bool TrafficArea::IsInPlainView(const Vec3& place) const {
+    constexpr double kMirrorSight = 50, kSight = 180;  // metres
+    constexpr double kHalfFieldOfView = 65;
+    const Object& camera = main->main_camera->Owner();
+    const Vec3 offset = place - camera.Position();
+    const double distance = glm::length(offset);
+    return distance < kMirrorSight || (distance < kSight && AngleBetween(camera.Forward(), offset) < kHalfFieldOfView);
+}
+
+void TrafficArea::OnLateFrame() {
+    if (!player || MainGameplay::paused) return;
+    if (frames_to_first_fill_ > 0) {
+        if (--frames_to_first_fill_ == 0) SpawnAroundPlayer();
+    } else if (SecondsSince(last_update_) > kSpawnInterval) {
+        last_update_ = Now();
+        SpawnInRing();
+    }
+}
+
+Pool& TrafficArea::ThePool() const { return *pool_; }
+
+void TrafficArea::Preload(const std::string& name, int kinds) {
+    for (int kind = 0; kind < kinds; ++kind) pool_->Preload(name + std::to_string(kind), 1);
+}
+
+Object& TrafficArea::Take(const std::string& name, int kind, const Pose& pose) {
+    return pool_->Spawn(name + std::to_string(kind), pose);
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace fw {
+
+class MainGameplay;
+class Pool;
+
+// Keeps a budget of road users alive around a target. They come from the pool "Traffic", appear in a ring that lies
+// out of sight, and return by themselves once they have fallen behind. An area is idle until it is started.
+class TrafficArea : public Component {
+public:
+    Handle<MainGameplay> main;
+    Handle<Object> player;  // the target
+    int total = 0;          // alive now
+    int budget = 2;
+    double minimumDistance = 150;  // the ring, in metres
+    double maximumDistance = 300;
+
+    void Go(MainGameplay& gameplay, Object& target);
+    void ChangeTarget(Object& target) { player = target; }
+
+    double DistanceTo(const Vec3& place) const { return glm::distance(player->Position(), place); }
+    // Whether the player might notice something appear or vanish there.
+    bool IsInPlainView(const Vec3& place) const;
+
+protected:
+    struct Ring {
+        double near, far;
+
+        bool Contains(double distance) const { return distance > near && distance < far; }
+    };
+
+    bool IsFull() const { return total >= budget; }
+    Pool& ThePool() const;
+    // One of each of `name`0, `name`1 and so on, so that no frame has to build their meshes.
+    void Preload(const std::string& name, int kinds);
+    Object& Take(const std::string& name, int kind, const Pose& pose);
+
+private:
+    // The area is being started: it settles its budget and preloads.
+    virtual void Prepare(int device_class) = 0;
+    // The first fill, close to the target, while the screen is still dark.
+    virtual void SpawnAroundPlayer() {}
+    virtual void SpawnInRing() = 0;
+
+    void OnLateFrame() override;
+
+    Handle<Pool> pool_;
+    double last_update_ = 0;
+    int frames_to_first_fill_ = 0;
+};
+
+}  // namespace fw
