@@ -23,31 +23,8 @@ constexpr double kSpinRate = 70;  // degrees a second
 constexpr double kZoneHeight = 5;
 constexpr Vec2 kBaySize{6, 30};
 constexpr Color kJobGreen = Color::Hex(0x38d878);
+constexpr Color kJobRed = Color::Hex(0xf0453a);
 constexpr Color kJobAmber = Color::Hex(0xffb020);
-
-struct PointLook {
-    const char* tag;
-    const char* icon;
-    Color color;
-    double radius = 2.8;
-};
-
-PointLook LookOf(PointKind kind) {
-    const PointLook looks[] = {
-        {"point_gas", IconOf(Notice::kFuel), Color::Hex(0xff7a28)},
-        {"point_service", IconOf(Notice::kService), Color::Hex(0x3c94ff)},
-        {"point_sleep", IconOf(Notice::kMotel), Color::Hex(0xa874ff)},
-        {"point_eat", IconOf(Notice::kDiner), Color::Hex(0xff5470)},
-        {"point_wash", IconOf(Notice::kWash), Color::Hex(0x24c4ec), 2.2},
-        {"point_weight", IconOf(Notice::kWeighbridge), kJobAmber},
-        {"point_police", IconOf(Notice::kPolice), Color::Hex(0x3c6cff)},
-        {"point_pay", IconOf(Notice::kToll), kJobAmber, 2.2},
-        {"point_ferry", IconOf(Notice::kFerry), Color::Hex(0x24b4d8)},
-        {"point_ferry2", IconOf(Notice::kFerry), Color::Hex(0x24b4d8)},
-        {"point_warehouse", "local_shipping", kJobGreen, 3.5},
-    };
-    return looks[static_cast<int>(kind)];
-}
 
 void Show(Object& object, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Color& tint = kWhite) {
     MeshRenderer& renderer = object.Add<MeshRenderer>(std::move(mesh), std::move(material));
@@ -114,11 +91,27 @@ std::shared_ptr<Material> BadgeMaterial(const char* icon, const Color& color) {
 }
 
 // A spinning disc with an icon.
-void AddBadge(Object& marker, const char* icon, const Color& color, double height) {
+Object& AddBadge(Object& marker, const char* icon, const Color& color, double height) {
     Object& badge = marker.AddChild("rotable", kUp * height);
     Show(badge, The<Art>().Shared("Markers/badge", BadgeMesh),
          The<Art>().Shared(fmt::format("Markers/{}", icon), [&] { return BadgeMaterial(icon, color); }));
     badge.Add<Rotate>(kUp, kSpinRate);
+    return badge;
+}
+
+// A shaft of light with a giant badge on top, which shows the way over the roofs.
+void AddBeacon(Object& marker, const char* icon, const Color& color) {
+    constexpr double kFoot = 8, kTop = 32, kTopRadius = 1.3, kBadgeScale = 5;
+    constexpr double kSeenFrom = 45, kSeenTo = 700;
+    const auto add_shaft = [](MeshBuilder& mesh) {
+        mesh.Cone(kUp * kFoot, kUp * kTop, 0, kTopRadius, 6, kNoCaps).Edit(0, [](Vertex& v) {
+            v.color.a = UnitToByte(v.position.y > kFoot ? 0.5 : 0.1);
+        });
+    };
+    Object& beacon = marker.AddChild("beacon");
+    AddGlow(beacon, "shaft", add_shaft, color);
+    AddBadge(beacon, icon, color, kTop + kBadgeScale * kBadgeRadius).SetLocalScale(Vec3{kBadgeScale});
+    for (MeshRenderer* part : beacon.AllInTree<MeshRenderer>()) part->detail_range = {beacon, kSeenFrom, kSeenTo};
 }
 
 Object& AddMarker(Object& parent) {
@@ -133,6 +126,7 @@ Point& MakePoint(Object& zone, PointKind kind) {
     Object& marker = AddMarker(zone);
     AddRingGlow(marker, look.radius, look.color);
     AddBadge(marker, look.icon, look.color, kBadgeHeight);
+    if (kind == PointKind::kWarehouse) AddBeacon(marker, look.icon, look.color);
     Point& point = zone.Add<Point>();
     point.to_hide = marker;
     return point;
@@ -142,6 +136,7 @@ void BuildPickUpMarker(Object& root) {
     Object& marker = AddMarker(root);
     AddRingGlow(marker, 3.5, kJobAmber);
     AddBadge(marker, "download", kJobAmber, kBadgeOverTrailer);
+    AddBeacon(marker, "download", kJobAmber);
 }
 
 void BuildUnloadBay(Object& root) {
@@ -149,10 +144,28 @@ void BuildUnloadBay(Object& root) {
     Object& marker = AddMarker(root);
     AddGlow(
         marker, "bay", [](MeshBuilder& mesh) { AddGlowingBorder(mesh, RectangleOutline(kBaySize), 1.2); }, kJobGreen);
-    AddBadge(marker, "local_parking", kJobGreen, kBadgeOverTrailer);
+    AddBadge(marker, "flag", kJobRed, kBadgeOverTrailer);
+    AddBeacon(marker, "flag", kJobRed);
 }
 
 }  // namespace
+
+PointLook LookOf(PointKind kind) {
+    const PointLook looks[] = {
+        {"point_gas", IconOf(Notice::kFuel), Color::Hex(0xff7a28)},
+        {"point_service", IconOf(Notice::kService), Color::Hex(0x3c94ff)},
+        {"point_sleep", IconOf(Notice::kMotel), Color::Hex(0xa874ff)},
+        {"point_eat", IconOf(Notice::kDiner), Color::Hex(0xff5470)},
+        {"point_wash", IconOf(Notice::kWash), Color::Hex(0x24c4ec), 2.2},
+        {"point_weight", IconOf(Notice::kWeighbridge), kJobAmber},
+        {"point_police", IconOf(Notice::kPolice), Color::Hex(0x3c6cff)},
+        {"point_pay", IconOf(Notice::kToll), kJobAmber, 2.2},
+        {"point_ferry", IconOf(Notice::kFerry), Color::Hex(0x24b4d8)},
+        {"point_ferry2", IconOf(Notice::kFerry), Color::Hex(0x24b4d8)},
+        {"point_warehouse", "local_shipping", kJobGreen, 3.5},
+    };
+    return looks[static_cast<int>(kind)];
+}
 
 Point& AddPoint(Object& parent, PointKind kind) { return MakePoint(parent.AddChild(LookOf(kind).tag), kind); }
 

@@ -1,6 +1,8 @@
 // The glowing markers that show a driver where to stop.
 #pragma once
 
+#include "engine/core/color.h"
+
 namespace fw {
 
 class Object;
@@ -19,6 +21,15 @@ enum class PointKind {
     kFerryToFrance,
     kWarehouse,
 };
+
+struct PointLook {
+    const char* tag;
+    const char* icon;
+    Color color;
+    double radius = 2.8;
+};
+
+PointLook LookOf(PointKind kind);
 
 // A child of `parent` that is the point's tagged zone, with its marker.
 Point& AddPoint(Object& parent, PointKind kind);

@@ -38,7 +38,7 @@ void RegisterMark(const std::string& path, double metres, const Color& color, st
 }  // namespace
 
 void RegisterMapMarks() {
-    RegisterMark("Map/gps_vehicle", 110, kOwnTruck, "navigation");
+    RegisterMark("Map/gps_vehicle", 100, kOwnTruck, "navigation");
     RegisterMark("Map/mp_icon_minimap", 85, kOtherTruck, "navigation");
     RegisterMark("Map/gps_destination", 110, kDestination, "flag");
 }

@@ -1,7 +1,7 @@
 // The map of the HUD and of the pause screen, drawn from the same plan as the world.
-#include "content/shapes/canvas.h"
 #include "content/world/gameplay_world.h"
 #include "content/world/ground_mesh.h"
+#include "content/world/map_signs.h"
 #include "content/world/palette.h"
 #include "content/world/plan/europe.h"
 #include "engine/render/camera.h"
@@ -15,18 +15,9 @@ namespace fw {
 namespace {
 
 constexpr double kMapHeight = 985;
+constexpr double kSignHeight = 997;  // over the route
 // Each is drawn half a metre over the one before.
-enum Sheet {
-    kSeaSheet,
-    kLandSheet,
-    kTownSheet,
-    kBlockSheet,
-    kTrunkSheet,
-    kPlotSheet,
-    kRoadSheet,
-    kIconSheet,
-    kNameSheet
-};
+enum Sheet { kSeaSheet, kLandSheet, kTownSheet, kBlockSheet, kTrunkSheet, kPlotSheet, kRoadSheet, kNameSheet };
 
 constexpr Color kSea = Color::Hex(0x0e1c2b);
 constexpr Color kLand = Color::Hex(0x2a3a3d);
@@ -44,26 +35,9 @@ constexpr Color kFerryLine = Color::Hex(0x5ab0ff);
 constexpr double kStreetWidth = 14;
 constexpr double kMotorwayWidth = 22;
 constexpr double kTrunkWidth = 64;
-constexpr double kIconSize = 40;
 constexpr double kNameShareOfView = 0.045;  // of half its height
 constexpr double kTallestName = 250;
 constexpr int kTileCells = 80;  // of the terrain's raster
-
-constexpr struct {
-    SiteKind kind;
-    const char* icon;
-    Color color;
-} kIcons[] = {
-    {SiteKind::kYard, "business", Color::Hex(0xe89a1c)},
-    {SiteKind::kFuel, "local_gas_station", Color::Hex(0x2fa866)},
-    {SiteKind::kService, "build", Color::Hex(0xd9534a)},
-    {SiteKind::kMotel, "hotel", Color::Hex(0x3f8fe0)},
-    {SiteKind::kDiner, "restaurant", Color::Hex(0xb569d6)},
-    {SiteKind::kWash, "local_car_wash", Color::Hex(0x25a9b8)},
-    {SiteKind::kWeighbridge, "file_download", Color::Hex(0x6b7587)},
-    {SiteKind::kPolice, "security", Color::Hex(0x3556b8)},
-    {SiteKind::kFerry, "directions_boat", Color::Hex(0x3f8fe0)},
-};
 
 Vec3 On(Sheet sheet, const Vec2& at) { return AtHeight(at, kMapHeight + 0.5 * static_cast<int>(sheet)); }
 
@@ -207,33 +181,6 @@ void AddRoads(Object& root, const Europe& europe) {
     Show(root, kLayerMapOverview, trunks, material);
 }
 
-std::shared_ptr<Material> IconMaterial() {
-    constexpr int kTexels = 64;
-    Canvas canvas(kTexels * std::size(kIcons), kTexels);
-    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
-        const Vec2 centre{kTexels * (i + 0.5), kTexels / 2};
-        canvas.Circle(centre, 0.47 * kTexels).Fill(kWhite).Circle(centre, 0.42 * kTexels).Fill(kIcons[i].color);
-        canvas.Icon(kIcons[i].icon, centre, 0.6 * kTexels).Fill(kWhite);
-    }
-    return MakeMaterial({.shader = Shader::kUnlit,
-                         .texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp),
-                         .blend = Blend::kAlpha});
-}
-
-void AddIcons(Object& root, const RoadGraph& graph) {
-    GroundMesh mesh({});
-    for (const Site& site : graph.sites)
-        for (std::size_t i = 0; i < std::size(kIcons); ++i) {
-            if (kIcons[i].kind != site.kind) continue;
-            const Vec3 beside = site.stop * Vec3{site.kind == SiteKind::kYard ? -kIconSize / 2 : kIconSize / 3, 0, 0};
-            const std::uint32_t first = mesh.data.vertices.size();
-            Fill(mesh, kIconSheet, {{beside}, Vec2{kIconSize / 2}}, kWhite);
-            for (const int corner : {0, 1, 2, 3})
-                mesh.data.vertices[first + corner].uv = {(i + corner % 2) / double{std::size(kIcons)}, 1 - corner / 2};
-        }
-    Show(root, kLayerMap, mesh, IconMaterial());
-}
-
 // Keeps the names the same size on the screen as the big map zooms.
 class CityNames : public Component {
     void OnLateFrame() override {
@@ -264,7 +211,7 @@ void AddFlatMap() {
     const Europe& europe = TheEurope();
     AddLand(root, europe.terrain);
     AddRoads(root, europe);
-    AddIcons(root, europe.graph);
+    AddMapSigns(root, europe.graph, kSignHeight);
     AddNames(root, europe);
 }
 

@@ -8,7 +8,7 @@ namespace fw {
 void AddCitiesAndCompanies();
 // The roots "ferrypoint_london" and "ferrypoint_france", on the ground.
 void AddFerryLandings();
-// The root "FlatMap", at heights 985 to 990.
+// The root "FlatMap", at heights from 985.
 void AddFlatMap();
 
 }  // namespace fw

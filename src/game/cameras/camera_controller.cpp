@@ -24,7 +24,6 @@ namespace {
 constexpr double kNearClip = 1;
 constexpr double kNearClipInCab = 0.2;
 constexpr double kBackOffForTrailer = 4;
-constexpr Vec3 kPastTrailer{-2.8, 0.5, 0};  // from straight behind, the trailer hides both the cab and the road
 constexpr double kFarthestSolo = 12;
 constexpr double kFarthestWithTrailer = 20;
 constexpr double kNearestOnFoot = 2;
@@ -68,6 +67,7 @@ void CameraController::UpdateTargets() {
     const VehicleCameras& anchors = *veh_cameras;
     truck_ = anchors.Owner().Require<Vehicle>();
     cam_exterior->target = anchors.CameraLookAtPoint;
+    cam_exterior->on_foot = false;
     cam_exterior->height_adjustment = anchors.viewHeight;
     cam_exterior->Init();
     cam_interior->target = anchors.interiorCamera;
@@ -140,13 +140,12 @@ void CameraController::ZoomTrailer(bool zoom_out) {
     const double back_off = zoom_out ? kBackOffForTrailer : 0;
     cam_exterior->distance = veh_cameras->viewDistance + back_off;
     cam_exterior->distMinLimit = veh_cameras->viewMinDistance + back_off;
-    cam_exterior->centre_offset = zoom_out ? kPastTrailer : Vec3{};
     cam_exterior->distMaxLimit = zoom_out ? kFarthestWithTrailer : kFarthestSolo;
 }
 
 void CameraController::HumanCamera(Object& driver) {
     cam_exterior->target = driver;
-    cam_exterior->centre_offset = {};
+    cam_exterior->on_foot = true;
     cam_exterior->distMinLimit = kNearestOnFoot;
     cam_exterior->distMaxLimit = kFarthestOnFoot;
 }

@@ -13,7 +13,9 @@ bool DrivingCamera::IsFollowing() const {
     return target && switcher_->Truck() && (!MainGameplay::paused || MainGameplay::photomode);
 }
 
-const VehicleController& DrivingCamera::Controls() const { return *switcher_->Truck()->vehicleController; }
+const Vehicle& DrivingCamera::Truck() const { return *switcher_->Truck(); }
+
+const VehicleController& DrivingCamera::Controls() const { return *Truck().vehicleController; }
 
 CameraGesture DrivingCamera::ReadGesture() const { return ReadCameraGesture(switcher_->restrict_pressed); }
 

@@ -6,6 +6,7 @@
 namespace fw {
 
 class CameraController;
+class Vehicle;
 class VehicleController;
 
 // A script that moves the main camera after the driven truck. It sits beside the CameraController.
@@ -18,6 +19,7 @@ protected:
 
     // There is a truck to follow, and the game is not paused, unless for a photo.
     bool IsFollowing() const;
+    const Vehicle& Truck() const;
     const VehicleController& Controls() const;
     CameraGesture ReadGesture() const;
     double Sway(const SpeedSway& sway) const;

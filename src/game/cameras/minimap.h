@@ -16,7 +16,7 @@ struct Material;
 class Minimap : public Component {
 public:
     // Half the height that the small camera sees from each zoom point, in metres.
-    static constexpr double kNearView = 170;
+    static constexpr double kNearView = 210;
     static constexpr double kFarView = 650;
     static constexpr double kRouteHeight = 996;
     static constexpr double kRouteWidth = 15;

@@ -2,6 +2,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "game/layers.h"
+#include "game/vehicle/physics/drivetrain.h"
+#include "game/vehicle/physics/vehicle_controller.h"
+#include "game/vehicle/trailer.h"
+#include "game/vehicle/vehicle.h"
 
 namespace fw {
 namespace {
@@ -13,6 +18,17 @@ constexpr double kPixelsPerStick = 5;
 constexpr double kMetresPerPinchedPixel = 0.01;
 constexpr SpeedSway kSway{0.4, 0.5, 0.52, 0.53, -0.1};
 constexpr double kShakeRadius = 0.2;
+
+// From straight behind, a trailer would hide both the cab and the road.
+constexpr Vec3 kOverTrailer{-1.9, 2.4, -10};
+constexpr Vec3 kPerFurtherTrailer{0, 1.2, -7.5};
+constexpr double kReversingPitch = 17;  // steep enough to see where the tail is going
+constexpr Vec3 kReversingShift{0, -1, -1};
+constexpr double kUnderRoofHeight = 5;  // over the road
+constexpr double kUnderRoofPitch = -9;
+constexpr Vec3 kRoofFeeler{1, 10, 52};  // a box along the rig, from the camera to well ahead of the truck
+constexpr double kRoofFeelerBack = 2;
+constexpr double kWallClearance = 1.2;
 
 constexpr double kFrontYawLimit = 40;
 constexpr double kGiveWayRate = 3;
@@ -43,18 +59,57 @@ void OrbitCamera::OnLateFrame() {
 
     const double seconds = RealDeltaTime();
     const bool snaps = RealTime() < glides_from_;
+    const double turn_share = snaps ? 1 : Ease(kTurnRate, seconds);
+    const Framing framing = Frame(turn_share);
     const Vec3 angles = target->EulerAngles();
-    const Quat goal = Euler(angles.x + y_, angles.y + x_, 0);
-    const Vec3 view = Slerp(Owner().Rotation(), goal, snaps ? 1 : Ease(kTurnRate, seconds)) * kForward;
-    const double share = snaps ? 1 : Ease(kDistanceRate, seconds);
-    dist_ = Lerp(dist_, distance + Sway(kSway), share);
-    offset_ = Lerp(offset_, centre_offset, share);
+    const Quat goal = Euler(angles.x + ClampAngle(y_ + framing.pitch, yMinLimit, yMaxLimit), angles.y + x_, 0);
+    const Vec3 view = Slerp(Owner().Rotation(), goal, turn_share) * kForward;
+    dist_ = Lerp(dist_, distance + Sway(kSway), snaps ? 1 : Ease(kDistanceRate, seconds));
     // Turning between two pitched views would tilt the horizon on the way.
-    Owner().SetPose({target->WorldPose() * offset_ - view * dist_, LookRotation(view)});
+    Owner().SetPose({target->Position() + framing.offset - view * dist_, LookRotation(view)});
     Adjust(seconds);
 }
 
+bool CamTouchExt::IsNearLowRoof() const {
+    const Pose feeler{target->Position(), Yaw(target->Heading())};
+    return !OverlapBox(feeler * Pose{-kForward * kRoofFeelerBack}, kRoofFeeler, LayerBit(kLayerLowRoofs)).empty();
+}
+
+OrbitCamera::Framing CamTouchExt::WantedFraming() const {
+    Framing framing;
+    if (on_foot) return framing;
+    if (const Trailer* trailer = Truck().trailer)
+        framing.offset = kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0);
+    if (IsNearLowRoof()) {
+        framing.pitch = kUnderRoofPitch;
+        const double rise = distance * std::sin(Radians(height_adjustment + framing.pitch));
+        framing.offset.y = kUnderRoofHeight - rise - target->LocalPosition().y;
+    } else if (Controls().gear_to_change == kGearReverse) {
+        framing.pitch = kReversingPitch;
+        framing.offset += kReversingShift;
+    }
+    return framing;
+}
+
+OrbitCamera::Framing CamTouchExt::Frame(double share) {
+    const Framing wanted = WantedFraming();
+    framing_ = {Lerp(framing_.offset, wanted.offset, share), Lerp(framing_.pitch, wanted.pitch, share)};
+    const Object& tail = Truck().trailer ? Truck().trailer->Owner() : Truck().Owner();
+    tail_heading_ = LerpAngle(tail_heading_, tail.Heading(), share);
+    return {Yaw(tail_heading_) * framing_.offset, framing_.pitch};
+}
+
+void CamTouchExt::StayOutOfWalls() {
+    const Vec3 back = -Owner().Forward();
+    const Vec3 centre = Owner().Position() - back * dist_;
+    const std::optional<RayHit> wall = Raycast(centre, back, dist_ + kWallClearance, LayerBit(kLayerBuildings));
+    if (!wall) return;
+    dist_ = std::max(wall->distance - kWallClearance, std::min(dist_, distMinLimit / 2));
+    Owner().SetPosition(centre + back * dist_);
+}
+
 void CamTouchExt::Adjust(double seconds) {
+    StayOutOfWalls();
     if (shake <= 0) return;
     shake -= seconds;
     const Vec3 jolt{random_.Real(-1, 1), random_.Real(-1, 1), random_.Real(-1, 1)};

@@ -16,7 +16,6 @@ public:
     double yMinLimit = -20;
     double yMaxLimit = 80;
     double height_adjustment = 20;  // the pitch it starts from
-    Vec3 centre_offset{};           // from the target, in its space
 
     // Looks ahead again, and sticks to its goal for a second.
     void Init();
@@ -24,6 +23,12 @@ public:
     void Snap();
 
 protected:
+    // What a camera adds to the player's choice of view.
+    struct Framing {
+        Vec3 offset{};     // of the orbit's centre from the target
+        double pitch = 0;  // degrees
+    };
+
     double x_ = 0, y_ = 0;
     double dist_ = 0;  // eased
 
@@ -32,22 +37,32 @@ private:
 
     void Steer(const CameraGesture& gesture);
     virtual double LimitYaw(double yaw) const = 0;
+    // In the world's space. `share` is how far to ease towards a new framing in this frame.
+    virtual Framing Frame(double /*share*/) { return {}; }
     // After it has been turned and placed.
     virtual void Adjust(double seconds) = 0;
 
-    Vec3 offset_{};           // eased
     double glides_from_ = 0;  // real time
 };
 
-// Behind the truck, or behind the driver on foot.
+// Behind the truck, or behind the driver on foot. It keeps the whole rig in the picture.
 class CamTouchExt final : public OrbitCamera {
 public:
     double shake = 0;  // seconds of it left
+    bool on_foot = false;
 
 private:
     double LimitYaw(double yaw) const override { return Repeat(yaw, 360); }
+    Framing Frame(double share) override;
     void Adjust(double seconds) override;
 
+    // With the offset in the space of the rig's last part.
+    Framing WantedFraming() const;
+    bool IsNearLowRoof() const;
+    void StayOutOfWalls();
+
+    Framing framing_;          // eased
+    double tail_heading_ = 0;  // eased
     Random random_;
 };
 

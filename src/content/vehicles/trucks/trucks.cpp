@@ -119,7 +119,7 @@ void AddCameraAnchors(Object& truck, const TruckModel& model, const CabLines& li
     cameras.interiorMesh = &truck.Require("interior");
     cameras.exteriorMesh = &truck.Require(kOutsideOnly);
     cameras.human_mesh = &truck.Require("ref_driver");
-    cameras.CameraLookAtPoint = &truck.AddChild("CameraLookAtPoint", {0, 2.1, -0.4});
+    cameras.CameraLookAtPoint = &truck.AddChild("CameraLookAtPoint", {0, 3.1, -1.6});
     cameras.interiorCamera = &truck.AddChild("interiorCamera", lines.Eyes(), Euler(7, 0, 0));
     cameras.topCamera = &truck.AddChild("topCamera", {0, kRoofCameraHeight, family.CabFront() - 3.2}, Euler(13, 0, 0));
     cameras.frontCamera = &truck.AddChild("frontCamera", {0, 2, family.Nose() + 1.5}, Yaw(180));
@@ -128,7 +128,7 @@ void AddCameraAnchors(Object& truck, const TruckModel& model, const CabLines& li
     cameras.topDownCameraForward = &truck.AddChild("topDownCameraForward", {0, kTopDownHeight, 4});
     cameras.topDownCameraReverse = &truck.AddChild("topDownCameraReverse", {0, kTopDownHeight, -9});
     cameras.viewDistance = 8.2 + family.Nose();
-    cameras.viewHeight = 17;
+    cameras.viewHeight = 12;
     cameras.viewMinDistance = 2 + family.Nose();
 }
 
