@@ -21,6 +21,8 @@ public:
     void Init();
     // Sticks to its goal for a second.
     void Snap();
+    // As if the player had dragged it round to there.
+    void TurnTo(double yaw) { x_ = LimitYaw(yaw); }
 
 protected:
     // What a camera adds to the player's choice of view.

@@ -1,6 +1,7 @@
 #include "game/gameplay/cinematic_intro.h"
 
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
@@ -18,16 +19,17 @@ using Status = CinematicIntro::Status;
 struct Shot {
     Status status;
     double seconds;
+    double field_of_view;
     Vec3 eye, subject;  // relative to what it shows
     Vec3 slide{};       // m/s, along the camera's own axes
 };
 
 constexpr Shot kShots[] = {
-    {Status::kFirstShot, 2.5, {-4.6, 0.9, 9.2}, {0, 1.9, 1}, {-0.2, 0, 0}},
-    {Status::kSecondShot, 2, {-4.3, 2.3, 3.6}, {-0.6, 2.45, 1.7}, {-0.2, 0.05, 0}},
-    {Status::kThirdShot, 2, {-5.2, 3.4, -8.5}, {0, 1.7, 0.5}, {0.2, -0.05, 0}},
-    {Status::kWarehouseShot, 3, {-5, 3, -5}, {0, 1, 0}},
-    {Status::kTrailerShot, 3, {5.5, 7.4, 12.07}, {0, 1.5, 0}},
+    {Status::kFirstShot, 2.5, 42, {-4.6, 0.9, 9.2}, {0, 1.9, 1}, {-0.2, 0, 0}},
+    {Status::kSecondShot, 2, 50, {-4.5, 2.2, 3.2}, {-0.6, 2.3, 1.7}, {-0.2, 0.05, 0}},
+    {Status::kThirdShot, 2, 46, {-5.2, 3.4, -8.5}, {0, 1.7, 0.5}, {0.2, -0.05, 0}},
+    {Status::kWarehouseShot, 3, 80, {-5, 3, -5}, {0, 1, 0}},
+    {Status::kTrailerShot, 3, 66, {5.5, 7.4, 12.07}, {0, 1.5, 0}},
 };
 constexpr double kFadeSeconds = 1;
 
@@ -64,6 +66,7 @@ bool CinematicIntro::HoldsThePlayer() const {
 void CinematicIntro::OnFrame() {
     const Shot* shot = ShotOf(status);
     if (!shot) return;
+    main_->main_camera->cam->field_of_view = shot->field_of_view;
     Object& camera = main_->main_camera->Owner();
     camera.SetPosition(camera.WorldPose() * (shot->slide * DeltaTime()));
     if (!change_status_sent_ && SecondsSince(last_update_status_) > shot->seconds)

@@ -2,6 +2,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/orbit_cameras.h"
 #include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/main_gameplay_state.h"
 #include "game/gameplay/prices.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double kFastMirrorDelay = 0.1;  // seconds between pictures, from device class 2 on
 constexpr double kSlowMirrorDelay = 0.25;
+constexpr double kDoorViewYaw = 60;  // from behind, the cab hides the driver on its steps
 
 constexpr Handle<FlyPanel> HudPanels::*kWaitingPanels[] = {
     &HudPanels::Panel_Tutorial_0,
@@ -158,6 +160,7 @@ void MainGameplay::DriverInOut() {
         truck->ExitDriver();
     }
     main_camera->ExteriorCamera();
+    main_camera->cam_exterior->TurnTo(kDoorViewYaw);
 }
 
 void MainGameplay::DriverFinishedExit() {
@@ -166,9 +169,11 @@ void MainGameplay::DriverFinishedExit() {
     driver->Owner().SetActive(true);
     driver->GetOut(*truck->ref_driver_exitpos);
     main_camera->HumanCamera(*driver->root_pos);
+    main_camera->cam_exterior->TurnTo(0);
 }
 
 void MainGameplay::DriverFinishedEnter() {
+    main_camera->cam_exterior->TurnTo(0);
     truck->DoorOpenClose(false);
     HideMainPanels(true);
 }
