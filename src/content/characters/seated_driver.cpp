@@ -93,6 +93,7 @@ void BuildSeatedDriver(Object& root) {
     animator.AddState({.name = "outside"});
     animator.AddState({.name = "enter", .duration = kClimbSeconds, .drive = climb(kClimbSeconds, kDoorWaitSeconds)});
     animator.AddTransition({.from = "drive", .to = "exit", .when = "exit"});
+    animator.AddTransition({.from = "exit", .to = "enter", .when = "enter"});
     animator.AddTransition({.from = "exit", .to = "outside", .at_end = true});
     animator.AddTransition({.from = "outside", .to = "enter", .when = "enter"});
     animator.AddTransition({.from = "enter", .to = "drive", .at_end = true});

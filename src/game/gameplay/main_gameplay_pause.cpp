@@ -11,6 +11,7 @@
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/main_gameplay_state.h"
 #include "game/gameplay/photo_file.h"
+#include "game/gameplay/third_person_player.h"
 #include "game/profile/level.h"
 #include "game/services/plugins_wrapper.h"
 #include "game/ui/fly_panel.h"
@@ -100,6 +101,7 @@ void MainGameplay::PhotoMode(bool on) {
     } else {
         main_camera->curr_cam = main_camera->saved_cam;
         main_camera->UpdateTargets();
+        if (driver->IsLive()) main_camera->HumanCamera(*driver->root_pos);
         StopWorld(true);
         state_->garage.Enter(GarageView::kWarm);
         panels.Panel_PhotoMode->Hide(false);

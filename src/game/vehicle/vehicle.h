@@ -154,7 +154,7 @@ public:
     Routine DoorOpenDirection(int dir, double delay);
     void ExitDriver();
     void EnterDriver();
-    bool IsDriverClimbingIn() const { return driver_entry_.pending; }
+    bool IsDriverClimbingIn() const;
 
     Handle<Camera> RearCamL, RearCamR;
     Handle<RearCameraDelayer> rearcamdelayer_l, rearcamdelayer_r;

@@ -38,11 +38,16 @@ void Vehicle::ExitDriver() {
     driver_anim->SetBool("exit", true);
 }
 
+// A rescue may call the driver back while he is still climbing out.
 void Vehicle::EnterDriver() {
+    driver_exit_ = {};
+    driver_anim->SetBool("exit", false);
     driver_entry_ = {.pending = true};
     driver_anim->Owner().SetActive(true);
     driver_anim->SetBool("enter", true);
 }
+
+bool Vehicle::IsDriverClimbingIn() const { return driver_entry_.pending && driver_anim->IsLive(); }
 
 bool Vehicle::AwaitedState::Watch(bool is_playing) {
     begun |= is_playing;

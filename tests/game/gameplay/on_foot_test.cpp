@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "game/cameras/camera_controller.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/gameplay/third_person_player.h"
 
@@ -77,6 +78,42 @@ TEST_F(OnFoot, TheKeysRestUntilTheDriverIsBackInHisSeat) {
     EXPECT_FALSE(main->driver_mode);
     Wait(3);
     EXPECT_TRUE(IsFreeToDrive());
+}
+
+TEST_F(OnFoot, CalledBackHalfWayOutHeStaysInTheCab) {
+    Start();
+    Press("G");
+    Wait(1);
+    main->DriverInOut();
+    Wait(4);
+    EXPECT_FALSE(main->driver->IsLive());
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+TEST_F(OnFoot, TheCameraReturnsToHimAfterAPhoto) {
+    GetOut();
+    main->Pause(true);
+    main->PhotoMode(true);
+    main->PhotoMode(false);
+    main->Pause(false);
+    Wait(3);
+    EXPECT_LT(glm::distance(main->main_camera->Owner().Position(), Place()), 5);
+}
+
+TEST_F(OnFoot, OutOfTruck32HeStandsOnTheGroundWithinReachOfTheDoorWhicheverWayItFaces) {
+    Level::SetVehicle(32);
+    Start();
+    for (const double heading : {0, 180}) {
+        main->truck->Owner().SetRotation(Yaw(heading));
+        Wait(1);
+        Press("G");
+        Wait(5);
+        EXPECT_NEAR(Place().y, 0, 0.2) << heading;
+        EXPECT_LT(main->truck->Owner().InverseTransformPoint(Place()).x, -1.3) << heading;
+        EXPECT_TRUE(IsShown("btn_get_in")) << heading;
+        Press("G");
+        Wait(4);
+    }
 }
 
 }  // namespace
