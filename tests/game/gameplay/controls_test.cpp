@@ -85,7 +85,8 @@ TEST_F(HudControls, RealModeLeavesANewTruckIdlingAndGivesTheAutomaticBack) {
 
     Level::SetDrivingMode(static_cast<int>(DrivingMode::SteerButtons));
     main->DrivingModeSet();
-    main->SetGUISteering();
+    Wait(6);  // for the tutorial's shot of the warehouse
+    main->ReturnToDriving();
     Key("W", true);
     Wait(4);
     EXPECT_GT(main->truck->drivetrain->gear, kGearFirst);
