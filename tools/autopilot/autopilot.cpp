@@ -12,8 +12,7 @@ namespace {
 
 // Metres
 constexpr double kNearestAim = 5;
-constexpr double kBumper = 6;  // ahead of the rear axle, on the longest truck
-constexpr double kStandingGap = 3;
+constexpr double kStandingGap = 2;
 constexpr double kOverrun = 25;  // past a bay's or a zone's centre, by when it must have answered
 constexpr double kHaltTolerance = 1.5;
 constexpr double kOffCourse = 12;
@@ -32,7 +31,6 @@ constexpr double kPatienceInAQueue = 150;
 // m/s
 constexpr double kStanding = 0.1;
 constexpr double kReversingSpeed = 2;
-constexpr double kLookMargin = 5;  // it looks as far as it would need to stop from so much faster
 
 // They only report, and hold the truck until they are closed.
 constexpr Handle<FlyPanel> HudPanels::*kNotices[] = {&HudPanels::Panel_Weight_0, &HudPanels::Panel_PoliceFine};
@@ -103,19 +101,24 @@ void Autopilot::FollowProgress() {
 double Autopilot::WantedSpeed() {
     const double speed = controls_.Speed();
     const double soon = along_ + speed * kReaction;
-    double wanted = std::min(course_.SpeedAt(along_), course_.SpeedAt(soon + kBumper));
+    double wanted = std::min(course_.SpeedAt(along_), course_.SpeedAt(soon + controls_.Nose()));
 
     const bool halts = goal_.kind == Goal::Kind::kHalt || goal_.kind == Goal::Kind::kTrailer;
     if (halts && !course_.EndsAtFerry()) wanted = std::min(wanted, ApproachSpeed(course_.End() - soon));
 
+    return std::min(wanted, SpeedForWhatIsAhead());
+}
+
+double Autopilot::SpeedForWhatIsAhead() {
+    const double speed = controls_.Speed();
+    const double nose = along_ + controls_.Nose();
     if (SecondsSince(looked_at_) >= kLookInterval) {
         looked_at_ = Now();
-        const double sight = kBumper + kStandingGap + Square((speed + kLookMargin) / ApproachSpeed(1));
-        obstacle_ = LookAhead(course_.Line(), along_ + kBumper, along_ + sight, !goal_.reckless_speed);
+        obstacle_ = LookAhead(course_.Line(), nose, speed, /*minds_signals=*/!goal_.reckless_speed);
     }
-    if (!obstacle_) return wanted;
-    const double room = obstacle_->along - along_ - kBumper - kStandingGap - speed * kHeadway;
-    return std::min(wanted, room > 0 ? ApproachSpeed(room, obstacle_->speed) : obstacle_->speed / 2);
+    if (!obstacle_) return INFINITY;
+    const double room = obstacle_->along - nose - kStandingGap - speed * kHeadway;
+    return room > 0 ? ApproachSpeed(room, obstacle_->speed) : obstacle_->speed / 2;
 }
 
 void Autopilot::ReachEnd() {

@@ -35,6 +35,7 @@ private:
     void Reverse();
     void FollowProgress();
     double WantedSpeed();
+    double SpeedForWhatIsAhead();
     void ReachEnd();
     bool AnswerPanels();
     void Watch();

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/driving_controls.h"
 #include "game/gameplay/main_gameplay.h"
@@ -29,6 +30,8 @@ HandsAndFeet::HandsAndFeet(MainGameplay& main) : main_(main) {
     const auto rear_wheels = std::span(axles.allWheels).subspan(axles.frontAxle.wheels.size());
     for (const Wheel* wheel : rear_wheels) rear_axle_.z += place_of(wheel) / static_cast<double>(rear_wheels.size());
     wheelbase_ = place_of(axles.frontAxle.leftWheel) - rear_axle_.z;
+    const auto& outline = truck.Require<BoxCollider>("sensor");
+    nose_ = outline.Center().z + outline.Size().z / 2 - rear_axle_.z;
     full_lock_ = axles.frontAxle.maxSteeringAngle;
 }
 

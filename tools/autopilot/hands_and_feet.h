@@ -16,6 +16,7 @@ public:
 
     // The middle of the rear axles, which is the point that it keeps on the line.
     Vec3 RearAxle() const;
+    double Nose() const { return nose_; }  // metres ahead of the rear axle
     double Speed() const;  // m/s, either way
 
     // Starts the engine and lets the handbrake go, where that is needed.
@@ -32,6 +33,7 @@ private:
     Handle<MainGameplay> main_;
     Vec3 rear_axle_{};  // in the truck's space
     double wheelbase_ = 0;
+    double nose_ = 0;
     double full_lock_ = 0;  // degrees
 };
 

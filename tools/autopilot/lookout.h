@@ -14,7 +14,7 @@ struct Obstacle {
     std::string name;
 };
 
-// The first between two places on the line.
-std::optional<Obstacle> LookAhead(const Path& line, double from, double to, bool minds_lights);
+// The first that matters to a truck whose nose is so far along the line, at that speed in m/s.
+std::optional<Obstacle> LookAhead(const Path& line, double nose, double speed, bool minds_signals);
 
 }  // namespace fw

@@ -120,6 +120,9 @@ void Vehicle::EnterRoadZone(Object& zone) {
         zone.Require<Barrier>().Open();
     } else if (tag == "caleferata" && !Level::multiplayer) {
         RequireAbove<CaleFerata>(zone).Initiate();
+    } else if (tag == "semaforOn") {
+        // The light may turn red before the truck's tail has passed.
+        last_update_semafor_ = Now();
     } else if (tag == "radar") {
         const double tolerated = zone.Require<Radar>().GetSpeedLimit() + kRadarToleranceKmh;
         if (vehicleController->vehicleSpeed_Km > tolerated) main->Radar();
