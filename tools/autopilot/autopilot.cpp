@@ -153,7 +153,9 @@ void Autopilot::Watch() {
         last_progress_ = position;
         last_progress_at_ = Now();
     }
-    if (SecondsSince(last_progress_at_) > (obstacle_ ? kPatienceInAQueue : kPatience)) {
+    if (obstacle_) last_waited_at_ = Now();
+    if (SecondsSince(std::max(last_progress_at_, last_waited_at_)) > kPatience ||
+        SecondsSince(last_progress_at_) > kPatienceInAQueue) {
         if (main_->isSlowedDown || MainGameplay::anypanel_open) return Fail("a panel holds the truck");
         return Fail(obstacle_ ? "stuck behind " + obstacle_->name : "stuck");
     }

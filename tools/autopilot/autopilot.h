@@ -55,6 +55,7 @@ private:
 
     Vec3 last_progress_{};
     double last_progress_at_ = 0;
+    double last_waited_at_ = 0;
     std::string last_touched_;
 };
 

@@ -17,7 +17,7 @@ public:
     // The middle of the rear axles, which is the point that it keeps on the line.
     Vec3 RearAxle() const;
     double Nose() const { return nose_; }  // metres ahead of the rear axle
-    double Speed() const;  // m/s, either way
+    double Speed() const;                  // m/s, either way
 
     // Starts the engine and lets the handbrake go, where that is needed.
     void GetReady(AutoGear gear);

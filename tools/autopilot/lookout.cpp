@@ -12,7 +12,7 @@ namespace {
 
 // The line is searched in boxes of this size.
 constexpr Vec3 kProbe{2.8, 3, 1.5};
-constexpr double kSpeedMargin = 5;  // m/s; it looks as far as it would need to stop from so much faster
+constexpr double kSpeedMargin = 5;    // m/s; it looks as far as it would need to stop from so much faster
 constexpr double kHardBraking = 2.5;  // m/s²
 constexpr double kSameWay = 0.7;      // cosine
 
@@ -44,7 +44,7 @@ std::optional<Obstacle> LookAhead(const Path& line, double nose, double speed, b
                 return Obstacle{nose + ahead, std::max(glm::dot(velocity, way), 0.0), object.Path()};
             }
             if (glm::dot(object.Forward(), way) > kSameWay && IsClosedLine(object, can_stop))
-                return Obstacle{nose + ahead, 0, object.Path()};
+                return Obstacle{nose + ahead, 0, object.Path() + ' ' + object.tag};
         }
     }
     return std::nullopt;

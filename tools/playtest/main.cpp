@@ -9,6 +9,11 @@
 namespace fw::playtest {
 namespace {
 
+void PhotographFailure(Player& player) {
+    Words shot("shot failure.png");
+    RunCommand(player, shot);
+}
+
 void Play(const std::filesystem::path& script, AppOptions options) {
     setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
     const TemporaryFolder fresh_profile;
@@ -23,6 +28,7 @@ void Play(const std::filesystem::path& script, AppOptions options) {
             Words words(line);
             if (!words.AtEnd()) RunCommand(player, words);
         } catch (const std::exception& error) {
+            if (player.IsLaunched() && player.Options().draw) PhotographFailure(player);
             throw Error("{}:{}: {}: {}", script.string(), number, Trim(line), error.what());
         }
     }

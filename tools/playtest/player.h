@@ -19,6 +19,7 @@ public:
 
     // Quits first, if the game is running.
     App& Launch();
+    bool IsLaunched() const { return app_ != nullptr; }
     // It is an Error to let time pass before the launch.
     void RunFrame();
     void Wait(double seconds);

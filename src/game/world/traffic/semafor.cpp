@@ -20,6 +20,7 @@ void SemaforPart::Show(Aspect aspect) {
     SetLit(greens, aspect == Aspect::kGreen);
     SetLit(yellows, aspect == Aspect::kYellow);
     SetLit(reds, aspect == Aspect::kRed);
+    aspect_ = aspect;
     isOn = aspect != Aspect::kRed;
     Owner().tag = isOn ? tag::kLightOn : tag::kLightOff;
 }

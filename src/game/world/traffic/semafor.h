@@ -16,12 +16,15 @@ public:
     void SetGreen() { Show(Aspect::kGreen); }
     void SetYellow() { Show(Aspect::kYellow); }
     void SetRed() { Show(Aspect::kRed); }
+    bool IsGreen() const { return aspect_ == Aspect::kGreen; }
     bool SaysStop() const override { return !isOn; }
 
 private:
     enum class Aspect { kGreen, kYellow, kRed };
 
     void Show(Aspect aspect);
+
+    Aspect aspect_ = Aspect::kRed;
 };
 
 // Gives the approaches of a junction the right of way, one at a time: yellow, green, and yellow again.
