@@ -6,6 +6,8 @@
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
+#include "game/vehicle/vehicle.h"
+#include "game/world/traffic/road_user.h"
 
 namespace fw {
 namespace {
@@ -18,6 +20,7 @@ constexpr int kFramesForCameraToArrive = 2;
 void TrafficArea::Go(MainGameplay& gameplay, Object& target) {
     main = gameplay;
     player = target;
+    truck_seen_at_ = gameplay.truck->Owner().Position();
     pool_ = RequireObject("trafficPool").Require<Pool>();
     Prepare(Level::GetDeviceRange());
     // In a game that already runs, a first fill would appear before the player's eyes.
@@ -32,6 +35,20 @@ bool TrafficArea::IsInPlainView(const Vec3& place) const {
     const Vec3 offset = place - camera.Position();
     const double distance = glm::length(offset);
     return distance < kMirrorSight || (distance < kSight && AngleBetween(camera.Forward(), offset) < kHalfFieldOfView);
+}
+
+// A rig that is put down somewhere, by a rescue or the ferry, must not land on a car.
+void TrafficArea::OnStep() {
+    constexpr double kLongestStep = 3;  // metres
+    if (!main || !main->truck) return;
+    const Vec3& truck = main->truck->Owner().Position();
+    if (glm::distance(std::exchange(truck_seen_at_, truck), truck) > kLongestStep) MakeRoomAt(truck);
+}
+
+void TrafficArea::MakeRoomAt(const Vec3& place) {
+    constexpr double kRoom = 40;  // metres
+    for (const Object* pooled : pool_->Owner().Children())
+        if (auto* user = pooled->Get<RoadUser>(); user && glm::distance(pooled->Position(), place) < kRoom) user->KillMe();
 }
 
 void TrafficArea::OnLateFrame() {

@@ -47,9 +47,12 @@ private:
     virtual void SpawnAroundPlayer() {}
     virtual void SpawnInRing() = 0;
 
+    void OnStep() override;
     void OnLateFrame() override;
+    void MakeRoomAt(const Vec3& place);
 
     Handle<Pool> pool_;
+    Vec3 truck_seen_at_{};
     double last_update_ = 0;
     int frames_to_first_fill_ = 0;
 };
