@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 
 namespace fw {
@@ -22,14 +21,28 @@ void WheelCollider::OnCreate() {
 
 void WheelCollider::OnStep() {
     const Vec3 hub = Owner().Position(), up = Owner().Up();
-    const std::optional<RayHit> ground = Raycast(hub + up * kHeadroom, -up, kHeadroom + radius_ + kSag, ground_);
-    grounded_ = ground.has_value();
+    const std::optional<RayHit> ground = FindGround(hub + up * kHeadroom, -up);
     if (!ground) return;
 
     const Vec3 velocity = body_->PointVelocity(hub);
     const double load = LoadAt(*ground, velocity);
     body_->AddForceAtPosition(ground->normal * load, hub);
     body_->AddForceAtPosition(TyreForce(*ground, velocity, load), ground->point);
+}
+
+// The ray is most of a wheel's cost, so close to where it last hit, the ground is taken to be the same plane.
+std::optional<RayHit> WheelCollider::FindGround(const Vec3& origin, const Vec3& down) {
+    constexpr double kFlatWithin = 1.2;  // metres
+    constexpr double kUpright = 0.9;     // cosine
+    const double reach = kHeadroom + radius_ + kSag;
+    if (last_found_ && -glm::dot(down, last_found_->normal) > kUpright) {
+        RayHit ground = *last_found_;
+        ground.distance = glm::dot(ground.point - origin, ground.normal) / glm::dot(down, ground.normal);
+        ground.point = origin + down * ground.distance;
+        const bool is_in_reach = ground.distance > 0 && ground.distance < reach;
+        if (is_in_reach && glm::distance(ground.point, last_found_->point) < kFlatWithin) return ground;
+    }
+    return last_found_ = Raycast(origin, down, reach, ground_);
 }
 
 double WheelCollider::LoadAt(const RayHit& ground, const Vec3& hub_velocity) const {

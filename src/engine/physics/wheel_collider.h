@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/physics/physics.h"
 
 namespace fw {
 
 class RigidBody;
-struct RayHit;
 
 // A cheap sprung wheel for the body at or above its object, which stands where the hub is at rest. It is a ray, not
 // a shape: it carries its share of the weight, keeps from sliding sideways, and drives and brakes within its grip.
@@ -21,11 +20,10 @@ public:
     double forward_grip = 1;   // the most force along it, over its load
     double sideways_grip = 1;  // and across it
 
-    bool IsGrounded() const { return grounded_; }
-
 private:
     void OnCreate() override;
     void OnStep() override;
+    std::optional<RayHit> FindGround(const Vec3& origin, const Vec3& down);
     double LoadAt(const RayHit& ground, const Vec3& hub_velocity) const;
     Vec3 TyreForce(const RayHit& ground, const Vec3& hub_velocity, double load) const;
 
@@ -33,7 +31,7 @@ private:
     double radius_;
     double carried_;
     LayerMask ground_;
-    bool grounded_ = false;
+    std::optional<RayHit> last_found_;
 };
 
 }  // namespace fw

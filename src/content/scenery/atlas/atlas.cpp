@@ -55,10 +55,6 @@ constexpr TileKind kTileKinds[] = {
     {96, 96, 1, PaintPriceBoard},
     {256, 64, 1, PaintCityName, kCityCount},
     {336, 64, 1, PaintBoard, kBoardCount},
-    {256, 64, 1, PaintCarSide},
-    {128, 64, 1, PaintCarGlass},
-    {160, 64, 1, PaintCarEnd, 2},
-    {64, 64, 1, PaintCarWheel},
     {64, 64, 1, PaintArrow, 3},
 };
 static_assert(std::size(kTileKinds) == static_cast<std::size_t>(Tile::kArrow) + 1);

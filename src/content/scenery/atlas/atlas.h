@@ -39,10 +39,6 @@ enum class Tile {
     kPriceBoard,
     kCityName,  // by city id
     kBoard,     // by Board
-    kCarSide,
-    kCarGlass,
-    kCarEnd,  // the nose, then the tail
-    kCarWheel,
     kArrow,  // by SignArrow
 };
 

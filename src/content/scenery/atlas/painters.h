@@ -71,10 +71,6 @@ void PaintCityName(Easel& easel);
 void PaintArrow(Easel& easel);
 
 // car_parts.cpp
-void PaintCarSide(Easel& easel);
-void PaintCarGlass(Easel& easel);
-void PaintCarEnd(Easel& easel);
-void PaintCarWheel(Easel& easel);
 
 // brands.cpp
 void PaintCompanyLogo(Easel& easel);

@@ -51,11 +51,11 @@ void AddTrafficCone(Model& model, const Vec3& foot) {
 
 void AddPatrolCar(Model& model, const Vec3& foot) {
     const auto placed = model.At(foot);
-    AddStillCar(model, palette::kOffWhite, true);
+    AddParkedCar(model, "estate", palette::kOffWhite);
     Luminous(model, Tile::kPlain, kSirenBlue).Box({0, kLightBarY, -0.2}, {1.2, 0.14, 0.3});
     for (const Face side : {Face::kLeft, Face::kRight})
         Textured(model, Board::kPolice)
-            .Plate({(side == Face::kLeft ? -1 : 1) * (kParkedCarSize.x / 2 + 0.01), 0.68, 0}, {2, 0.38}, side);
+            .Plate({(side == Face::kLeft ? -1 : 1) * (kParkedCarSize.x / 2 + 0.03), 0.6, 0}, {1.8, 0.34}, side);
     model.Solid({}, kParkedCarSize);
 }
 

@@ -33,8 +33,8 @@ double TopAt(const CarModel& car, double z) {
     return Lerp(car.belt, car.nose, std::pow(InverseLerp(car.cowl, car.front, z), 1.6));
 }
 
-std::vector<Vec3> Closed(std::vector<Vec3> row) {
-    for (Vec3& point : row) point = {0, point.y + (point.x > 0 ? kCrown : 0), point.z};
+std::vector<Vec3> Closed(std::vector<Vec3> row, double crown = kCrown) {
+    for (Vec3& point : row) point = {0, point.y + (point.x > 0 ? crown : 0), point.z};
     return row;
 }
 
@@ -85,7 +85,7 @@ Shell CabinHull(const CarModel& car, CarDetail detail) {
     const CabinSlice roof{top.half_width - 0.1, top.front - 0.18, top.back + 0.1};
     Shell::Rows rows{CabinRow(CabinAt(car, foot), foot, 0, detail), CabinRow(top, eaves, kArch, detail)};
     if (detail == CarDetail::kFine) rows.push_back(CabinRow(roof, car.height - kCrown - kArch, kArch, detail));
-    rows.push_back(Closed(rows.back()));
+    rows.push_back(Closed(rows.back(), detail == CarDetail::kFine ? kCrown : car.height - eaves));
     return Shell::Loft(rows);
 }
 
