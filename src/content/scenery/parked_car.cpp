@@ -9,6 +9,7 @@ namespace {
 
 // Those that are about kParkedCarSize.
 constexpr std::string_view kModels[] = {"hatchback", "saloon", "estate", "city_car", "crossover", "small_van"};
+constexpr Color kMirroredSky = Color::Hex(0x3a4c60);  // the scenery's material reflects nothing
 
 }  // namespace
 
@@ -16,7 +17,10 @@ void AddParkedCar(MeshBuilder& mesh, std::string_view model, const Color& paint)
     const std::size_t first = mesh.VertexCount();
     const Vec2f plain = UvOf(Tile::kPlain).At({0.5, 0.5});
     AddStillCar(mesh, CarModelNamed(model), paint);
-    mesh.Edit(first, [&](Vertex& vertex) { vertex.uv = plain; });
+    mesh.Edit(first, [&](Vertex& vertex) {
+        vertex.uv = plain;
+        if (vertex.finish.gloss == kWindowGlass.finish.gloss) vertex.color = Pack(kMirroredSky);
+    });
 }
 
 void AddParkedCar(MeshBuilder& mesh, std::uint64_t seed) {

@@ -66,8 +66,8 @@ private:
     void PaintWheels() {
         for (const double z : Axles()) {
             const Vec3 hub{car_.half_width + kDecalLift, car_.wheel_radius, z};
-            Use(half_, coat::kRubber).Disc(hub, kRight, car_.wheel_radius * 1.1, 10);
-            Use(half_, coat::kAluminium).Disc(hub + kRight * kDecalLift, kRight, car_.wheel_radius * 0.62, 8);
+            Use(half_, coat::kRubber).Disc(hub, kRight, car_.wheel_radius * 1.08, 8);
+            Use(half_, coat::kAluminium).Disc(hub + kRight * kDecalLift, kRight, car_.wheel_radius * 0.62, 6);
         }
     }
 
@@ -110,7 +110,7 @@ private:
     Outline HeadlampOutline() const {
         const Vec2 at(lamps_.head);
         switch (car_.face) {
-            case CarFace::kRound: return Moved(CircleOutline(0.095, fine_ ? 8 : 4), at);
+            case CarFace::kRound: return Moved(CircleOutline(0.095, fine_ ? 8 : 6), at);
             case CarFace::kSlim: return Moved({{-0.19, -0.05}, {-0.15, 0.035}, {0.2, 0.075}, {0.2, -0.02}}, at);
             default: return Moved(RectangleOutline({0.36, 0.13}), at);
         }
@@ -132,15 +132,14 @@ private:
         const Vec2 at(lamps_.tail);
         OnTail(Moved(RectangleOutline(is_upright ? Vec2{0.2, 0.3} : Vec2{0.42, 0.13}), at), kTailLamp);
         OnTail(TaperedOutline(at.y - 0.19, at.y - 0.08, 0.25, 0.25), kNumberPlate);
-        if (fine_) OnTail(TaperedOutline(car_.sill, car_.sill + 0.16, 0.78, 0.72), coat::kPlastic);
+        OnTail(TaperedOutline(car_.sill, car_.sill + 0.16, 0.78, 0.72), coat::kPlastic);
     }
 
     void DrawDoors() {
         const double first = std::min(car_.cowl - 0.3, car_.front_axle - car_.wheel_radius - 0.1);
         const double last = car_.pillars.empty() ? std::max(car_.glazed_to, car_.roof_back) : car_.pillars.front();
         for (const double z : {first, last})
-            Decal(body_, Zone::FromRight(StrokeOutline({z, car_.sill + 0.16}, {z, car_.belt - 0.05}, 0.014)),
-                  coat::kHollow);
+            Decal(body_, Zone::FromRight(StrokeOutline({z, car_.sill + 0.16}, {z, car_.belt - 0.05}, 0.022)), coat::kPaint.Shaded(0.5));
         Use(half_, coat::kPlastic)
             .Plate({car_.half_width + kDecalLift, car_.belt - 0.17, last + 0.16}, {0.17, 0.035}, Face::kRight);
         const Vec3 mirror{car_.half_width + 0.04, car_.belt + 0.08, car_.cowl - 0.5};
@@ -154,7 +153,7 @@ private:
         if (car_.Has(CarExtra::kRoofRails)) {
             const double x = CabinAt(car_, roof).half_width - 0.1;
             Use(half_, coat::kAluminium)
-                .Beam({x, roof - 0.01, car_.roof_back + 0.25}, {x, roof - 0.01, car_.roof_front - 0.45}, {0.04, 0.06});
+                .Beam({x, roof - 0.03, car_.roof_back + 0.25}, {x, roof - 0.03, car_.roof_front - 0.45}, {0.04, 0.06});
         }
         if (car_.Has(CarExtra::kTaxiSign))
             half_.Surface(Color::Hex(0xffe9a0), finish::kLamp)

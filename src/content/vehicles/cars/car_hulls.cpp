@@ -9,20 +9,18 @@ constexpr double kCrown = 0.035;  // how far the middle of a bonnet or a roof st
 struct Waistline {
     double above_sill, below_top;  // one of the two applies
     double side_inset, end_inset;
-    bool is_fine_only;
 };
 constexpr double kUnused = -1;
-constexpr Waistline kWaistlines[] = {
-    {0, kUnused, 0.05, 0.09, false},    {0.16, kUnused, 0, 0, true},     {kUnused, 0.17, 0, 0.015, false},
-    {kUnused, 0.045, 0.04, 0.07, true}, {kUnused, 0, 0.14, 0.18, false},
-};
+const std::vector<Waistline> kFineWaistlines{
+    {0, kUnused, 0.05, 0.09}, {0.16, kUnused, 0, 0}, {kUnused, 0.17, 0, 0.015}, {kUnused, 0.045, 0.04, 0.07}, {kUnused, 0, 0.14, 0.18}};
+const std::vector<Waistline> kCoarseWaistlines{{0, kUnused, 0.01, 0.03}, {kUnused, 0.1, 0, 0}, {kUnused, 0, 0.06, 0.1}};
 
 // From the middle of the tail to the middle of the nose, as (share of the half width, z).
 Outline PlanOf(const CarModel& car, CarDetail detail) {
     const double front = car.front, back = -front;
     const double shoulder = std::min(car.cowl, front - 0.7);
     if (detail == CarDetail::kCoarse)
-        return {{0, back}, {0.8, back}, {1, back + 0.3}, {1, shoulder}, {0.97, front - 0.4}, {0.7, front}, {0, front}};
+        return {{0, back}, {0.86, back}, {1, back + 0.2}, {1, shoulder}, {0.97, front - 0.4}, {0.7, front}, {0, front}};
     return {{0, back},           {0.62, back + 0.02},  {0.9, back + 0.1},
             {0.99, back + 0.34}, {1, shoulder},        {0.99, Lerp(shoulder, front - 0.4, 0.6)},
             {0.96, front - 0.4}, {0.83, front - 0.15}, {0.5, front - 0.035},
@@ -55,8 +53,7 @@ std::vector<Vec3> CabinRow(const CabinSlice& slice, double y, double arch, CarDe
 
 Shell LowerHull(const CarModel& car, CarDetail detail) {
     Shell::Rows rows;
-    for (const Waistline& line : kWaistlines) {
-        if (line.is_fine_only && detail == CarDetail::kCoarse) continue;
+    for (const Waistline& line : detail == CarDetail::kFine ? kFineWaistlines : kCoarseWaistlines) {
         std::vector<Vec3>& row = rows.emplace_back();
         for (const Vec2& point : PlanOf(car, detail)) {
             const double y =
