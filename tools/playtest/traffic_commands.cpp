@@ -33,9 +33,11 @@ const Condition kTraffic("traffic", [](Player&, Words& words) -> Check {
     const std::string op = words.Take();
     const double bound = words.TakeNumber();
     return [=] {
-        const auto count = std::ranges::count_if(RequireObject("trafficPool").AllInTree<AI_Vehicle>(), [](const AI_Vehicle* v) {
-            return v->IsLive() && v->Speed() > 1 && glm::distance(v->Owner().Position(), Truck().Position()) < kWithin;
-        });
+        const auto count =
+            std::ranges::count_if(RequireObject("trafficPool").AllInTree<AI_Vehicle>(), [](const AI_Vehicle* v) {
+                return v->IsLive() && v->Speed() > 1 &&
+                       glm::distance(v->Owner().Position(), Truck().Position()) < kWithin;
+            });
         return Finding{Compare(static_cast<double>(count), op, bound), fmt::format("{} vehicles", count)};
     };
 });

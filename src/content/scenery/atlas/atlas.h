@@ -39,7 +39,7 @@ enum class Tile {
     kPriceBoard,
     kCityName,  // by city id
     kBoard,     // by Board
-    kArrow,  // by SignArrow
+    kArrow,     // by SignArrow
 };
 
 enum class Facade {

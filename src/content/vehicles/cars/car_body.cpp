@@ -139,7 +139,8 @@ private:
         const double first = std::min(car_.cowl - 0.3, car_.front_axle - car_.wheel_radius - 0.1);
         const double last = car_.pillars.empty() ? std::max(car_.glazed_to, car_.roof_back) : car_.pillars.front();
         for (const double z : {first, last})
-            Decal(body_, Zone::FromRight(StrokeOutline({z, car_.sill + 0.16}, {z, car_.belt - 0.05}, 0.022)), coat::kPaint.Shaded(0.5));
+            Decal(body_, Zone::FromRight(StrokeOutline({z, car_.sill + 0.16}, {z, car_.belt - 0.05}, 0.022)),
+                  coat::kPaint.Shaded(0.5));
         Use(half_, coat::kPlastic)
             .Plate({car_.half_width + kDecalLift, car_.belt - 0.17, last + 0.16}, {0.17, 0.035}, Face::kRight);
         const Vec3 mirror{car_.half_width + 0.04, car_.belt + 0.08, car_.cowl - 0.5};

@@ -11,8 +11,11 @@ struct Waistline {
     double side_inset, end_inset;
 };
 constexpr double kUnused = -1;
-const std::vector<Waistline> kFineWaistlines{
-    {0, kUnused, 0.05, 0.09}, {0.16, kUnused, 0, 0}, {kUnused, 0.17, 0, 0.015}, {kUnused, 0.045, 0.04, 0.07}, {kUnused, 0, 0.14, 0.18}};
+const std::vector<Waistline> kFineWaistlines{{0, kUnused, 0.05, 0.09},
+                                             {0.16, kUnused, 0, 0},
+                                             {kUnused, 0.17, 0, 0.015},
+                                             {kUnused, 0.045, 0.04, 0.07},
+                                             {kUnused, 0, 0.14, 0.18}};
 const std::vector<Waistline> kCoarseWaistlines{{0, kUnused, 0.01, 0.03}, {kUnused, 0.1, 0, 0}, {kUnused, 0, 0.06, 0.1}};
 
 // From the middle of the tail to the middle of the nose, as (share of the half width, z).

@@ -48,7 +48,8 @@ void TrafficArea::OnStep() {
 void TrafficArea::MakeRoomAt(const Vec3& place) {
     constexpr double kRoom = 40;  // metres
     for (const Object* pooled : pool_->Owner().Children())
-        if (auto* user = pooled->Get<RoadUser>(); user && glm::distance(pooled->Position(), place) < kRoom) user->KillMe();
+        if (auto* user = pooled->Get<RoadUser>(); user && glm::distance(pooled->Position(), place) < kRoom)
+            user->KillMe();
 }
 
 void TrafficArea::OnLateFrame() {

@@ -1,0 +1,179 @@
+#include "../gameplay/game_fixture.h"
+#include "engine/core/clock.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/pool.h"
+#include "game/vehicle/physics/rig.h"
+#include "game/vehicle/trailer.h"
+#include "game/world/load_new_map.h"
+#include "game/world/regions.h"
+#include "game/world/road_graph.h"
+#include "game/world/traffic/ai_car.h"
+#include "game/world/traffic/ai_human.h"
+#include "game/world/traffic/ai_traffic.h"
+#include "game/world/traffic/barrier.h"
+#include "game/world/traffic/cale_ferata.h"
+#include "game/world/traffic/semafor.h"
+
+namespace fw {
+namespace {
+
+TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
+    Engine engine;
+    Object& junction = NewObject("junction");
+    auto& lights = junction.Add<Semafor>();
+    for (int i = 0; i < 3; ++i) {
+        auto& part = junction.AddChild("approach").Add<SemaforPart>();
+        part.greens = {junction.AddChild("G")};
+        part.yellows = {junction.AddChild("Y")};
+        part.reds = {junction.AddChild("R")};
+        lights.semafoare.emplace_back(part);
+    }
+    const auto shown_at = [&](double time) {
+        engine.RunFor((time - Now()) / The<Clock>().time_scale);
+        std::string lit;
+        for (const Object* lamp : junction.Children())
+            if (lamp->name.size() == 1 && lamp->IsActive()) lit += lamp->name;
+        return lit;
+    };
+    const std::pair<double, const char*> cycle[] = {{0.5, "YRR"},  {1.5, "GRR"},  {8.5, "GRR"}, {9.5, "YRR"},
+                                                    {11.5, "RYR"}, {12.5, "RGR"}, {24, "RRG"},  {35, "GRR"}};
+    for (const auto& [time, lit] : cycle) EXPECT_EQ(shown_at(time), lit) << time;
+    EXPECT_EQ(lights.semafoare[0]->Owner().tag, "semaforOn");
+    EXPECT_EQ(lights.semafoare[1]->Owner().tag, "semaforOff");
+
+    The<Clock>().time_scale = 300;  // five seconds a frame
+    EXPECT_EQ(shown_at(50), "RGR");
+}
+
+// The real game, with empty roads but for what a test puts on them.
+class Traffic : public GameTest {
+protected:
+    void StartQuietly() {
+        Start();
+        for (TrafficArea* area : main->traffic_scripts) area->budget = 0;
+        for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
+        cars = FindAll<AI_Traffic>().front();
+    }
+
+    // At the node that is nearest to a place.
+    AI_Vehicle& SpawnAt(const Vec3& place) {
+        cars->ChangeTarget(NewObject("target", {place}));
+        return cars->Spawn(*std::ranges::min_element(
+            *cars->network, {}, [&](const Waypoint& node) { return glm::distance(node.position, place); }));
+    }
+
+    // A long, plain stretch.
+    const Lane& Motorway() const {
+        return *std::ranges::find_if(graph.lanes, [](const Lane& lane) {
+            return lane.kind == LaneKind::kMotorway && lane.region == RegionOfCity(0) && lane.speed_limit > 80 &&
+                   lane.path.Length() > 200;
+        });
+    }
+
+    const RoadGraph& graph = The<Roads>().Graph();
+    AI_Traffic* cars = nullptr;
+};
+
+TEST_F(Traffic, StopsBehindThePlayersTrailerAndIsGoneWhenTheRigIsPutDownOnIt) {
+    StoreJob(0);
+    StartQuietly();
+    const Path& lane = Motorway().path;
+    PlaceRig(main->truck->Owner(), lane.PoseAt(180));
+    Key("S", true);
+    AI_Vehicle& car = SpawnAt(lane.At(20));
+    Wait(25);
+    EXPECT_NEAR(lane.Nearest(car.Owner().Position()), 160, 4);
+    EXPECT_GT(car.SecondsStanding(), 2);
+    EXPECT_TRUE(car.Lamps().stop_lights);
+
+    PlaceRig(main->truck->Owner(), car.Owner().WorldPose());
+    Wait(1);
+    EXPECT_FALSE(car.IsLive());
+    EXPECT_EQ(cars->total, 0);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(Traffic, QueueMovesOnWhenTheCarAheadReturnsToThePool) {
+    StartQuietly();
+    const Path& lane = Motorway().path;
+    AI_Vehicle& leader = SpawnAt(lane.At(120));
+    leader.acceleration = 0;
+    AI_Vehicle& follower = SpawnAt(lane.At(60));
+    Wait(18);
+    ASSERT_GT(follower.SecondsStanding(), 1);
+    leader.KillMe();
+    Wait(2);
+    EXPECT_GT(follower.Speed(), 2);
+}
+
+TEST_F(Traffic, WaitsAtAClosedCrossingUntilTheTrainHasPassed) {
+    StartQuietly();
+    const Handle<CaleFerata> crossing = FindAll<CaleFerata>().front();
+    const Pose line = crossing->dont_cross[0]->WorldPose();
+    const AI_Vehicle& car = SpawnAt(line * (-kForward * 30));
+    const auto past_line = [&] { return (line.Inverse() * car.Owner().Position()).z; };
+    crossing->Initiate();
+    Wait(10);
+    EXPECT_FALSE(crossing->bariera[0]->IsOpen());
+    EXPECT_NEAR(past_line(), -5, 2);
+
+    const Handle<Barrier> boom = crossing->bariera[0];
+    Wait(12);
+    EXPECT_GT(past_line(), 20);
+    EXPECT_FALSE(crossing);
+    EXPECT_TRUE(boom->IsOpen());
+}
+
+TEST_F(Traffic, AWalkerOnTheZebraClosesItAndThenFreesIt) {
+    StartQuietly();
+    const Object& zebra = RequireObject("zebra");
+    const auto& line = *zebra.Parent()->GetInTree<TrecerePietoni>();
+    AI_TrafficHumans& people = *FindAll<AI_TrafficHumans>().front();
+    people.ChangeTarget(NewObject("target", zebra.WorldPose()));
+    const Footway across{{zebra.TransformPoint(-kRight * 8.5), zebra.TransformPoint(kRight * 8.5)}, true};
+    people.Spawn(across, across.ends[0]);
+    Wait(6);
+    EXPECT_TRUE(line.SaysStop());
+    Wait(12);
+    EXPECT_FALSE(line.SaysStop());
+}
+
+TEST_F(Traffic, ATrailerHoldsAGateOpenBehindItsTruck) {
+    StartQuietly();
+    auto& gate = RequireObject("yard_gates/gate").Require<Barrier>();
+    const Object& leaf = gate.Owner().Require("leaf");
+    const Vec3 shut = leaf.Position();
+    gate.Open();
+    gate.HoldTrailer();
+    gate.Close();
+    Wait(3);
+    EXPECT_GT(glm::distance(leaf.Position(), shut), 8);
+    gate.CloseTrailer();
+    Wait(3);
+    EXPECT_LT(glm::distance(leaf.Position(), shut), 0.01);
+}
+
+TEST_F(Traffic, AtABorderOnlyThoseInViewDriveOnInTheNextRegion) {
+    StartQuietly();
+    const int region = RegionOfCity(0);
+    const Lane& leaving = *std::ranges::find_if(graph.lanes, [&](const Lane& lane) {
+        return lane.kind == LaneKind::kMotorway && lane.region == region && graph.lanes[lane.next[0]].region != region;
+    });
+    const double end = leaving.path.Length();
+    PlaceRig(main->truck->Owner(), leaving.path.PoseAt(end - 45));
+    Wait(1);
+    const AI_Vehicle& unseen = SpawnAt(Motorway().path.Start());
+    const AI_Vehicle& ahead = SpawnAt(leaving.path.End());
+    Wait(0.5);
+
+    SwitchRegion(RegionScene(region), RegionScene(graph.lanes[leaving.next[0]].region));
+    Wait(0.1);
+    EXPECT_FALSE(unseen.IsLive() && unseen.IsStray());
+    Wait(3);
+    ASSERT_TRUE(ahead.IsLive());
+    EXPECT_GT(ahead.Speed(), 3);
+    EXPECT_LT(glm::distance(ahead.Owner().Position(), leaving.path.End()), 50);
+}
+
+}  // namespace
+}  // namespace fw
