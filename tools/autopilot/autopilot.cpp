@@ -26,7 +26,7 @@ constexpr double kReaction = 0.5;
 constexpr double kHeadway = 1;
 constexpr double kLookInterval = 0.1;
 constexpr double kPatience = 20;
-constexpr double kPatienceInAQueue = 150;
+constexpr double kPatienceInAQueue = 240;
 
 // m/s
 constexpr double kStanding = 0.1;
@@ -114,7 +114,7 @@ double Autopilot::SpeedForWhatIsAhead() {
     const double nose = along_ + controls_.Nose();
     if (SecondsSince(looked_at_) >= kLookInterval) {
         looked_at_ = Now();
-        obstacle_ = LookAhead(course_.Line(), nose, speed, /*minds_signals=*/!goal_.reckless_speed);
+        obstacle_ = LookAhead(course_, nose, speed, /*minds_signals=*/!goal_.reckless_speed);
     }
     if (!obstacle_) return INFINITY;
     const double room = obstacle_->along - nose - kStandingGap - speed * kHeadway;
@@ -156,6 +156,7 @@ void Autopilot::Watch() {
     if (obstacle_) last_waited_at_ = Now();
     if (SecondsSince(std::max(last_progress_at_, last_waited_at_)) > kPatience ||
         SecondsSince(last_progress_at_) > kPatienceInAQueue) {
+        if (main_->truck->current_fuel_left <= 0) return Fail("out of fuel");
         if (main_->isSlowedDown || MainGameplay::anypanel_open) return Fail("a panel holds the truck");
         return Fail(obstacle_ ? "stuck behind " + obstacle_->name : "stuck");
     }

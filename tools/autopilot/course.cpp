@@ -16,6 +16,7 @@ constexpr double kZoneKmh = 20;
 
 // Metres
 constexpr double kRunOut = 30;        // past the goal, for the eye to rest on
+constexpr double kClearOfRoad = 4;    // from the middle of its lane
 constexpr double kVeering = 25;       // before a goal beside the road
 constexpr double kZoneReach = 25;     // either side of a zone's centre
 constexpr double kBendChord = 10;     // over which a bend is measured
@@ -71,6 +72,7 @@ Course::Course(const Pose& from, const Goal& goal) {
     std::vector<double> zones;  // that want the truck slow
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         const Lane& lane = graph.lanes[lanes[i]];
+        if (i > 0 && graph.lanes[lanes[i - 1]].kind == LaneKind::kSite && lane.kind != LaneKind::kSite) NoteMerge();
         const double enter = i == 0 ? start.along : 0;
         const double lane_start = line_.Length() - enter;
         for (const Site& site : graph.sites)
@@ -95,6 +97,14 @@ void Course::Add(const Lane& lane, double from, double to, const Goal& goal) {
     line_.Append(lane.path.Slice(from, to));
     const double kmh = goal.reckless_speed.value_or(std::min<double>(lane.speed_limit, kTopKmh));
     speeds_.resize(static_cast<std::size_t>(line_.Length()) + 1, kmh / kKmhPerMps);
+}
+
+// At what is now the end of the line.
+void Course::NoteMerge() {
+    Merge merge{line_.Length(), line_.PoseAt(line_.Length())};
+    const Pose into_road = merge.joins.Inverse();
+    while (merge.give_way > 0 && (into_road * line_.At(merge.give_way)).x < kClearOfRoad) merge.give_way -= 1;
+    merges_.push_back(merge);
 }
 
 void Course::VeerTo(const Vec3& point) {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "game/world/path.h"
-
 namespace fw {
+
+class Course;
 
 // Something on the line that a driver waits for.
 struct Obstacle {
@@ -15,6 +15,6 @@ struct Obstacle {
 };
 
 // The first that matters to a truck whose nose is so far along the line, at that speed in m/s.
-std::optional<Obstacle> LookAhead(const Path& line, double nose, double speed, bool minds_signals);
+std::optional<Obstacle> LookAhead(const Course& course, double nose, double speed, bool minds_signals);
 
 }  // namespace fw

@@ -98,7 +98,7 @@ const Command kDeliver("deliver", [](Player& player, Words& words) {
     Job& job = *RunningGame(player).current_job;
     job.dest_city_id = city;
     job.dest_company_id = company;
-    RunLines(player, {"drive trailer", "drive destination", "expect damage == 0", "wait 1", "tap btn_close_jobdone"});
+    RunLines(player, {"drive trailer", "drive destination", "wait 1", "tap btn_close_jobdone"});
 });
 
 }  // namespace

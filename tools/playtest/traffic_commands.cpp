@@ -16,6 +16,25 @@ const Object& Truck() {
     return main->truck->Owner();
 }
 
+// Each region brings traffic of its own, so the roads have to be kept empty.
+struct RoadSweeper : Service {
+    Handle<MainGameplay> main;
+
+    void Run(Phase phase) override {
+        if (phase != Phase::kBeforeDraw || !MainGameplay::global_go) return;
+        if (!main) main = MainGameplay::Find();
+        for (TrafficArea* area : main->traffic_scripts) {
+            if (!area || std::exchange(area->budget, 0) == 0) continue;
+            for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
+        }
+    }
+};
+
+const Command kEmptyRoads("empty_roads", [](Player& player, Words&) {
+    if (!player.IsLaunched()) throw Error("the game has not been launched");
+    The<RoadSweeper>();
+});
+
 const Command kOncomingCar("oncoming_car", [](Player&, Words& words) {
     constexpr double kBehindTruck = -100;
     static WaypointNetwork legs;  // outlives the car

@@ -126,10 +126,13 @@ void AI_Vehicle::TurnShownWheels() {
     for (const ShownWheel& wheel : shown_wheels) wheel.mesh->SetLocalRotation(wheel.steers ? steered : roll);
 }
 
-// A wreck, or one that is hopelessly stuck, is cleared away while nobody looks.
+// A wreck, or one that is hopelessly stuck, is cleared away while nobody looks. Two that wait for each other in a
+// junction would close it for good, and go even in plain view.
 void AI_Vehicle::LookAround() {
     lights_ = Area().main->IsNight();
-    if ((IsOverturned() || SecondsStanding() > kPatience) && !Area().IsInPlainView(Owner().Position())) KillMe();
+    const bool is_stuck = SecondsStanding() > kPatience;
+    const bool blocks_junction = is_stuck && curr_waypoint_->is_intersection;
+    if (blocks_junction || ((is_stuck || IsOverturned()) && !Area().IsInPlainView(Owner().Position()))) KillMe();
 }
 
 }  // namespace fw
