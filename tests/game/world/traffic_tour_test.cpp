@@ -7,9 +7,9 @@
 #include "game/world/regions.h"
 #include "game/world/road_graph.h"
 #include "game/world/traffic/ai_car.h"
-#include "game/world/traffic/front_sensor.h"
 #include "game/world/traffic/semafor.h"
 #include "game/world/traffic/traffic_area.h"
+#include "game/world/traffic/tram.h"
 
 namespace fw {
 namespace {
@@ -82,6 +82,17 @@ protected:
         return out;
     }
 
+    void ExamineTrams() {
+        for (const Tram* tram : trams_) {
+            Object& nose = *tram->sections.front();
+            if (!nose.Get<Examiner>()) nose.Add<Examiner>();
+            if (tram->Speed() > 1 || !tram_moved_at_.contains(tram)) tram_moved_at_[tram] = Now();
+            EXPECT_LT(SecondsSince(tram_moved_at_[tram]), 60) << Whereabouts(nose);
+        }
+    }
+
+    std::vector<Tram*> trams_;
+    std::map<const Tram*, double> tram_moved_at_;
     const RoadGraph& graph_ = The<Roads>().Graph();
 };
 
@@ -96,12 +107,14 @@ TEST_P(TrafficTour, IsAlwaysThereAndKeepsTheRules) {
     ASSERT_TRUE(The<Scenes>().IsLoaded(RegionScene(GetParam())));
     main->truck->Owner().SetPose(graph_.YardOf(city, 0).bay);
 
+    trams_ = FindAll<Tram>();
     const Path tour = Tour(GetParam());
     Object& target = NewObject("target", {tour.Start()});
     for (TrafficArea* area : main->traffic_scripts) area->ChangeTarget(target);
     for (int second = 0; second < kSeconds && !HasFailure(); ++second) {
         target.SetPosition(tour.At(kTourSpeed * (second - kFirstStop)));
         Wait(1);
+        ExamineTrams();
         const int out = ExamineVehicles();
         EXPECT_TRUE(out >= 5 || second < 5) << out << " vehicles after " << second << " s";
     }
