@@ -42,6 +42,10 @@ void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
         checks.emplace_back(AddSignal<CheckLane>(routes, root, tag::kLaneCheckStart, LineOf(routes.graph, approach)));
         radius = std::min(radius, glm::distance(approach.stop_line.position, junction.centre) - kInsideLines);
     }
+    for (CheckLane* check : checks)
+        for (CheckLane* other : checks)
+            if (other != check) check->rivals.emplace_back(other);
+
     Object& inside = root.AddChild("inside");
     inside.SetLayer(kLayerZones);
     inside.Add<SphereCollider>(radius).SetTrigger();

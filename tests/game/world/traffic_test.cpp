@@ -106,6 +106,26 @@ TEST_F(Traffic, QueueMovesOnWhenTheCarAheadReturnsToThePool) {
     EXPECT_GT(follower.Speed(), 2);
 }
 
+TEST_F(Traffic, CarsThatMeetInsideAJunctionSortThemselvesOut) {
+    StartQuietly();
+    const Junction& junction = *std::ranges::find_if(
+        graph.junctions, [](const Junction& j) { return j.region == RegionOfCity(0) && j.approaches.size() == 4; });
+    const auto way = [&](int approach, Turn turn) -> const Path& {
+        const std::vector<int>& next = graph.lanes[junction.approaches[approach].lane].next;
+        return graph.lanes[*std::ranges::find(next, turn, [&](int id) { return graph.lanes[id].turn; })].path;
+    };
+    // The left turn from the right crosses the way ahead almost head on.
+    const Path &ahead = way(0, Turn::kAhead), &left = way(3, Turn::kLeft);
+    for (double before = 6; before < 16; before += 3) {
+        const AI_Vehicle& first = SpawnAt(ahead.At(7));
+        const AI_Vehicle& second = SpawnAt(left.At(left.Length() - 8 - before));
+        Wait(35);
+        for (const AI_Vehicle* car : {&first, &second})
+            EXPECT_TRUE(!car->IsLive() || glm::distance(car->Owner().Position(), junction.centre) > 25) << before;
+        for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
+    }
+}
+
 TEST_F(Traffic, WaitsAtAClosedCrossingUntilTheTrainHasPassed) {
     StartQuietly();
     const Handle<CaleFerata> crossing = FindAll<CaleFerata>().front();

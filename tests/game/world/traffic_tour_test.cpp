@@ -7,6 +7,7 @@
 #include "game/world/regions.h"
 #include "game/world/road_graph.h"
 #include "game/world/traffic/ai_car.h"
+#include "game/world/traffic/front_sensor.h"
 #include "game/world/traffic/semafor.h"
 #include "game/world/traffic/traffic_area.h"
 #include "game/world/traffic/tram.h"
@@ -19,25 +20,39 @@ std::string Whereabouts(const Object& vehicle) {
                        Now());
 }
 
-// Rides on each vehicle, and fails the test for what it does wrong.
-class Examiner : public Component {
+class CrashWitness : public Component {
 public:
     void OnContact(const Contact& contact) override {
         ADD_FAILURE() << Whereabouts(Owner()) << " hits " << contact.other.Owner().Path();
     }
-    // A light may change just as the bumper reaches the line.
+};
+
+// On a front sensor, which leaves a stop line as the bumper crosses it.
+class RedLightCamera : public Component {
+public:
     void OnTriggerEnter(Collider& other) override {
-        const auto* light = other.Owner().Get<SemaforPart>();
-        if (light && light->isOn) last_let_go_ = Now();
+        if (const auto* light = other.Owner().Get<SemaforPart>()) light_ = light;
     }
     void OnTriggerExit(Collider& other) override {
+        constexpr double kTooLateToStop = 3;  // seconds
         if (other.Owner().tag != tag::kLightOff) return;
-        EXPECT_LT(SecondsSince(last_let_go_), 5) << Whereabouts(Owner()) << " runs a red light";
+        EXPECT_LT(SecondsSince(last_on_), kTooLateToStop) << Whereabouts(*Owner().Parent()) << " runs a red light";
     }
 
 private:
-    double last_let_go_ = -INFINITY;
+    void OnFrame() override {
+        if (light_ && light_->isOn) last_on_ = Now();
+    }
+
+    const SemaforPart* light_ = nullptr;
+    double last_on_ = -INFINITY;
 };
+
+void Watch(Object& vehicle, const FrontSensor& sensor) {
+    if (vehicle.Get<CrashWitness>()) return;
+    vehicle.Add<CrashWitness>();
+    sensor.Owner().Add<RedLightCamera>();
+}
 
 class TrafficTour : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -74,7 +89,7 @@ protected:
             const auto* vehicle = pooled->Get<AI_Vehicle>();
             if (!vehicle || !pooled->IsActive()) continue;
             ++out;
-            if (!pooled->Get<Examiner>()) pooled->Add<Examiner>();
+            Watch(*pooled, *vehicle->front_trigger);
             EXPECT_LT(OffLane(pooled->Position()), 1.2) << Whereabouts(*pooled);
             EXPECT_GT(pooled->Up().y, 0.95) << Whereabouts(*pooled);
             EXPECT_LT(vehicle->SecondsStanding(), 60) << Whereabouts(*pooled);
@@ -85,7 +100,7 @@ protected:
     void ExamineTrams() {
         for (const Tram* tram : trams_) {
             Object& nose = *tram->sections.front();
-            if (!nose.Get<Examiner>()) nose.Add<Examiner>();
+            Watch(nose, *tram->front_trigger);
             if (tram->Speed() > 1 || !tram_moved_at_.contains(tram)) tram_moved_at_[tram] = Now();
             EXPECT_LT(SecondsSince(tram_moved_at_[tram]), 60) << Whereabouts(nose);
         }

@@ -43,6 +43,7 @@ void AI_Vehicle::Initiate(TrafficArea& area, const Waypoint& node) {
     Join(area, node);
     rigidbody_->Stop();
     current_speed_ = steer_angle_ = inputSteer_ = 0;
+    backs_until_ = gives_way_until_ = 0;
     slowdown_on_turn_ = slowdown_on_intersection_ = false;
     hw_max_speed_ = RandomInt(kSlowestOnHighway, kFastestOnHighway + 1);
     if (!paints.empty()) painted->tint = The<SharedRandom>().Pick(paints);
@@ -94,10 +95,10 @@ void AI_Vehicle::ApplySpeed() {
     current_speed_ = std::min({wanted, allowed, std::max(speed, 0.0) + acceleration * dt});
     rigidbody_->SetVelocity(velocity + forward * (current_speed_ - speed));
 
-    if (!stops) steer_angle_ = SteerAngle(inputSteer_, zone_, speed);
+    if (!stops) steer_angle_ = demand_ == Demand::kBack ? 0 : SteerAngle(inputSteer_, zone_, speed);
     Steer(steer_angle_);
     const double torque = zone_ == SpeedZone::kHighway ? habits_.highway_torque : habits_.town_torque;
-    Drive(current_speed_ > speed && !stops ? torque : 0, stops ? habits_.brake_torque : 0);
+    Drive(current_speed_ > speed && demand_ > Demand::kStop ? torque : 0, stops ? habits_.brake_torque : 0);
 
     if (speed > kMoving) last_moved_ = Now();
     if (stops || speed - allowed > kFirmBraking * dt / 2) last_braked_ = Now();

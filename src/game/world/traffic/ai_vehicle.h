@@ -88,6 +88,8 @@ private:
     void ChooseBranch(const Waypoint& fork);
     void SlowDownOnTurn();
     void WatchTheRoad();
+    void ConsiderBackingOff();
+    bool IsClearBehind() const;
     Demand DecideDemand();
 
     // The body
@@ -106,6 +108,7 @@ private:
     double current_speed_ = 0;
     double safe_speed_ = INFINITY;
     double last_look_ = 0;
+    double backs_until_ = 0, gives_way_until_ = 0;
     double last_moved_ = 0;
     double last_braked_ = -INFINITY;
     double wheel_roll_ = 0, wheel_yaw_ = 0;  // degrees, as shown

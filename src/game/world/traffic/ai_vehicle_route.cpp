@@ -1,6 +1,7 @@
 // How a traffic vehicle finds its way, and decides whether to go on.
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "game/world/traffic/ai_vehicle.h"
 #include "game/world/traffic/foresight.h"
 #include "game/world/traffic/front_sensor.h"
@@ -10,8 +11,7 @@ namespace {
 
 constexpr double kSecondsBetweenLooks = 0.11;
 constexpr int kMostNodesInSight = 24;
-constexpr double kAsGoodAsStanding = 0.3;  // m/s
-constexpr double kMissedWithin = 8;        // metres
+constexpr double kMissedWithin = 8;  // metres
 
 }  // namespace
 
@@ -73,11 +73,29 @@ void AI_Vehicle::WatchTheRoad() {
     safe_speed_ = look.SafeSpeed();
 }
 
-// Signals are forgotten only when nothing else holds the vehicle, or it would leave on red after waiting on green.
+// Two that stand nose to nose in a junction would wait for ever. Whichever loses patience first makes room.
+void AI_Vehicle::ConsiderBackingOff() {
+    constexpr double kLeastWait = 5, kMeanFurtherWait = 3, kBacking = 3, kGivingWay = 5;  // seconds
+    if (SecondsStanding() < kLeastWait || SecondsSince(gives_way_until_) < kLeastWait) return;
+    if (RandomReal(0, kMeanFurtherWait) > DeltaTime() || !IsClearBehind()) return;
+    backs_until_ = Now() + kBacking;
+    gives_way_until_ = Now() + kGivingWay;
+}
+
+bool AI_Vehicle::IsClearBehind() const {
+    constexpr double kEyeHeight = 0.9, kRoom = 0.5;  // metres
+    const double reach = front_trigger->Owner().LocalPosition().z + kRoom;
+    return !SphereCast(Owner().Position() + kUp * kEyeHeight, half_width, -Owner().Forward(), reach, kInTheWay);
+}
+
+// Signals are passed only when nothing else holds the vehicle, or it would leave on red after waiting on green.
 Demand AI_Vehicle::DecideDemand() {
     const bool obstacle = front_trigger->IsOccupied() || safe_speed_ < kAsGoodAsStanding;
+    if (obstacle) front_trigger->RecallSignals();
+    if (obstacle && curr_waypoint_->is_intersection) ConsiderBackingOff();
+    if (Now() < gives_way_until_) return Now() < backs_until_ && IsClearBehind() ? Demand::kBack : Demand::kStop;
     if (obstacle || front_trigger->IsHeld() || IsOverturned()) return Demand::kStop;
-    front_trigger->ForgetSignals();
+    front_trigger->PassSignals();
     if (slowdown_on_turn_) return Demand::kTurn;
     return slowdown_on_intersection_ ? Demand::kIntersection : Demand::kFull;
 }

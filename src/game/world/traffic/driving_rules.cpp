@@ -22,13 +22,14 @@ double SpeedTarget(double zone_speed, SpeedZone zone, double side_value) {
 }
 
 double SpeedAfter(double speed, double target, Demand demand, SpeedZone zone, double step_time) {
-    constexpr double kTurnSpeed = 4.5, kIntersectionSpeed = 4;
+    constexpr double kTurnSpeed = 4.5, kIntersectionSpeed = 4, kBackingSpeed = 1.8;
     constexpr double kStandstill = 0.2;
     const auto towards = [&](double wanted, double rate) { return Lerp(speed, wanted, rate * step_time); };
     switch (demand) {
         case Demand::kFull: return towards(target, 0.7);
         case Demand::kTurn: return towards(kTurnSpeed, 1);
         case Demand::kIntersection: return towards(kIntersectionSpeed, 2);
+        case Demand::kBack: return towards(-kBackingSpeed, 2);
         case Demand::kStop: break;
     }
     return std::abs(speed) < kStandstill ? 0 : towards(0, zone == SpeedZone::kHighway ? 7.5 : 6.5);

@@ -6,8 +6,10 @@
 
 namespace fw {
 
+inline constexpr double kAsGoodAsStanding = 0.3;
+
 // How hard a driver wants to go on.
-enum class Demand { kStop, kIntersection, kTurn, kFull };
+enum class Demand { kBack, kStop, kIntersection, kTurn, kFull };
 
 // How far to the side a point lies: from -5, fully left, to 5, fully right.
 double SideValue(const Pose& vehicle, const Vec3& point);

@@ -2,15 +2,12 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "game/layers.h"
 #include "game/world/traffic/driving_rules.h"
 #include "game/world/traffic/front_sensor.h"
 
 namespace fw {
 namespace {
 
-constexpr LayerMask kInTheWay =
-    LayerBit(kLayerTraffic) | LayerBit(kLayerRig) | LayerBit(kLayerWalker) | LayerBit(kLayerPedestrians);
 constexpr Vec3 kEyeHeight{0, 0.9, 0};
 constexpr double kClearOfOwnBody = 0.15;  // metres
 constexpr double kShortestLeg = 1.5;

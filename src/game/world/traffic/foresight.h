@@ -1,10 +1,14 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/scene/object.h"
+#include "game/layers.h"
 
 namespace fw {
 
 class RoadSignal;
+
+inline constexpr LayerMask kInTheWay =
+    LayerBit(kLayerTraffic) | LayerBit(kLayerRig) | LayerBit(kLayerWalker) | LayerBit(kLayerPedestrians);
 
 // A driver's look down the road: it is led along the way ahead, and works out how fast it is safe to go now. This is
 // what makes the traffic slow down gently, long before its front sensor would stop it dead.

@@ -3,7 +3,14 @@
 namespace fw {
 
 bool FrontSensor::IsHeld() const {
-    return std::ranges::any_of(signals_, [](const RoadSignal* signal) { return signal && signal->SaysStop(); });
+    return !passed_ &&
+           std::ranges::any_of(signals_, [](const RoadSignal* signal) { return signal && signal->SaysStop(); });
+}
+
+void FrontSensor::PassSignals() {
+    if (std::exchange(passed_, true)) return;
+    for (RoadSignal* signal : signals_)
+        if (signal) signal->NotePassing();
 }
 
 void FrontSensor::OnTriggerEnter(Collider& other) {
@@ -21,8 +28,11 @@ void FrontSensor::OnTriggerEnter(Collider& other) {
         {tag::kLaneCheckEnd, kLane, false},
     };
     const Object& zone = other.Owner();
-    for (const auto& line : kLines)
-        if (line.tag == zone.tag) signals_[line.kind] = line.remembers ? zone.GetInParents<RoadSignal>() : nullptr;
+    for (const auto& line : kLines) {
+        if (line.tag != zone.tag) continue;
+        signals_[line.kind] = line.remembers ? zone.GetInParents<RoadSignal>() : nullptr;
+        passed_ = false;
+    }
     ZoneWatch::OnTriggerEnter(other);
 }
 

@@ -15,7 +15,10 @@ public:
     FrontSensor() : ZoneWatch(tag::IsVehicle) {}
 
     bool IsHeld() const;
-    // Once a vehicle has been let go, it no longer minds what those signals say.
+    // The vehicle goes on, and no longer minds what the signals it has reached say.
+    void PassSignals();
+    // It has had to stop again short of the line, and minds them anew.
+    void RecallSignals() { passed_ = false; }
     void ForgetSignals() { signals_ = {}; }
 
     void OnTriggerEnter(Collider& other) override;
@@ -25,6 +28,7 @@ private:
     enum Kind { kLight, kLevelCrossing, kZebra, kLane, kKindCount };
 
     std::array<Handle<RoadSignal>, kKindCount> signals_;
+    bool passed_ = false;
 };
 
 }  // namespace fw

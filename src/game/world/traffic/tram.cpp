@@ -26,10 +26,12 @@ void Tram::OnFrame() {
     if (MainGameplay::paused) return;
     if (SecondsSince(last_look_) > kSecondsBetweenLooks) WatchTheLine();
     const double dt = DeltaTime();
-    if (front_trigger->IsHeld() || front_trigger->IsOccupied()) {
+    const bool obstacle = front_trigger->IsOccupied() || safe_speed_ < kAsGoodAsStanding;
+    if (obstacle) front_trigger->RecallSignals();
+    if (obstacle || front_trigger->IsHeld()) {
         speed_ = SpeedAfter(speed_, 0, Demand::kStop, SpeedZone::kNormal, dt);
     } else {
-        front_trigger->ForgetSignals();
+        front_trigger->PassSignals();
         speed_ =
             std::min(Lerp(speed_, maxSpeed_toSet, kGatherRate * dt), std::max(safe_speed_, speed_ - kFirmBraking * dt));
     }
