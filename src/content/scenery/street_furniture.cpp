@@ -92,6 +92,17 @@ void AddBusShelter(MeshBuilder& mesh) {
     mesh.Around(kUp, 2, [&] { mesh.Plate({}, {kSize.x, 2}, Face::kBack); });
 }
 
+void AddFlowerBed(MeshBuilder& mesh, std::uint64_t seed) {
+    constexpr Color kBlooms[] = {Color::Hex(0xff4a48), Color::Hex(0xffd838), Color::Hex(0xff8cc8), Color::Hex(0xb48cff)};
+    constexpr Color kLeaves = Color::Hex(0x4f8a3c);
+    constexpr Vec2 kPlan{7, 2.4};
+    Random random(seed);
+    AddSlab(Plain(mesh, palette::kPaleConcrete), {}, AtHeight(kPlan, 0.2));
+    AddSlopes(Textured(mesh, Tile::kHedge, kLeaves), kUp * 0.2, kPlan - 0.3, kPlan - 0.7, 0.22);
+    for (const double x : {-2.1, 0.0, 2.1})
+        AddDome(Textured(mesh, Tile::kHedge, random.Pick(kBlooms)), {x, 0.3, 0}, 0.95, 0.5, 6);
+}
+
 void AddBillboard(MeshBuilder& mesh, std::uint64_t seed) {
     constexpr Vec2 kSize{10, 5};
     constexpr double kMiddleY = 6.5;

@@ -28,6 +28,9 @@ void AddBench(MeshBuilder& mesh);
 void AddBusShelter(MeshBuilder& mesh);
 void AddBillboard(MeshBuilder& mesh, std::uint64_t seed);
 
+// An oblong mound of blooms, 7 m along x, on a stone border.
+void AddFlowerBed(MeshBuilder& mesh, std::uint64_t seed);
+
 // Its nose points towards +z. About 200 triangles.
 void AddParkedCar(MeshBuilder& mesh, std::uint64_t seed);
 inline constexpr Vec3 kParkedCarSize{1.8, 1.45, 4.3};

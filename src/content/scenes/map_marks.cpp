@@ -25,22 +25,23 @@ void DrawBadge(Canvas& canvas, const Color& color, std::string_view icon) {
     canvas.Icon(icon, kMiddle, kRadius * 1.25).Fill(kWhite);
 }
 
-void RegisterMark(const std::string& path, double metres, const Color& color, std::string_view icon) {
+// Where marks overlap, the one of the higher `rank` lies on top.
+void RegisterMark(const std::string& path, double metres, const Color& color, std::string_view icon, int rank) {
     The<Art>().RegisterObject(path, [=](Object& root) {
         Canvas canvas(kPixels, kPixels);
         DrawBadge(canvas, color, icon);
         const auto texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp);
         root.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder().Plate({}, Vec2(metres), Face::kTop).Take()),
-                               MakeMaterial({.shader = Shader::kUnlit, .texture = texture, .blend = Blend::kAlpha}));
+                               MakeMaterial({.shader = Shader::kUnlit, .texture = texture, .blend = Blend::kAlpha, .draw_order = rank}));
     });
 }
 
 }  // namespace
 
 void RegisterMapMarks() {
-    RegisterMark("Map/gps_vehicle", 100, kOwnTruck, "navigation");
-    RegisterMark("Map/mp_icon_minimap", 85, kOtherTruck, "navigation");
-    RegisterMark("Map/gps_destination", 110, kDestination, "flag");
+    RegisterMark("Map/gps_vehicle", 100, kOwnTruck, "navigation", 3);
+    RegisterMark("Map/mp_icon_minimap", 85, kOtherTruck, "navigation", 2);
+    RegisterMark("Map/gps_destination", 110, kDestination, "flag", 1);
 }
 
 }  // namespace fw

@@ -90,14 +90,11 @@ void ScatterTrees(Chunk& chunk, const Europe& europe, const CityPlan& city, cons
                        ground.half_size.x + ground.half_size.y + kTreeClearance &&
                    ground.DistanceTo(at) < kTreeClearance;
         };
-        const auto is_on_path = [&](const Vec2& park) {
-            return std::min(std::abs(at.x - park.x), std::abs(at.y - park.y)) < kPathWidth;
-        };
         const auto is_near_node = [&](int node) { return glm::distance(at, europe.nodes[node].at) < 2 * kKerbRadius; };
         const auto is_near_street = [&](int street) {
             return DistanceTo(europe.roads[street].centre, at) < kBuildingLine + kTreeClearance;
         };
-        return glm::distance(at, city.parks.front()) > kOpenLawn && std::ranges::none_of(city.parks, is_on_path) &&
+        return glm::distance(at, city.parks.front()) > kOpenLawn && !IsOnParkPath(city, at, kPathWidth) &&
                europe.terrain.NearestRoad(at).distance > kBuildingLine + kTreeClearance &&
                std::ranges::none_of(city.nodes, is_near_node) && std::ranges::none_of(city.streets, is_near_street) &&
                std::ranges::none_of(built, is_near_building);
@@ -113,6 +110,8 @@ void ScatterTrees(Chunk& chunk, const Europe& europe, const CityPlan& city, cons
             if (!is_wanted || !is_free(at)) continue;
             const bool is_snowy = at.y > kWinterLine;
             chunk.PlantSolid(is_snowy || random.Chance(0.6) ? kind : TreeKind::kBroadleaf, AtHeight(at, 0));
+            if (!is_snowy && random.Chance(0.35))
+                chunk.Plant(TreeKind::kBush, AtHeight(at, 0) + Yaw(random.Real(0, 360)) * kForward * 3, 1.2);
         }
 }
 

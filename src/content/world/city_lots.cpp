@@ -102,6 +102,12 @@ bool IsInPark(const CityPlan& city, const Vec2& at) {
                                [&](const Block& block) { return block.is_park && Encloses(block.outline, at); });
 }
 
+bool IsOnParkPath(const CityPlan& city, const Vec2& at, double margin) {
+    return std::ranges::any_of(city.parks, [&](const Vec2& park) {
+        return std::min(std::abs(at.x - park.x), std::abs(at.y - park.y)) < margin;
+    });
+}
+
 std::vector<Frontage> FrontagesOf(const Europe& europe, const CityPlan& city) {
     std::vector<Frontage> frontages;
     for (const int street : city.streets) frontages.push_back({street, {0, europe.roads[street].Length()}});

@@ -40,5 +40,7 @@ struct Frontage {
 
 std::vector<Frontage> FrontagesOf(const Europe& europe, const CityPlan& city);
 bool IsInPark(const CityPlan& city, const Vec2& at);
+// Within `margin` of the middle of a path, which leads from each park's square to the four winds.
+bool IsOnParkPath(const CityPlan& city, const Vec2& at, double margin);
 
 }  // namespace fw

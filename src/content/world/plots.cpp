@@ -3,6 +3,7 @@
 #include "content/scenery/atlas/atlas.h"
 #include "content/scenery/model.h"
 #include "content/scenery/street_furniture.h"
+#include "content/world/city_lots.h"
 #include "content/world/palette.h"
 #include "content/world/plan/noise.h"
 #include "content/world/plan/port_layout.h"
@@ -82,16 +83,23 @@ void PaintBox(Chunk& chunk, const Pose& centre, const Vec2& size, const Color& c
         chunk.markings.Rectangle(centre, {-half.x, z}, {half.x, z + kLine}, color, kPaintLift);
 }
 
-// Slabs of concrete, no two of quite the same shade.
+// Slabs of concrete with tarred joints, no two of quite the same shade.
 void LaySlabs(Chunk& chunk, const Pose& frame, const Vec2& low, const Vec2& high) {
-    constexpr double kSlabSize = 12;
+    constexpr double kSlabSize = 10, kJointWidth = 0.1;
     const Vec2i slabs(glm::round((high - low) / kSlabSize));
     const Vec2 size = (high - low) / Vec2(slabs);
     Random random = RandomAt(Vec2i(OnMap(frame.position)), 0);
     for (int x = 0; x < slabs.x; ++x)
         for (int z = 0; z < slabs.y; ++z) {
             const Vec2 corner = low + size * Vec2{x, z};
-            chunk.paving.Rectangle(frame, corner, corner + size, kConcrete.Shaded(random.Real(0.86, 0.94)));
+            chunk.paving.Rectangle(frame, corner, corner + size, kConcrete.Shaded(random.Real(0.8, 0.96)));
+        }
+    for (const int axis : {0, 1})
+        for (int joint = 1; joint < slabs[axis]; ++joint) {
+            Vec2 from = low, to = high;
+            from[axis] += size[axis] * joint;
+            to[axis] = from[axis] + kJointWidth;
+            chunk.markings.Rectangle(frame, from, to, kConcrete.Shaded(0.58), kPaintLift / 3);
         }
 }
 
@@ -109,6 +117,36 @@ void PaintGuideThrough(Chunk& chunk, const Pose& pose, double end_margin) {
     PaintGuide(chunk, lane, {end_margin, lane.Length() - end_margin});
 }
 
+// A box with slanting bars in it, which nobody is to park on.
+void PaintHatching(Chunk& chunk, const Pose& centre, const Vec2& size) {
+    constexpr double kSpacing = 2;
+    const Vec2 half = size / 2;
+    PaintBox(chunk, centre, size, kYellowPaint);
+    for (double z = -half.y; z + size.x < half.y; z += kSpacing)
+        chunk.markings.Line(Path({centre * Vec3{-half.x, 0, z}, centre * Vec3{half.x, 0, z + size.x}}), kPaintWidth,
+                            kYellowPaint, kPaintLift);
+}
+
+// Lines from the warehouse's doors, and a strip that keeps the lane clear of its walls.
+void PaintDocks(Chunk& chunk, const Pose& warehouse) {
+    constexpr double kFirstLine = -6.5, kDockWidth = 6, kWall = 9, kDockLength = 14;
+    constexpr int kDocks = 4;
+    for (int line = 0; line <= kDocks; ++line)
+        chunk.markings.Rectangle(Moved(warehouse, kFirstLine + line * kDockWidth, kWall), {}, {0.2, kDockLength},
+                                 kWhitePaint, kPaintLift);
+    PaintHatching(chunk, Turned(Moved(warehouse, 0, -kWall - 2), 90), {2.4, 38});
+}
+
+// Between the staff's cars and the warehouse, where no lane runs.
+void PlantYardIsland(Chunk& chunk, const Pose& frame, TreeKind kind) {
+    constexpr Vec2 kLow{22, -15}, kHigh{27, 15};
+    constexpr double kKerbWidth = 0.3;
+    chunk.markings.Rectangle(frame, kLow - kKerbWidth, kHigh + kKerbWidth, kKerb, kPaintLift);
+    chunk.markings.Rectangle(frame, kLow, kHigh, UnderSnow(kLawn, frame.position.z), 2 * kPaintLift);
+    for (const double z : {-12, 0, 12}) chunk.PlantSolid(kind, frame * Vec3{(kLow.x + kHigh.x) / 2, 0, z}, 0.55);
+    for (const double z : {-7, -5, 5, 7}) chunk.Plant(TreeKind::kBush, frame * Vec3{(kLow.x + kHigh.x) / 2, 0, z}, 0.7);
+}
+
 void PaintYard(Chunk& chunk, const Pose& frame, const Yard& yard) {
     using namespace yard_layout;
     constexpr Vec2 kTrailerBox{4, 24};
@@ -116,6 +154,8 @@ void PaintYard(Chunk& chunk, const Pose& frame, const Yard& yard) {
     const Path& way_in = graph.lanes[graph.sites[yard.site].lane].path;
     PaintGuide(chunk, way_in, {kPi / 2 * kGateRadius, way_in.Length()});
     PaintBox(chunk, yard.bay, {Yard::kBayWidth, Yard::kBayLength}, kYellowPaint);
+    PaintHatching(chunk, Moved(yard.bay, -Yard::kBayWidth / 2 - 1.2, 0), {1.6, Yard::kBayLength});
+    PaintDocks(chunk, Moved(frame, kWarehouseX, kWarehouseZ));
     PaintBox(chunk, Moved(yard.trailer_spot, 0, 2 - kTrailerBox.y / 2), kTrailerBox, kWhitePaint);
     for (const double x : {26.0, 74.0, 98.0}) PaintArrow(chunk, Turned(Moved(frame, x, kWayInZ), 90), kWhitePaint);
     PaintArrow(chunk, Moved(frame, kLoopStartX + kLoopRadius, 0), kWhitePaint);
@@ -138,6 +178,7 @@ void BuildYard(Chunk& chunk, const Road& road, const Plot& plot) {
     const Yard& yard = TheEurope().graph.YardOf(road.start.city, plot.company);
     LaySlabs(chunk, frame, {kBuildingLine, -kHalfLength}, {kDepth, kHalfLength});
     PaintYard(chunk, frame, yard);
+    PlantYardIsland(chunk, frame, StyleOf(TheEurope().cities[yard.city]).street_tree);
     AddFence(chunk, frame,
              {{kFront, -kHalfLength}, {kDepth, -kHalfLength}, {kDepth, kHalfLength}, {kFront, kHalfLength}});
     AddFence(chunk, frame, {{kFront, -kGatePost}, {kFront, kGatePost}});

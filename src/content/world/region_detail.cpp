@@ -39,6 +39,21 @@ void AddSeats(Chunk& chunk, const CityPlan& city, const Road& street, Side side)
     AddBusShelter(chunk.furniture);
 }
 
+// Flower beds before a clipped hedge, which leaves a gap for the park's path.
+void BorderPark(Chunk& chunk, const CityPlan& city, const Road& street, Side side, Random& random) {
+    constexpr double kPiece = 14, kBedOffset = kBuildingLine + 4, kHedgeOffset = kBuildingLine + 6.5;
+    constexpr double kSunk = 0.6;  // a field's hedge, cut lower
+    const bool blooms = palette::Winter(city.at.y) == 0;
+    for (double along = kPiece / 2; along < street.Length() - kPiece / 2; along += kPiece) {
+        const Pose hedge = street.PoseAt(along, side, kHedgeOffset);
+        if (!IsInPark(city, OnMap(hedge.position)) || IsOnParkPath(city, OnMap(hedge.position), kPiece)) continue;
+        AddHedge(chunk.buildings, hedge * Vec3{0, -kSunk, -kPiece / 2}, hedge * Vec3{0, -kSunk, kPiece / 2});
+        if (!blooms) continue;
+        const auto at = chunk.furniture.At(Turned(street.PoseAt(along, side, kBedOffset), 90) * Pose{kUp * kKerbHeight});
+        AddFlowerBed(chunk.furniture, random.Bits());
+    }
+}
+
 // The staff's cars, nose to the front fence.
 void ParkStaffCars(Chunk& chunk, const Pose& frame, Random& random) {
     constexpr double kRowX = kBuildingLine + 4.5;
@@ -55,8 +70,11 @@ void DetailStreet(Chunks& chunks, const CityPlan& city, const Road& street) {
     for (const Plot& plot : street.plots)
         if (plot.kind == SiteKind::kYard) ParkStaffCars(chunk, street.PoseAt(plot.along, plot.side, 0), random);
     if (street.plots.empty()) ParkCars(chunk, street, random.Pick(kBothSides), random);
-    for (const Side side : kBothSides)
-        if (chunk.drawn) AddSeats(chunk, city, street, side);
+    if (!chunk.drawn) return;
+    for (const Side side : kBothSides) {
+        AddSeats(chunk, city, street, side);
+        BorderPark(chunk, city, street, side, random);
+    }
 }
 
 void DetailMotorway(Chunks& chunks, const Road& road, const Span& stretch) {

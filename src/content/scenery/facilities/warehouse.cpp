@@ -46,6 +46,35 @@ void AddForklift(Model& model, const Vec3& foot, double yaw) {
     });
 }
 
+// A box lorry with its tail at `foot` and its nose towards -z.
+void AddDockedLorry(Model& model, const Vec3& foot, const Color& color, const Swatch& logo) {
+    constexpr Vec3 kBox{2.5, 2.6, 6.6}, kCab{2.3, 2.1, 1.9};
+    constexpr double kFloor = 1.05, kWheelRadius = 0.48, kLength = kBox.z + 0.15 + kCab.z;
+    constexpr Vec3 kCabCentre{0, 0.5 + kCab.y / 2, kCab.z / 2 - kLength}, kWindows = kCabCentre + kUp * 0.45;
+    const auto placed = model.At(foot);
+    AddSlab(Plain(model, palette::kOffWhite), {0, kFloor, -kBox.z / 2}, kBox);
+    Plain(model, color).BevelledBox(kCabCentre, kCab, 0.16);
+    Plain(model, palette::kDarkGlass)
+        .Box(kWindows, {kCab.x - 0.4, 0.75, kCab.z + 0.02})
+        .Box(kWindows - kForward * 0.15, {kCab.x + 0.02, 0.65, 1});
+    Plain(model, palette::kCharcoal).Box({0, 0.75, -kLength / 2}, {1.4, 0.6, kLength + 0.06});
+    model.Mirrored([&] {
+        for (const double z : {-1.9, 1.1 - kLength})
+            model.Cylinder({0.7, kWheelRadius, z}, {1.2, kWheelRadius, z}, kWheelRadius, 10, {.cap_start = false});
+    });
+    for (const auto& [side, face] : {std::pair{-1, Face::kLeft}, std::pair{1, Face::kRight}})
+        Textured(model, logo).Plate({side * (kBox.x / 2 + 0.02), kFloor + kBox.y / 2, -kBox.z / 2}, {6, 1.5}, face);
+    model.Solid({0, 0, -kLength / 2}, {kBox.x, kFloor + kBox.y, kLength});
+}
+
+// Goods that wait along the back wall, beside the way in.
+void AddStock(Model& model) {
+    constexpr double kBack = kHall.z / 2 + 0.9;
+    for (const double x : {-16.0, -14.6, -13.2, -3.0, -1.6, 9.0, 10.4, 11.8})
+        AddParcels(model, {x, 0, kBack}, 1 + static_cast<int>(std::abs(x)) % 3);
+    for (const double x : {-8.7, -8.0, -7.3}) AddBarrel(model, {x, 0, kBack}, palette::kSignRed);
+}
+
 void AddYardClutter(Model& model, const CompanyLivery& livery) {
     AddParcels(model, {7.4, 0, kFront - 1}, 2);
     AddParcels(model, {8.8, 0, kFront - 1.2}, 1);
@@ -67,6 +96,8 @@ void AddWarehouse(Model& model, int company_name_id) {
     AddClerestory(model);
     AddOffices(model, livery);
     AddYardClutter(model, livery);
+    AddStock(model);
+    for (const double x : {-14.5, -2.5}) AddDockedLorry(model, {x, 0, kFront - 0.6}, livery.color, logo);
     const struct {
         double yaw, x, y, distance;
     } logos[] = {{0, -5.5, 8.3, kHall.z / 2}, {-90, 0, 9, kHall.x / 2}, {180, 0, 7.5, kHall.z / 2}};
