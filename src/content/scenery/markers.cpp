@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
 #include "game/world/point.h"
 #include "game/world/props/turning.h"
@@ -100,7 +101,7 @@ Object& AddBadge(Object& marker, const char* icon, const Color& color, double he
 }
 
 // A shaft of light with a giant badge on top, which shows the way over the roofs.
-void AddBeacon(Object& marker, const char* icon, const Color& color) {
+Object& AddBeacon(Object& marker, const char* icon, const Color& color) {
     constexpr double kFoot = 8, kTop = 32, kTopRadius = 1.3, kBadgeScale = 5;
     constexpr double kSeenFrom = 45, kSeenTo = 700;
     const auto add_shaft = [](MeshBuilder& mesh) {
@@ -112,7 +113,21 @@ void AddBeacon(Object& marker, const char* icon, const Color& color) {
     AddGlow(beacon, "shaft", add_shaft, color);
     AddBadge(beacon, icon, color, kTop + kBadgeScale * kBadgeRadius).SetLocalScale(Vec3{kBadgeScale});
     for (MeshRenderer* part : beacon.AllInTree<MeshRenderer>()) part->detail_range = {beacon, kSeenFrom, kSeenTo};
+    return beacon;
 }
+
+// A driver who has a job is to be led to that job alone.
+class HiddenDuringJob : public Component {
+public:
+    explicit HiddenDuringJob(Object& beacon) : beacon_(beacon) {}
+
+private:
+    void OnLateFrame() override {
+        if (const MainGameplay* main = MainGameplay::Find()) beacon_->SetActive(!main->current_job);
+    }
+
+    Handle<Object> beacon_;
+};
 
 Object& AddMarker(Object& parent) {
     Object& marker = parent.AddChild("marker");
@@ -126,7 +141,7 @@ Point& MakePoint(Object& zone, PointKind kind) {
     Object& marker = AddMarker(zone);
     AddRingGlow(marker, look.radius, look.color);
     AddBadge(marker, look.icon, look.color, kBadgeHeight);
-    if (kind == PointKind::kWarehouse) AddBeacon(marker, look.icon, look.color);
+    if (kind == PointKind::kWarehouse) marker.Add<HiddenDuringJob>(AddBeacon(marker, look.icon, look.color));
     Point& point = zone.Add<Point>();
     point.to_hide = marker;
     return point;

@@ -31,7 +31,7 @@ void AddLamps(Object& object, std::span<const Model::NightLamp> lamps) {
 void AddLowRoof(Object& object, const Bounds& box) {
     Object& roof = object.AddChild("low_roof");
     roof.SetLayer(kLayerLowRoofs);
-    roof.Add<BoxCollider>(box.Size(), box.Center());
+    roof.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger();
 }
 
 Bounds PlacedBox(const Model& model, const Vec3& foot, const Vec3& size) {

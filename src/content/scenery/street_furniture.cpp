@@ -93,7 +93,8 @@ void AddBusShelter(MeshBuilder& mesh) {
 }
 
 void AddFlowerBed(MeshBuilder& mesh, std::uint64_t seed) {
-    constexpr Color kBlooms[] = {Color::Hex(0xff4a48), Color::Hex(0xffd838), Color::Hex(0xff8cc8), Color::Hex(0xb48cff)};
+    constexpr Color kBlooms[] = {Color::Hex(0xff4a48), Color::Hex(0xffd838), Color::Hex(0xff8cc8),
+                                 Color::Hex(0xb48cff)};
     constexpr Color kLeaves = Color::Hex(0x4f8a3c);
     constexpr Vec2 kPlan{7, 2.4};
     Random random(seed);

@@ -31,8 +31,9 @@ void RegisterMark(const std::string& path, double metres, const Color& color, st
         Canvas canvas(kPixels, kPixels);
         DrawBadge(canvas, color, icon);
         const auto texture = std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp);
-        root.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder().Plate({}, Vec2(metres), Face::kTop).Take()),
-                               MakeMaterial({.shader = Shader::kUnlit, .texture = texture, .blend = Blend::kAlpha, .draw_order = rank}));
+        root.Add<MeshRenderer>(
+            std::make_shared<Mesh>(MeshBuilder().Plate({}, Vec2(metres), Face::kTop).Take()),
+            MakeMaterial({.shader = Shader::kUnlit, .texture = texture, .blend = Blend::kAlpha, .draw_order = rank}));
     });
 }
 

@@ -49,7 +49,8 @@ void BorderPark(Chunk& chunk, const CityPlan& city, const Road& street, Side sid
         if (!IsInPark(city, OnMap(hedge.position)) || IsOnParkPath(city, OnMap(hedge.position), kPiece)) continue;
         AddHedge(chunk.buildings, hedge * Vec3{0, -kSunk, -kPiece / 2}, hedge * Vec3{0, -kSunk, kPiece / 2});
         if (!blooms) continue;
-        const auto at = chunk.furniture.At(Turned(street.PoseAt(along, side, kBedOffset), 90) * Pose{kUp * kKerbHeight});
+        const auto at =
+            chunk.furniture.At(Turned(street.PoseAt(along, side, kBedOffset), 90) * Pose{kUp * kKerbHeight});
         AddFlowerBed(chunk.furniture, random.Bits());
     }
 }

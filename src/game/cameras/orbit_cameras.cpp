@@ -20,11 +20,12 @@ constexpr SpeedSway kSway{0.4, 0.5, 0.52, 0.53, -0.1};
 constexpr double kShakeRadius = 0.2;
 
 // From straight behind, a trailer would hide both the cab and the road.
-constexpr Vec3 kOverTrailer{-1.9, 2.4, -10};
+constexpr Vec3 kOverTrailer{-3.4, 2.7, -9.5};
 constexpr Vec3 kPerFurtherTrailer{0, 1.2, -7.5};
 constexpr double kReversingPitch = 17;  // steep enough to see where the tail is going
 constexpr Vec3 kReversingShift{0, -1, -1};
-constexpr double kUnderRoofHeight = 5;  // over the road
+constexpr double kUnderRoofHeight = 5;   // over the road
+constexpr double kUnderRoofAside = 1.8;  // at most, to pass between the pillars
 constexpr double kUnderRoofPitch = -9;
 constexpr Vec3 kRoofFeeler{1, 10, 52};  // a box along the rig, from the camera to well ahead of the truck
 constexpr double kRoofFeelerBack = 2;
@@ -78,11 +79,14 @@ bool CamTouchExt::IsNearLowRoof() const {
 OrbitCamera::Framing CamTouchExt::WantedFraming() const {
     Framing framing;
     if (on_foot) return framing;
+    // From the side the middle of the rig is the thing to look at, and from ahead the cab.
+    const double from_behind = (1 + std::cos(Radians(x_))) / 2;
     if (const Trailer* trailer = Truck().trailer)
-        framing.offset = kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0);
+        framing.offset = (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind;
     if (IsNearLowRoof()) {
         framing.pitch = kUnderRoofPitch;
         const double rise = distance * std::sin(Radians(height_adjustment + framing.pitch));
+        framing.offset.x = std::max(framing.offset.x, -kUnderRoofAside);
         framing.offset.y = kUnderRoofHeight - rise - target->LocalPosition().y;
     } else if (Controls().gear_to_change == kGearReverse) {
         framing.pitch = kReversingPitch;

@@ -9,6 +9,7 @@
 #include "game/cameras/rear_camera_delayer.h"
 #include "game/cameras/vehicle_cameras.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/layers.h"
 #include "game/profile/level.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/vehicle_controller.h"
@@ -79,6 +80,23 @@ TEST_F(Cameras, AllButTheDropCameraKeepUpSmoothlyAtAnyFrameRate) {
     const Vec3 dropped = camera.Position();
     park.Run(1);
     EXPECT_EQ(camera.Position(), dropped);
+}
+
+TEST_F(Cameras, TheChaseCameraDucksUnderARoofAndStaysOutOfAWall) {
+    const Vec3 usual = SeenFromTruck();
+    const auto seen_beside = [&](int layer, const Vec3& centre, const Vec3& size) {
+        Object& obstacle = NewObject("obstacle");
+        obstacle.SetLayer(layer);
+        obstacle.Add<BoxCollider>(size, centre);
+        park.Run(4);
+        const Vec3 seen = SeenFromTruck();
+        Destroy(&obstacle);
+        park.Run(8);
+        EXPECT_LT(glm::distance(SeenFromTruck(), usual), 0.05);
+        return seen;
+    };
+    EXPECT_LT(seen_beside(kLayerLowRoofs, {0, 6.5, 15}, {10, 1, 10}).y, 5.1);
+    EXPECT_GT(seen_beside(kLayerBuildings, {0, 6, -10}, {20, 12, 2}).z, -9);
 }
 
 TEST_F(Cameras, AFingerTurnsTheViewWithinItsLimitsOnlyOnTheTouchArea) {

@@ -67,8 +67,9 @@ TEST_F(TruckArt, EveryDriverSeesTheRoadTheDialsTheMapAndBothMirrors) {
         for (const char* needle : {"kmh", "trm"})
             for (const Vec3& on_scale : {Vec3{0.06, 0, 0}, Vec3{0, 0.06, 0}, Vec3{-0.06, 0, 0}})
                 EXPECT_EQ(SeenTowards(truck, truck.Require(needle).Parent()->TransformPoint(on_scale)), "gauges");
+        constexpr Vec3 kOffTheSeam{0, 0.01, 0};  // between a plate's two triangles
         for (const char* glass : {"navi", "l_top_mirror", "r_top_mirror"})
-            EXPECT_EQ(SeenTowards(truck, ShownBounds(truck.Require(glass)).Center()), glass);
+            EXPECT_EQ(SeenTowards(truck, ShownBounds(truck.Require(glass)).Center() + kOffTheSeam), glass);
     }
 }
 

@@ -31,8 +31,8 @@ int TopOfSpeedScale(const TruckFamily& family) {
 }
 
 Color Backlight(const TruckFamily& family) {
-    return family.lamp_style == LampStyle::kRound || family.lamp_style == LampStyle::kSquare ? Color::Hex(0xf0a840)
-                                                                                             : Color::Hex(0x48b4f0);
+    const bool is_old = family.dash_style == DashStyle::kClassic || family.lamp_style == LampStyle::kSquare;
+    return is_old ? Color::Hex(0xf0a840) : Color::Hex(0x48b4f0);
 }
 
 Vec2 ToPixels(const Vec2& place) { return (place * Vec2{1, -1} + kInstrumentPanelSize / 2) * kPixelsPerMetre; }
@@ -80,7 +80,8 @@ private:
 Image PaintDials(const TruckFamily& family) {
     const Color backlight = Backlight(family);
     const Vec2i size(kInstrumentPanelSize * kPixelsPerMetre);
-    Canvas canvas(size.x, size.y, Color::Hex(0x101114));
+    Canvas canvas(size.x, size.y,
+                  family.dash_style == DashStyle::kClassic ? family.fascia.Shaded(0.7) : Color::Hex(0x101114));
 
     DialPainter speed(canvas, kSpeedometer), revs(canvas, kTachometer), fuel(canvas, kFuelGauge);
     speed.Face(backlight, "km/h");

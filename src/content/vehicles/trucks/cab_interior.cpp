@@ -145,7 +145,7 @@ MeshData CabSeenFromOutside(const CabLines& lines) {
     AddSeats(mesh, lines, false);
     AddDashboardBody(mesh, lines);
     const auto pen = mesh.At(SteeringWheelPose(lines));
-    AddSteeringRim(mesh, 12);
+    AddSteeringRim(mesh, lines.family, 12);
     return mesh.Take();
 }
 
@@ -161,7 +161,7 @@ Blueprint DrawCabInterior(const CabLines& lines) {
     AddDashboardFittings(cab, mesh, lines);
     cab.AddMesh("cab_trim", WithCabLight(mesh.Take()), VehicleMaterial("cab"));
     cab.Add("steering_column", SteeringWheelPose(lines))
-        .AddMesh("steer", WithCabLight(SteeringWheelMesh()), VehicleMaterial("cab"));
+        .AddMesh("steer", WithCabLight(SteeringWheelMesh(lines.family)), VehicleMaterial("cab"));
     cab.AddMesh("windshield", WindshieldMesh(lines), VehicleMaterial("glass_interior"));
     AddMirrorPictures(cab, lines);
     return cab;

@@ -15,6 +15,7 @@ constexpr double kUsualOverhang = 1.42;
 // In the order of their enums.
 constexpr std::string_view kGrilleNames[] = {"bars", "slots", "mesh", "upright"};
 constexpr std::string_view kLampNames[] = {"blade", "tower", "strip", "square", "round"};
+constexpr std::string_view kDashNames[] = {"classic", "modern", "digital"};
 constexpr std::string_view kFittingNames[] = {"visor",       "spoiler",    "deflectors",   "skirts",     "stacks",
                                               "horns",       "chrome",     "black_bumper", "black_mask", "split_screen",
                                               "bunk_window", "roof_lamps", "wing",         "stripes"};
@@ -69,6 +70,7 @@ TruckFamily ReadFamily(const DataNode& node) {
                        .grille = ReadGrille(node["grille"]),
                        .lamp_style = static_cast<LampStyle>(IndexOf(node["lamps"]["style"], kLampNames)),
                        .lamp_height = node["lamps"].Get<double>("height"),
+                       .dash_style = static_cast<DashStyle>(IndexOf(node["inside"]["dash"], kDashNames)),
                        .upholstery = node["inside"].Get<Color>("upholstery"),
                        .fascia = node["inside"].Get<Color>("fascia")};
     if (family.ids.size() > std::size(kRearAxles)) node["ids"].Fail("names more than three trucks");

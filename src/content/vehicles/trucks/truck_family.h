@@ -13,6 +13,7 @@ namespace fw {
 
 enum class GrilleStyle { kBars, kSlots, kMesh, kUpright };
 enum class LampStyle { kBlade, kTower, kStrip, kSquare, kRound };
+enum class DashStyle { kClassic, kModern, kDigital };
 
 enum class Fitting {
     kVisor,
@@ -65,6 +66,7 @@ struct TruckFamily {
     LampStyle lamp_style;
     double lamp_height;
     std::bitset<static_cast<int>(Fitting::kCount)> fittings;
+    DashStyle dash_style;
     Color upholstery, fascia;
 
     double TopSpeedKmh() const;
