@@ -20,7 +20,7 @@ Engine::Engine(std::uint64_t seed) {
 }
 
 Engine::~Engine() {
-    The<Scenes>().UnloadAll();
+    The<Scenes>().Close();
     services::DestroyAll();
 }
 

@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
         command.add_option("--cloud-port", options.cloud_port, "The TCP port of the cloud copies; 0 is any free one");
         command.add_option("--data-dir", options.data_dir, "Keep the cloud copies in this folder");
         auto* key = command.add_option("--key", options.private_key, "The certificate's private key");
-        command
-            .add_option("--certificate", options.certificate,
-                        "Serve cloud copies over TLS; without, to this machine only")
-            ->needs(key);
+        auto* certificate = command.add_option("--certificate", options.certificate,
+                                               "Serve cloud copies over TLS; without, to this machine only");
+        certificate->needs(key);
+        key->needs(certificate);
     };
     return fw::RunProgram(argc, argv, "Fifth Wheel's rooms and cloud copies", declare, [&] { fw::Serve(options); });
 }

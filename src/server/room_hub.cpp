@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 
 namespace fw {
 namespace {
@@ -14,6 +15,9 @@ using rooms::Request;
 // A driving player sends about ten packets a second, and a few dozen at once when someone joins.
 constexpr double kPacketsPerSecond = 60;
 constexpr double kLargestBurst = 600;
+// Every player answers a newcomer. Were that not allowed for, one who came and went all the time could have them
+// dropped.
+constexpr double kAnswersToNewcomer = 8;
 constexpr double kSecondsToSayHello = 10;
 
 }  // namespace
@@ -42,7 +46,7 @@ void RoomHub::OnDisconnected(PeerId peer) {
 void RoomHub::PassTime(double seconds) {
     std::vector<PeerId> silent;
     for (auto& [peer, client] : clients_) {
-        client.allowance = std::min(client.allowance + seconds * kPacketsPerSecond, kLargestBurst);
+        client.allowance += Clamp(kLargestBurst - client.allowance, 0, seconds * kPacketsPerSecond);
         client.seconds_connected += seconds;
         if (client.version.empty() && client.seconds_connected > kSecondsToSayHello) silent.push_back(peer);
         client.wants_list |= list_changed_;
@@ -125,6 +129,7 @@ void RoomHub::JoinRandom(Client& client) {
 void RoomHub::Admit(Client& client, Room& room) {
     client.room = &room;
     client.actor = ++room.last_actor;
+    for (Client* member : room.members) member->allowance += kAnswersToNewcomer;
     room.members.push_back(&client);
     list_changed_ = true;
     LogInfo("Room \"{}\" joined by \"{}\" (client {})", room.name, client.name, client.peer);

@@ -127,7 +127,6 @@ TEST_F(UiTest, TwoFingersHoldTwoButtonsAndEachPressIsReleased) {
     Build("{a: {is: button, anchor: left, on: Pedal(1)}, b: {is: button, anchor: right, on: [Pedal(2), Act(2)]}}");
     Down(Center("a"), 1);
     Down(Center("b"), 2);
-    EXPECT_TRUE(HoldsTouch(1) && HoldsTouch(2));
     root.Require("a").SetActive(false);
     Up({640, 10}, 2);  // slid off, so no click
     Up({640, 10}, 1);

@@ -129,5 +129,21 @@ TEST_F(RoomsTest, WhoeverBreaksTheProtocolIsDroppedAndTheRoomGoesOn) {
     EXPECT_EQ(Next(ana), "event 100 of 3 bytes from 1");
 }
 
+TEST_F(RoomsTest, APlayerWhoKeepsComingAndGoingCannotHaveTheOthersDropped) {
+    constexpr int kVisits = 200, kAnswers = 5;
+    Driver &ana = Host("Ana", "NORTH"), &bob = Arrive("Bob");
+    for (int visit = 0; visit < kVisits; ++visit) {
+        bob.JoinRoom("NORTH");
+        bob.LeaveRoom();
+    }
+    for (int visit = 0; visit < kVisits; ++visit) {
+        ASSERT_EQ(Next(ana), "Bob joined");
+        for (int answer = 0; answer < kAnswers; ++answer) ana.RaiseEvent(51, payload, Receivers::kOthers);
+        ASSERT_EQ(Next(ana), "Bob left");
+    }
+    ana.RaiseEvent(100, payload, Receivers::kAll);
+    EXPECT_EQ(Next(ana), "event 100 of 3 bytes from 1");
+}
+
 }  // namespace
 }  // namespace fw

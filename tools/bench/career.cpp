@@ -21,12 +21,11 @@ void LaunchToMenu(App& app, int device_class) {
 }
 
 MainGameplay& ContinueCareer(App& app, CityId city) {
-    constexpr int kTutorialDone = 3;
     Level::SetMap(std::to_string(city));
     Level::SetSavedOnce(true);
     Level::SetUpdateSync(true);
     Level::SetSetDrivingPopup(true);
-    Level::SetTutorial(kTutorialDone);
+    Level::SetTutorial(Level::kTutorialDone);
     Level::SetFatigue(Fatigue::kRested);
     Level::SetMirrorsMode(kBothMirrors);
     app.StartGame();

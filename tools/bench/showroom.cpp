@@ -4,6 +4,7 @@
 #include "engine/scene/art.h"
 #include "game/profile/level.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 #include "game/vehicle/vehicle_resources.h"
 
 namespace fw::bench {
@@ -11,7 +12,7 @@ namespace {
 
 double MillisecondsToBuild(Engine& engine, int truck_id) {
     const Stopwatch watch;
-    Object& truck = Instantiate(fmt::format("Trucks/truck{}", truck_id));
+    Object& truck = Instantiate(TruckArt(truck_id));
     truck.Require<Vehicle>().InitVehicle(VehicleMode::kShowroom);
     const double milliseconds = watch.Seconds() * 1000;
     Destroy(truck);

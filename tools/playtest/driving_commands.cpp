@@ -5,6 +5,7 @@
 #include "game/gameplay/fatigue.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/job.h"
+#include "game/profile/level.h"
 #include "game/vehicle/vehicle.h"
 #include "playtest/commands.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr double kRunUp = 30;         // metres
 constexpr double kLongestStart = 10;  // seconds
 constexpr double kSettling = 1;
-constexpr int kTutorialDone = 3;
 constexpr JobTerms kHaul{.cargo = kCargoElectronics, .distance = 500, .reward = 5000};
 
 // Once its engine has been started.
@@ -37,7 +37,7 @@ const Command kCareer("career", [](Player& player, Words& words) {
     player.WithStore([city](Store& store) {
         store.Set("map", std::to_string(city));
         for (const char* flag : {"savedonce", "updatesync", "drivingpopup"}) store.Set(flag, 1);
-        store.Set("tutorial", kTutorialDone);
+        store.Set("tutorial", Level::kTutorialDone);
         store.Set("fatigue_seconds", Fatigue::kRested);
     });
 });

@@ -128,7 +128,7 @@ const Command kType("type", [](Player& player, Words& words) {
     for (const bool down : {true, false}) Report(player, input_event::Key{"Return", down});
 });
 
-Check ShownIs(bool wanted, std::string target) {
+Check ShownIs(bool wanted, const std::string& target) {
     return [=] {
         const bool shown = FindShown(target) != nullptr;
         return Finding{shown == wanted, fmt::format("\"{}\" {}", target, shown ? "shown" : "hidden")};

@@ -7,12 +7,12 @@
 
 namespace fw {
 
-struct Tile {
+struct Shot {
     std::string caption;
     Image picture;
 };
 
 // The pictures in a grid of cells of one size, each fitted into its cell over a mid grey.
-Image ContactSheet(const std::vector<Tile>& tiles, int cell_width, int cell_height, int columns);
+Image ContactSheet(const std::vector<Shot>& shots, int cell_width, int cell_height, int columns);
 
 }  // namespace fw

@@ -59,13 +59,13 @@ void PrintFrameTime(Engine& engine, int frames) {
     renderer.suspended = true;
 }
 
-void ShootAll(Engine& engine, const ViewerOptions& options, const std::string& path, std::vector<Tile>& tiles) {
+void ShootAll(Engine& engine, const ViewerOptions& options, const std::string& path, std::vector<Shot>& shots) {
     Stage stage(engine, options, path);
     for (const ViewerWeather weather : options.weathers) {
         for (const double hour : options.hours) {
             for (const double yaw : options.yaws) {
                 const std::string caption = options.hours.size() > 1 ? fmt::format("{} {}h", path, hour) : path;
-                tiles.push_back({caption, stage.Shoot(yaw, hour, weather)});
+                shots.push_back({caption, stage.Shoot(yaw, hour, weather)});
                 const FrameStatistics frame = FindService<Renderer>()->Statistics();
                 fmt::print("{}: {} triangles; all passes: {} triangles, {} draw calls\n", caption,
                            stage.TriangleCount(), frame.triangles, frame.draw_calls);
@@ -78,11 +78,11 @@ void ShootAll(Engine& engine, const ViewerOptions& options, const std::string& p
 void ShowPanels(const ViewerOptions& options) {
     App app({.draw = true, .window_size = options.size.value_or(kSingleSize)});
     FindService<Renderer>()->suspended = true;
-    const std::vector<Tile> tiles = ShootPanels(app.engine, options);
-    const int columns = options.columns > 0 ? options.columns : static_cast<int>(std::ceil(std::sqrt(tiles.size())));
+    const std::vector<Shot> shots = ShootPanels(app.engine, options);
+    const int columns = options.columns > 0 ? options.columns : static_cast<int>(std::ceil(std::sqrt(shots.size())));
     Vec2i cell = options.size.value_or(kSingleSize);
     if (columns > 1) cell = cell * (kSheetWidth / columns) / cell.x;
-    WritePng(ContactSheet(tiles, cell.x, cell.y, columns), options.output);
+    WritePng(ContactSheet(shots, cell.x, cell.y, columns), options.output);
 }
 
 void Show(const ViewerOptions& options) {
@@ -100,14 +100,14 @@ void Show(const ViewerOptions& options) {
 
     StartDrawing({.title = "Viewer", .size = size, .wait_for_display = false});
     FindService<Renderer>()->suspended = true;
-    std::vector<Tile> tiles;
+    std::vector<Shot> shots;
     for (const std::string& path : subjects) {
         if (path.empty() || The<Art>().HasObject(path))
-            ShootAll(app.engine, options, path, tiles);
+            ShootAll(app.engine, options, path, shots);
         else
-            tiles.push_back({path, The<Art>().Load<Texture>(path)->Pixels()});
+            shots.push_back({path, The<Art>().Load<Texture>(path)->Pixels()});
     }
-    WritePng(ContactSheet(tiles, size.x, size.y, columns), options.output);
+    WritePng(ContactSheet(shots, size.x, size.y, columns), options.output);
 }
 
 }  // namespace

@@ -9,19 +9,12 @@
 #include "game/ui/panel_bindings.h"
 #include "game/ui/pause_fly_panel.h"
 #include "game/ui/sliding_panel.h"
+#include "viewer/shutter.h"
 
 namespace fw {
 namespace {
 
 constexpr const char* kSampleValue = "1,234";
-
-struct Shutter : Service {
-    Image picture;
-
-    void Run(Phase phase) override {
-        if (phase == Phase::kDraw) picture = ReadScreen();
-    }
-};
 
 void Show(Object& panel) {
     panel.SetActive(true);
@@ -43,7 +36,7 @@ Object& BuildPanels(const ViewerOptions& options) {
 
 }  // namespace
 
-std::vector<Tile> ShootPanels(Engine& engine, const ViewerOptions& options) {
+std::vector<Shot> ShootPanels(Engine& engine, const ViewerOptions& options) {
     SetLanguage(options.language);
     NewObject("Sky").Add<Camera>();
     const Object& root = BuildPanels(options);
@@ -52,16 +45,14 @@ std::vector<Tile> ShootPanels(Engine& engine, const ViewerOptions& options) {
     if (!options.paths.empty()) panels.clear();
     for (const std::string& name : options.paths) panels.push_back(&root.Require(name));
 
-    std::vector<Tile> tiles;
+    std::vector<Shot> shots;
     for (Object* panel : panels) {
         Show(*panel);
         if (options.together && panel != panels.back()) continue;
-        const Shutter& shutter = The<Shutter>();
-        engine.RunFrame();
-        tiles.push_back({panel->name, shutter.picture});
+        shots.push_back({panel->name, ShootFrame(engine, Engine::kScriptedFrame)});
         panel->SetActive(false);
     }
-    return tiles;
+    return shots;
 }
 
 }  // namespace fw

@@ -10,6 +10,6 @@ namespace fw {
 class Engine;
 
 // Builds the panel files without their game, and takes a picture of each panel in them, or one of all together.
-std::vector<Tile> ShootPanels(Engine& engine, const ViewerOptions& options);
+std::vector<Shot> ShootPanels(Engine& engine, const ViewerOptions& options);
 
 }  // namespace fw

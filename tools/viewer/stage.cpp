@@ -15,6 +15,7 @@
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/weather/weather_system.h"
+#include "viewer/shutter.h"
 #include "viewer/truck_dressing.h"
 
 namespace fw {
@@ -95,7 +96,7 @@ Image Stage::Shoot(double yaw, double hour, ViewerWeather weather) {
     if (camera_) {
         camera_->Owner().SetPose(CameraPose(yaw));
         const Vec3& eye = camera_->Owner().Position();
-        const double clearance = subject_ ? DistanceTo(ShownBounds(*subject_), eye) : kEyeClearance;
+        const double clearance = subject_ ? ShownBounds(*subject_).DistanceTo(eye) : kEyeClearance;
         camera_->near_clip = std::max(0.1, std::min(clearance, std::abs(eye.y)) / 5);
         if (subject_ && !options_.eye && options_.from_child.empty()) {
             weather_->Owner().SetRotation(Yaw(yaw + kMorningSunBehindCamera));
@@ -107,19 +108,7 @@ Image Stage::Shoot(double yaw, double hour, ViewerWeather weather) {
         weather_->temperature = weather == ViewerWeather::kSnow ? 0 : 86;
         weather_->Settle();
     }
-    // The overlay is filled and emptied within a frame, so the picture is taken inside one.
-    struct Shutter : Component {
-        Routine Release(Image* picture) {
-            co_await EndOfFrame();
-            *picture = ReadScreen();
-            Destroy(Owner());
-        }
-    };
-    Image picture;
-    auto& shutter = NewObject("Shutter").Add<Shutter>();
-    shutter.StartRoutine(shutter.Release(&picture));
-    while (picture.pixels.empty()) engine_.RunFrame(0);
-    return picture;
+    return ShootFrame(engine_, 0);
 }
 
 Pose Stage::CameraPose(double yaw) const {
@@ -135,7 +124,7 @@ Pose Stage::CameraPose(double yaw) const {
 Bounds Stage::FramedBounds() const {
     constexpr double kAroundTarget = 50;
     const Object* framed = options_.focus_child.empty() ? subject_.get() : &RequireObject(options_.focus_child);
-    const Bounds bounds = framed ? ShownBounds(*framed) : Bounds{};
+    Bounds bounds = framed ? ShownBounds(*framed) : Bounds{};
     if (!bounds.IsEmpty()) return bounds;
     const Vec3 middle = options_.target.value_or(framed ? framed->Position() : Vec3{});
     const double reach = subject_ ? 1 : kAroundTarget;

@@ -3,18 +3,17 @@
 #include <cairo.h>
 
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 
 namespace fw {
 namespace {
 
-constexpr double kCapitalHeight = 0.727;  // of Inter's size
-
-using SurfacePointer = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using SurfacePointer = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 SurfacePointer NewSurface(int width, int height) {
-    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+    return SurfacePointer(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
 // Premultiplied ARGB words, in rows without padding.
@@ -200,8 +199,8 @@ Canvas& Canvas::Ellipse(const Vec2& center, const Vec2& radii) {
     return Push().Move(center).Scale(radii).Arc({}, 1, 0, 360).Close().Pop();
 }
 
-void Canvas::AddGlyph(const GlyphShape& glyph, const Vec2& origin, const Vec2& scale) {
-    for (const GlyphShape::Contour& contour : glyph.contours) {
+void Canvas::AddGlyph(Font font, std::uint32_t glyph, const Vec2& origin, const Vec2& scale) {
+    for (const GlyphContour& contour : TraceGlyph(font, glyph)) {
         MoveTo(origin + contour.start * scale);
         for (const auto& [first, second, end] : contour.curves)
             CurveTo(origin + first * scale, origin + second * scale, origin + end * scale);
@@ -215,16 +214,15 @@ Canvas& Canvas::Text(std::string_view text, const Vec2& at, const Lettering& let
     if (width <= 0) return *this;
     const Vec2 scale = lettering.size * Vec2{width / natural_width, 1};
     Vec2 origin = at + Vec2{-width * static_cast<int>(lettering.align), lettering.size * kCapitalHeight} / 2;
-    for (const char32_t character : DecodeUtf8(text)) {
-        const GlyphShape& glyph = ShapeOfGlyph(lettering.typeface, character);
-        AddGlyph(glyph, origin, scale);
+    for (const ShapedGlyph& glyph : Shape(lettering.font, DecodeUtf8(text))) {
+        AddGlyph(lettering.font, glyph.index, origin + Vec2{glyph.offset * scale.x, 0}, scale);
         origin.x += (glyph.advance + lettering.spacing) * scale.x;
     }
     return *this;
 }
 
 Canvas& Canvas::Icon(std::string_view name, const Vec2& center, double size) {
-    AddGlyph(ShapeOfGlyph(Typeface::kIcons, IconCharacter(name)), center + Vec2{-size, size} / 2, Vec2{size});
+    AddGlyph(Font::kIcons, RequireIcon(name), center + Vec2{-size, size} / 2, Vec2{size});
     return *this;
 }
 
@@ -293,8 +291,7 @@ Image Canvas::ToImage() const {
 
 double TextWidth(std::string_view text, const Lettering& lettering) {
     double width = text.empty() ? 0 : -lettering.spacing;
-    for (const char32_t character : DecodeUtf8(text))
-        width += ShapeOfGlyph(lettering.typeface, character).advance + lettering.spacing;
+    for (const ShapedGlyph& glyph : Shape(lettering.font, DecodeUtf8(text))) width += glyph.advance + lettering.spacing;
     return width * lettering.size;
 }
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/shapes/glyphs.h"
 #include "content/shapes/outline.h"
 #include "engine/render/image.h"
+#include "engine/ui/font.h"
 
 namespace fw {
 
@@ -34,7 +34,7 @@ enum class Lettered { kFromLeft, kCentered, kToRight };
 
 struct Lettering {
     double size = 16;  // capitals stand 0.73 of this high
-    Typeface typeface = Typeface::kBold;
+    Font font = Font::kBold;
     Lettered align = Lettered::kCentered;
     double max_width = INFINITY;  // a longer text is squeezed
     double spacing = 0;           // between letters, as a share of the size
@@ -95,7 +95,7 @@ public:
 private:
     struct Surface;
 
-    void AddGlyph(const GlyphShape& glyph, const Vec2& origin, const Vec2& scale);
+    void AddGlyph(Font font, std::uint32_t glyph, const Vec2& origin, const Vec2& scale);
 
     std::unique_ptr<Surface> surface_;
 };

@@ -80,10 +80,7 @@ void Prepare(Prepared& prepared) {
     prepared.job(prepared.chunks);
     for (Chunk& chunk : prepared.chunks.all) {
         chunk.Solidify();
-        const Bounds bounds = ChunkPictures::DropNear(chunk);
-        if (bounds.IsEmpty()) continue;
-        prepared.near_pictures.Include(bounds.min);
-        prepared.near_pictures.Include(bounds.max);
+        prepared.near_pictures.Include(ChunkPictures::DropNear(chunk));
     }
 }
 

@@ -39,9 +39,9 @@ void ChunkStreamer::OnLateFrame() {
 
     std::vector<Piece*> overdue;
     for (Piece& piece : pieces_) {
-        const double beyond = glm::distance(eye, glm::clamp(eye, piece.bounds.min, piece.bounds.max)) - sight;
+        const double beyond = piece.bounds.DistanceTo(eye) - sight;
         if (piece.coming.valid()) {
-            if (beyond > 0 && piece.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            if (beyond > 0 && !IsReady(piece.coming)) continue;
             Chunks chunks = piece.coming.get();
             --jobs_under_way_;
             Show(piece, chunks);

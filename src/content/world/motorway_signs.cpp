@@ -11,7 +11,6 @@ constexpr double kLastWarning = 85;
 constexpr double kSmallSignSetback = 1.2;  // behind the rail
 constexpr double kWideSignSetback = 3;
 constexpr double kPullInSignSetback = 4;
-constexpr int kTollSpeedLimit = 30;
 
 // Puts up the signs of one direction of travel that fall within a stretch.
 class SignPoster {

@@ -44,7 +44,7 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-constexpr std::uint8_t UnitToByte(double x) { return x <= 0 ? 0 : x >= 1 ? 255 : static_cast<int>(x * 510 + 1) / 2; }
+constexpr std::uint8_t UnitToByte(double x) { return x >= 1 ? 255 : x > 0 ? static_cast<int>(x * 510 + 1) / 2 : 0; }
 constexpr Color32 Pack(const Color& c) { return {UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), UnitToByte(c.a)}; }
 constexpr Color Unpack(const Color32& c) { return Color::Bytes(c.r, c.g, c.b, c.a); }
 

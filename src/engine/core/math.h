@@ -44,6 +44,7 @@ using Vec2i = glm::ivec2;
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kTau = 2 * kPi;
 inline constexpr double kKmhPerMps = 3.6;
+inline constexpr double kMilesPerKm = 0.621371;
 
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
@@ -125,6 +126,11 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     bool Contains(const Vec3& p) const {
         return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
+    }
+    double DistanceTo(const Vec3& point) const { return glm::distance(point, glm::clamp(point, min, max)); }
+    void Include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
     }
     void Include(const Vec3& point) {
         min = glm::min(min, point);

@@ -84,9 +84,10 @@ private:
     static void OnKey(const SDL_KeyboardEvent& key) {
         const bool down = key.state == SDL_PRESSED;
         const char* name = SDL_GetScancodeName(key.keysym.scancode);
-        if (key.repeat && !The<Input>().IsTyping()) return;
+        // Whatever repeats does so by its own clock. The system's repeats would queue up faster than slow frames take
+        // them.
+        if (key.repeat) return;
         if (down && key.keysym.scancode == SDL_SCANCODE_F11) return The<Window>().ToggleFullScreen();
-        if (key.repeat) Post(input_event::Key{name, false});
         Post(input_event::Key{name, down});
     }
 

@@ -2,19 +2,13 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/owned.h"
 #include "engine/core/service.h"
 
 namespace fw {
 namespace {
 
 constexpr long kMostRedirects = 3;
-
-template <typename T, auto Free>
-struct Freeing {
-    void operator()(T* owned) const { Free(owned); }
-};
-template <typename T, auto Free>
-using Owned = std::unique_ptr<T, Freeing<T, Free>>;
 
 // Keeps the workers of downloads that nobody waits for, until they notice or the game ends.
 struct Workers : Service {
@@ -110,9 +104,7 @@ private:
 
 Download::Download(HttpRequest request) {
     auto& running = The<Workers>().running;
-    std::erase_if(running, [](const auto& answer) {
-        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    std::erase_if(running, [](const auto& answer) { return IsReady(answer); });
     answer_ = std::async(std::launch::async, [request = std::move(request), called_off = called_off_] {
         return Transfer(request, *called_off).Perform();
     });

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/parallel.h"
+
 namespace fw {
 
 struct HttpRequest {
@@ -29,7 +31,7 @@ public:
     Download& operator=(const Download&) = delete;
     ~Download() { *called_off_ = true; }
 
-    bool IsDone() const { return answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool IsDone() const { return IsReady(answer_); }
     // Waits until it is done.
     const HttpAnswer& Answer() const { return answer_.get(); }
 

@@ -25,7 +25,6 @@ void RoomClient::Disconnect() {
     if (!link_) return;
     link_->Close();
     closing_links_.push_back(std::move(link_));
-    welcomed_ = false;
     room_list_.clear();
     ForgetRoom();
 }
@@ -84,7 +83,6 @@ void RoomClient::Run(Phase phase) {
 void RoomClient::Handle(ByteReader notice) {
     const auto kind = static_cast<Notice>(notice.Byte());
     switch (kind) {
-        case Notice::kWelcome: welcomed_ = true; return Tell(&RoomListener::OnConnectedToMaster);
         case Notice::kRoomList: return ReadRoomList(notice);
         case Notice::kJoined: return ReadJoined(notice);
         case Notice::kRefused: return Tell(&RoomListener::OnRefused, notice.Text());

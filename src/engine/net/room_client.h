@@ -56,7 +56,6 @@ public:
     void Disconnect();
     // From Connect until the connection ends or fails.
     bool IsOnline() const { return link_ != nullptr; }
-    bool IsConnected() const { return welcomed_; }
 
     void SetPlayerName(std::string_view name);
     const std::string& PlayerName() const { return name_; }
@@ -76,8 +75,6 @@ public:
     bool IsInRoom() const { return own_actor_ != 0; }
     const std::string& RoomName() const { return room_name_; }
     int OwnActor() const { return own_actor_; }
-    // Oneself included.
-    const std::vector<RoomPlayer>& Players() const { return players_; }
     // Reliable and in order. Outside a room, or with a payload too large for the server, it only logs a warning.
     void RaiseEvent(std::uint8_t code, ByteView payload, rooms::Receivers receivers);
 
@@ -96,7 +93,6 @@ private:
     std::unique_ptr<ServerLink> link_;
     std::vector<std::unique_ptr<ServerLink>> closing_links_;
     std::vector<RoomListener*> listeners_;  // null where one has left
-    bool welcomed_ = false;
     std::string name_;
     std::vector<RoomInfo> room_list_;
     std::string room_name_;

@@ -173,7 +173,6 @@ void BodyProxy::MoveKinematically(double dt) {
 
 void BodyProxy::BeginStep(double dt) {
     if (IsDynamic()) {
-        setLinearVelocity(getLinearVelocity() * Clamp01(1 - body_.drag_ * dt));
         setAngularVelocity(getAngularVelocity() * Clamp01(1 - body_.angular_drag_ * dt));
         applyGravity();
     }

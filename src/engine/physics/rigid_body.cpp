@@ -12,10 +12,6 @@ void RigidBody::OnEnable() { proxy_->Enable(); }
 
 void RigidBody::OnDisable() { proxy_->Disable(); }
 
-void RigidBody::SetMass(double mass) {
-    if (std::exchange(mass_, mass) != mass) proxy_->NoteChange();
-}
-
 void RigidBody::SetInertia(const Vec3& inertia) {
     inertia_ = inertia;
     proxy_->NoteChange();

@@ -23,15 +23,12 @@ public:
     ~RigidBody() override;
 
     double Mass() const { return mass_; }  // kg
-    void SetMass(double mass);
     // About the body's own axes, in kg m². Until it is set, that of a box around the solid colliders.
     void SetInertia(const Vec3& inertia);
     // In the object's own space.
     const Vec3& CenterOfMass() const { return center_of_mass_; }
     void SetCenterOfMass(const Vec3& center);
-    // The share of the velocity that is lost each second.
-    double Drag() const { return drag_; }
-    void SetDrag(double drag) { drag_ = drag; }
+    // The share of its spin that is lost each second.
     void SetAngularDrag(double drag) { angular_drag_ = drag; }
     void SetUseGravity(bool use_gravity);
 
@@ -66,7 +63,6 @@ private:
     double mass_;
     std::optional<Vec3> inertia_;
     Vec3 center_of_mass_{};
-    double drag_ = 0;
     double angular_drag_ = 0.05;
     Freeze frozen_ = Freeze::kNothing;
     bool use_gravity_ = true;

@@ -28,7 +28,6 @@ public:
     void ToggleFullScreen();
     // Sleeps out what is left of the frame at the clock's target rate, and returns the seconds since its last call.
     double Pace();
-    SDL_Window* Native() const { return window_; }
 
     void Run(Phase phase) override;
 

@@ -6,12 +6,10 @@
 
 #include "engine/core/color.h"
 #include "engine/render/listed.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
 namespace fw {
-
-class CubeMap;
-class RenderTexture;
 
 // What lies behind everything a camera draws.
 enum class Backdrop {
@@ -46,7 +44,7 @@ public:
     // Pixels from the top left corner; nothing for a point behind the camera.
     std::optional<Vec2> WorldToScreen(const Vec3& point) const;
     // Draws the faces whose bits are set, now, live or not. Without a renderer it does nothing.
-    void RenderToCubeMap(CubeMap& cube, int face_mask = 63) const;
+    void RenderToCubeMap(CubeMap& cube, int face_mask = CubeMap::kAllFaces) const;
 
     // The live camera of the highest order that draws to the screen, if any.
     static Camera* Main();

@@ -9,6 +9,7 @@
 
 #include "engine/core/data_file.h"
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 
 namespace fw {
 namespace {
@@ -28,8 +29,8 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
     if (!stbi_info_from_memory(data, length, &width, &height, nullptr)) return std::nullopt;
     if (width > kLongestImageSide || height > kLongestImageSide) return std::nullopt;
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &width, &height, nullptr, kChannels), stbi_image_free);
+    const Owned<stbi_uc, stbi_image_free> decoded(
+        stbi_load_from_memory(data, length, &width, &height, nullptr, kChannels));
     if (!decoded) return std::nullopt;
     Image image(width, height);
     std::memcpy(image.pixels.data(), decoded.get(), image.pixels.size() * kChannels);

@@ -1,6 +1,7 @@
 #include "engine/render/image_filters.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fw {
 
@@ -10,17 +11,26 @@ Image UpsideDown(Image image) {
     return image;
 }
 
-Image Halved(const Image& image) {
-    Image half(image.width / 2, image.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const Color32* upper = &image.At(2 * x, 2 * y);
-            const Color32* lower = upper + image.width;
-            for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
-                half.At(x, y).*channel =
-                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4;
-        }
+std::vector<std::uint8_t> Halved(const std::uint8_t* bytes, Vec2i size, int channels) {
+    const Vec2i half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? channels : 0;
+    const int below = size.y > 1 ? size.x * channels : 0;
+    std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x) * half.y * channels);
+    std::uint8_t* out = halved.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* in = bytes + static_cast<std::ptrdiff_t>(2 * y) * below;
+        for (int x = 0; x < half.x; ++x, in += right)
+            for (int c = 0; c < channels; ++c, ++in)
+                *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
     }
+    return halved;
+}
+
+Image Halved(const Image& image) {
+    const std::vector<std::uint8_t> bytes = Halved(reinterpret_cast<const std::uint8_t*>(image.pixels.data()),
+                                                   {image.width, image.height}, sizeof(Color32));
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    std::memcpy(half.pixels.data(), bytes.data(), bytes.size());
     return half;
 }
 

@@ -34,11 +34,6 @@ void InstancedRenderer::Add(const MeshInstance& instance) {
     cells_.clear();
 }
 
-void InstancedRenderer::SetInstances(std::vector<MeshInstance> instances) {
-    instances_ = std::move(instances);
-    cells_.clear();
-}
-
 std::span<const InstancedRenderer::Cell> InstancedRenderer::Cells() const {
     if (!cells_.empty() || levels.empty() || levels.front().mesh->LocalBounds().IsEmpty()) return cells_;
     std::map<std::pair<double, double>, Cell> by_square;

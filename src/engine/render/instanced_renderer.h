@@ -44,7 +44,6 @@ public:
     std::vector<Level> levels;
 
     void Add(const MeshInstance& instance);
-    void SetInstances(std::vector<MeshInstance> instances);
     std::span<const MeshInstance> Instances() const { return instances_; }
     // The instances, grouped by where they stand.
     std::span<const Cell> Cells() const;

@@ -50,12 +50,7 @@ std::vector<MeshRenderer*> ShownRenderers(const Object& root) {
 
 Bounds ShownBounds(const Object& root) {
     Bounds all;
-    for (const MeshRenderer* renderer : ShownRenderers(root)) {
-        const Bounds& bounds = renderer->WorldBounds();
-        if (bounds.IsEmpty()) continue;
-        all.Include(bounds.min);
-        all.Include(bounds.max);
-    }
+    for (const MeshRenderer* renderer : ShownRenderers(root)) all.Include(renderer->WorldBounds());
     return all;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kDegreesPerWedge = 30;
 
-void AddTriangle(MeshData& data, std::array<std::pair<Vec3, float>, 3> corners) {
+void AddTriangle(MeshData& data, const std::array<std::pair<Vec3, float>, 3>& corners) {
     for (const auto& [position, across] : corners) {
         data.indices.push_back(static_cast<std::uint32_t>(data.vertices.size()));
         data.vertices.push_back({.position = position, .normal = kUp, .uv = {0.5, across}});

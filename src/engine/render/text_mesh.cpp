@@ -64,11 +64,6 @@ void TextMesh::SetText(std::string_view text) {
     if (renderer_) Rebuild();
 }
 
-void TextMesh::SetColor(const Color& color) {
-    style_.color = color;
-    if (renderer_) renderer_->tint = color;
-}
-
 void TextMesh::OnCreate() {
     if (!IsDrawing()) return;
     renderer_ = Owner().Add<MeshRenderer>(std::make_shared<Mesh>(), nullptr);

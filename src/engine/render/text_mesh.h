@@ -30,7 +30,6 @@ public:
     const std::string& Text() const { return text_; }
     // Setting the same text again costs nothing.
     void SetText(std::string_view text);
-    void SetColor(const Color& color);
 
 private:
     void OnCreate() override;

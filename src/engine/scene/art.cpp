@@ -3,21 +3,11 @@
 namespace fw {
 namespace {
 
-// Remembers which art a tree came from.
-struct ArtOrigin : Component {
-    explicit ArtOrigin(std::string art_path) : path(std::move(art_path)) {}
-
-    std::string path;
-};
-
 template <typename MakeRoot>
 Object& Build(const std::string& path, MakeRoot make_root) {
     const Prefab& prefab = The<Art>().PrefabAt(path);
     Object& root = make_root(path.substr(path.rfind('/') + 1));
-    Assemble([&] {
-        root.Add<ArtOrigin>(path);
-        prefab(root);
-    });
+    Assemble([&] { prefab(root); });
     return root;
 }
 
@@ -64,10 +54,6 @@ Object& Instantiate(const std::string& path, const Pose& pose) {
 
 Object& Instantiate(const std::string& path, Object& parent) {
     return Build(path, [&](std::string name) -> Object& { return parent.AddChild(std::move(name)); });
-}
-
-Object& InstantiateCopy(const Object& original, const Pose& pose) {
-    return Instantiate(original.Require<ArtOrigin>().path, pose);
 }
 
 }  // namespace fw

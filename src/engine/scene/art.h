@@ -74,7 +74,5 @@ private:
 Object& Instantiate(const std::string& path, const Pose& pose = {});
 // The same, at the origin of `parent` and on its layer.
 Object& Instantiate(const std::string& path, Object& parent);
-// A fresh copy of a tree that Instantiate made, as it was when it was made.
-Object& InstantiateCopy(const Object& original, const Pose& pose);
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/error.h"
+#include "engine/core/owned.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -131,8 +132,7 @@ void Object::Retire() {
 }
 
 void Object::ThrowMissingComponent(const std::type_info& type) const {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const Owned<char, std::free> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr));
     throw Error("\"{}\" has no {}", Path(), readable ? readable.get() : type.name());
 }
 

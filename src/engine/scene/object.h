@@ -143,7 +143,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     void SetPosition(const Vec3& position);
     void SetRotation(const Quat& rotation);
-    void SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
     void SetPose(const Pose& pose);
     void LookAt(const Vec3& target, const Vec3& up = kUp) { SetRotation(LookRotation(target - Position(), up)); }
     Vec3 TransformPoint(const Vec3& local) const { return WorldPose() * (WorldScale() * local); }

@@ -6,6 +6,4 @@ namespace fw {
 
 Wait Seconds(double game_seconds) { return {Wait::Kind::kGameTime, Now() + game_seconds}; }
 
-Wait RealSeconds(double seconds) { return {Wait::Kind::kRealTime, RealTime() + seconds}; }
-
 }  // namespace fw

@@ -7,7 +7,7 @@ namespace fw {
 
 // What a routine waits for. Make one with the functions below: `co_await Seconds(1);`
 struct Wait {
-    enum class Kind { kNextFrame, kGameTime, kRealTime, kEndOfFrame };
+    enum class Kind { kNextFrame, kGameTime, kEndOfFrame };
 
     Kind kind = Kind::kNextFrame;
     double until = 0;
@@ -15,7 +15,6 @@ struct Wait {
 
 inline Wait NextFrame() { return {}; }
 Wait Seconds(double game_seconds);
-Wait RealSeconds(double seconds);
 // After the frame is drawn and before it is shown.
 inline Wait EndOfFrame() { return {Wait::Kind::kEndOfFrame}; }
 

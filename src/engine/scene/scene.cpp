@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/heap.h"
+#include "engine/core/parallel.h"
 
 namespace fw {
 
@@ -34,9 +35,7 @@ struct Scenes::Request {
     std::future<SceneBuilder> prepared;  // only in the background
     bool called_off = false;
 
-    bool IsReady() const {
-        return !prepared.valid() || prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool IsPrepared() const { return !prepared.valid() || IsReady(prepared); }
 };
 
 Scenes::Scenes() = default;
@@ -84,7 +83,7 @@ void Scenes::ApplyRequests() {
     // What a scene asks for as it wakes waits for the next frame, like anything else.
     std::size_t remaining = requests_.size();
     for (std::size_t i = 0; remaining > 0; --remaining) {
-        if (!wait_for_background_loads && !requests_[i].IsReady()) {
+        if (!wait_for_background_loads && !requests_[i].IsPrepared()) {
             ++i;
             continue;
         }
@@ -119,6 +118,11 @@ void Scenes::Remove(std::string_view name) {
     (*found)->Retire();
     const std::unique_ptr<Scene> leaving = std::move(*found);
     loaded_.erase(found);
+}
+
+void Scenes::Close() {
+    UnloadAll();
+    requests_.clear();
 }
 
 void Scenes::UnloadAll() {

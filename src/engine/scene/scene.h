@@ -54,7 +54,6 @@ public:
 
     void Register(const std::string& name, SceneBuilder builder);
     void RegisterPrepared(const std::string& name, ScenePreparer preparer);
-    bool Exists(const std::string& name) const { return preparers_.contains(name); }
 
     // An unknown name is an Error. Adding a scene that is already there does nothing.
     void Load(const std::string& name, LoadMode mode = LoadMode::kSingle);
@@ -70,7 +69,8 @@ public:
     bool wait_for_background_loads = true;
 
     void ApplyRequests();
-    void UnloadAll();
+    // Ends every scene, and waits for the workers of loads under way: they must not outlive the other services.
+    void Close();
 
 private:
     struct Request;
@@ -78,6 +78,7 @@ private:
     const ScenePreparer& PreparerOf(const std::string& name) const;
     void Carry(Request& request);
     void Remove(std::string_view name);
+    void UnloadAll();
 
     std::map<std::string, ScenePreparer> preparers_;
     std::vector<Request> requests_;

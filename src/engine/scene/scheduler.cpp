@@ -89,8 +89,7 @@ void Scheduler::ResumeDue(bool at_end_of_frame) {
         const Wait& wait = running.routine.coroutine_.promise().wait;
         if (at_end_of_frame || wait.kind == Wait::Kind::kEndOfFrame)
             return at_end_of_frame && wait.kind == Wait::Kind::kEndOfFrame;
-        const double now = wait.kind == Wait::Kind::kRealTime ? clock.RealTime() : clock.Now();
-        return running.last_frame < clock.FrameCount() && now >= wait.until;
+        return running.last_frame < clock.FrameCount() && clock.Now() >= wait.until;
     };
     for (std::size_t i = 0; i < routines_.size(); ++i)
         if (routines_[i].owner && is_due(routines_[i])) Resume(routines_[i]);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/owned.h"
+
 namespace fw {
 namespace {
 
@@ -36,7 +38,7 @@ void Database::Run(const char* sql, std::initializer_list<StoredValue> arguments
                    const std::function<void(Row)>& on_row) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    const Owned<sqlite3_stmt, sqlite3_finalize> finalizer(statement);
     int index = 0;
     for (const StoredValue& argument : arguments) Check(Bind(statement, ++index, argument));
 

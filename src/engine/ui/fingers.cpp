@@ -33,8 +33,6 @@ void Fingers::Update() {
     TurnWheel();
 }
 
-bool Fingers::Holds(int touch_id) const { return std::ranges::find(grips_, touch_id, &Grip::touch_id) != grips_.end(); }
-
 void Fingers::Begin(const Touch& touch) {
     The<Interface>().focus.Unmark();
     Widget* hit = The<Interface>().Pick(touch.position);

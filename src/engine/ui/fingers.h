@@ -14,7 +14,6 @@ namespace fw::ui {
 class Fingers {
 public:
     void Update();
-    bool Holds(int touch_id) const;
 
 private:
     struct Grip {

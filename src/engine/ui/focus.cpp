@@ -10,8 +10,6 @@
 namespace fw::ui {
 namespace {
 
-constexpr double kFirstRepeat = 0.4;  // seconds
-constexpr double kNextRepeat = 0.11;
 constexpr double kStickThreshold = 0.6;
 constexpr double kSidewaysCost = 3;
 constexpr double kOffCenterCost = 0.05;
@@ -83,8 +81,7 @@ Widget* Focus::FirstIn(const Object* root) {
 std::optional<Vec2i> Focus::ReadDirection() {
     const Vec2i direction = HeldDirection(The<Input>());
     const bool is_new = std::exchange(held_direction_, direction) != direction;
-    if (direction == Vec2i() || (!is_new && RealTime() < repeat_at_)) return std::nullopt;
-    repeat_at_ = RealTime() + (is_new ? kFirstRepeat : kNextRepeat);
+    if (direction == Vec2i() || !repeat_.IsDue(is_new)) return std::nullopt;
     return direction;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/key_repeat.h"
 #include "engine/ui/widget.h"
 
 namespace fw::ui {
@@ -41,7 +42,7 @@ private:
     Handle<Widget> current_;
     bool marked_ = false;
     Vec2i held_direction_{};
-    double repeat_at_ = 0;
+    KeyRepeat repeat_{/*seconds_between=*/0.11};
     std::vector<KeyPress> presses_;
 };
 

@@ -6,19 +6,22 @@
 #include <hb.h>
 
 #include <array>
-#include <memory>
+#include <mutex>
 
 #include "engine/core/error.h"
-#include "engine/core/service.h"
+#include "engine/core/owned.h"
 #include "engine/core/text.h"
 
 namespace fw {
 namespace {
 
+// In the order of Font.
 constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/opentype/inter/Inter-Regular.otf",
     "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
     "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
+    "/usr/share/fonts/opentype/inter/Inter-Black.otf",
+    "/usr/share/fonts/opentype/inter/Inter-BlackItalic.otf",
     "/usr/share/fonts/opentype/inter/Inter-ExtraBoldItalic.otf",
     "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
@@ -26,9 +29,6 @@ constexpr const char* kFontFiles[] = {
 constexpr hb_feature_t kTabularFigures{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 constexpr char32_t kEmptyBox = U'□';  // the lettering has no replacement mark of its own
 constexpr double kFixedPointOne = 64;
-
-template <typename T, auto kRelease>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { kRelease(handle); })>;
 
 // One font file, open both for shaping and for drawing.
 struct Typeface {
@@ -51,7 +51,7 @@ struct Typeface {
     std::uint32_t replacement = 0;
 };
 
-class Typefaces : public Service {
+class Typefaces {
 public:
     Typefaces() {
         FT_Library library = nullptr;
@@ -59,7 +59,7 @@ public:
         library_.reset(library);
     }
 
-    Typeface& operator[](Font font) {
+    Typeface& Open(Font font) {
         std::optional<Typeface>& typeface = open_[static_cast<int>(font)];
         return typeface ? *typeface : typeface.emplace(library_.get(), kFontFiles[static_cast<int>(font)]);
     }
@@ -79,9 +79,62 @@ private:
     Owned<hb_buffer_t, hb_buffer_destroy> buffer_{hb_buffer_create()};
 };
 
+// The open fonts, for one thread at a time: the interface draws its texts while workers letter the signs.
+class LockedTypefaces {
+public:
+    Typefaces* operator->() const {
+        static Typefaces typefaces;
+        return &typefaces;
+    }
+
+private:
+    static inline std::mutex mutex_;
+    std::lock_guard<std::mutex> lock_{mutex_};
+};
+
+// Collects FreeType's lines and curves as cubic curves.
+struct Tracer {
+    double scale;
+    std::vector<GlyphContour> contours;
+    Vec2 pen{};
+
+    static Tracer& From(void* user) { return *static_cast<Tracer*>(user); }
+    Vec2 Point(const FT_Vector* v) const { return Vec2(v->x, -v->y) * scale; }
+    int Curve(const Vec2& first, const Vec2& second, const Vec2& end) {
+        contours.back().curves.push_back({first, second, end});
+        pen = end;
+        return 0;
+    }
+};
+
+constexpr FT_Outline_Funcs kTracing{
+    .move_to =
+        [](const FT_Vector* to, void* user) {
+            Tracer& tracer = Tracer::From(user);
+            tracer.contours.push_back({tracer.pen = tracer.Point(to)});
+            return 0;
+        },
+    .line_to =
+        [](const FT_Vector* to, void* user) {
+            Tracer& tracer = Tracer::From(user);
+            return tracer.Curve(tracer.pen, tracer.Point(to), tracer.Point(to));
+        },
+    .conic_to =
+        [](const FT_Vector* control, const FT_Vector* to, void* user) {
+            Tracer& tracer = Tracer::From(user);
+            const Vec2 middle = tracer.Point(control), end = tracer.Point(to);
+            return tracer.Curve(Lerp(middle, tracer.pen, 1.0 / 3), Lerp(middle, end, 1.0 / 3), end);
+        },
+    .cubic_to =
+        [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* user) {
+            Tracer& tracer = Tracer::From(user);
+            return tracer.Curve(tracer.Point(first), tracer.Point(second), tracer.Point(to));
+        },
+};
+
 // Null for a glyph that has nothing to draw.
-FT_GlyphSlot RenderCoverage(Font font, std::uint32_t glyph, double em_pixels, double shift) {
-    FT_Face face = The<Typefaces>()[font].outlines.get();
+FT_GlyphSlot RenderCoverage(const Typeface& typeface, std::uint32_t glyph, double em_pixels, double shift) {
+    FT_Face face = typeface.outlines.get();
     FT_Set_Char_Size(face, 0, std::lround(em_pixels * kFixedPointOne), 0, 0);
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
     if (face->glyph->outline.n_points == 0) return nullptr;
@@ -103,8 +156,9 @@ GlyphBitmap CopyOut(FT_GlyphSlot slot) {
 }  // namespace
 
 std::vector<ShapedGlyph> Shape(Font font, std::u32string_view text) {
-    const Typeface& typeface = The<Typefaces>()[font];
-    hb_buffer_t* buffer = The<Typefaces>().BufferOf(text);
+    const LockedTypefaces typefaces;
+    const Typeface& typeface = typefaces->Open(font);
+    hb_buffer_t* buffer = typefaces->BufferOf(text);
     hb_shape(typeface.shaper.get(), buffer, &kTabularFigures, font == Font::kDigits ? 1 : 0);
 
     unsigned count = 0;
@@ -128,12 +182,29 @@ std::optional<std::uint32_t> FindIcon(std::string_view name) {
     return glyphs[0].index;
 }
 
+std::uint32_t RequireIcon(std::string_view name) {
+    const std::optional<std::uint32_t> icon = FindIcon(name);
+    if (!icon) throw Error("There is no icon \"{}\"", name);
+    return *icon;
+}
+
+std::vector<GlyphContour> TraceGlyph(Font font, std::uint32_t glyph) {
+    const LockedTypefaces typefaces;
+    FT_Face face = typefaces->Open(font).outlines.get();
+    Tracer tracer{.scale = 1.0 / face->units_per_EM};
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0)
+        FT_Outline_Decompose(&face->glyph->outline, &kTracing, &tracer);
+    return std::move(tracer.contours);
+}
+
 GlyphBitmap Rasterize(Font font, std::uint32_t glyph, double em_pixels, double shift) {
-    return CopyOut(RenderCoverage(font, glyph, em_pixels, shift));
+    const LockedTypefaces typefaces;
+    return CopyOut(RenderCoverage(typefaces->Open(font), glyph, em_pixels, shift));
 }
 
 GlyphBitmap RasterizeDistances(Font font, std::uint32_t glyph, double em_pixels) {
-    FT_GlyphSlot slot = RenderCoverage(font, glyph, em_pixels, 0);
+    const LockedTypefaces typefaces;
+    FT_GlyphSlot slot = RenderCoverage(typefaces->Open(font), glyph, em_pixels, 0);
     return CopyOut(slot && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0 ? slot : nullptr);
 }
 

@@ -1,6 +1,7 @@
-// The game's lettering and icons. Lengths are in ems unless they say pixels. Main thread only.
+// The game's lettering and icons. Lengths are in ems unless they say pixels. Any thread may ask.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,8 @@ enum class Font : std::uint8_t {
     kRegular,
     kMedium,
     kBold,
+    kBlack,
+    kBlackItalic,
     kDisplay,  // heavy and slanted, for titles
     kDigits,   // bold, with figures of one width, for numbers that change
     kIcons,
@@ -32,6 +35,16 @@ struct ShapedGlyph {
 std::vector<ShapedGlyph> Shape(Font font, std::u32string_view text);
 // The glyph of Font::kIcons that has this name, such as "local_gas_station".
 std::optional<std::uint32_t> FindIcon(std::string_view name);
+// The same, but an unknown name is an Error.
+std::uint32_t RequireIcon(std::string_view name);
+
+// A closed line of a glyph, from the pen on the baseline, y down.
+struct GlyphContour {
+    Vec2 start{};
+    std::vector<std::array<Vec2, 3>> curves;  // two control points and an end
+};
+
+std::vector<GlyphContour> TraceGlyph(Font font, std::uint32_t glyph);
 
 struct GlyphBitmap {
     Vec2i size{};

@@ -9,7 +9,7 @@
 namespace fw {
 namespace {
 
-constexpr std::string_view kLanguageKey = "language";
+constexpr std::string_view kLanguageKey = "Language";
 
 using Translations = std::array<std::string, kLanguages.size()>;
 using Texts = std::map<std::string, Translations, std::less<>>;

@@ -10,7 +10,6 @@ template <typename... Args>
 class Signal {
 public:
     void Connect(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
-    bool IsConnected() const { return !listeners_.empty(); }
     void operator()(Args... args) const {
         for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](args...);
     }

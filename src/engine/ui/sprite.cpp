@@ -1,6 +1,5 @@
 #include "engine/ui/sprite.h"
 
-#include "engine/core/error.h"
 #include "engine/ui/painter.h"
 
 namespace fw::ui {
@@ -12,10 +11,8 @@ constexpr double kShadowDrop = 0.25;  // of its spread
 }  // namespace
 
 void Sprite::SetIcon(std::string_view name) {
-    const std::optional<std::uint32_t> icon = FindIcon(name);
-    if (!icon) throw Error("There is no icon \"{}\"", name);
+    icon_ = RequireIcon(name);
     figure = Figure::kIcon;
-    icon_ = *icon;
 }
 
 void Sprite::PaintIn(Painter& painter, const Color& paint) const {

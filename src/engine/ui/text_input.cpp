@@ -13,8 +13,6 @@ namespace fw::ui {
 namespace {
 
 constexpr double kCaretBlink = 1;  // seconds
-constexpr double kFirstRepeat = 0.4;
-constexpr double kNextRepeat = 0.05;
 constexpr double kCaretWidth = 2;
 constexpr double kSelectedBorder = 2;
 
@@ -88,20 +86,12 @@ void TextInput::OnLateFrame() {
     if (IsScreenKeyboardOpen()) return;
 
     SetValue(value_ + The<Input>().TypedText());
-    if (IsEraseDue()) EraseLast();
+    if (The<Input>().IsKeyHeld("Backspace") && erasing_.IsDue(WasAnyPressed({"Backspace"}))) EraseLast();
     if (WasAnyPressed({"Return", "Keypad Enter", "Pad A"})) {
         Submit();
     } else if (WasAnyPressed({"Escape", "Pad B"}) || WasTouchedElsewhere()) {
         SetSelected(false);
     }
-}
-
-// Once when Backspace goes down, and then again and again while it is held.
-bool TextInput::IsEraseDue() {
-    const bool is_new = WasAnyPressed({"Backspace"});
-    if (!is_new && !(The<Input>().IsKeyHeld("Backspace") && RealTime() >= erase_again_at_)) return false;
-    erase_again_at_ = RealTime() + (is_new ? kFirstRepeat : kNextRepeat);
-    return true;
 }
 
 bool TextInput::WasTouchedElsewhere() const {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/button.h"
+#include "engine/ui/key_repeat.h"
 
 namespace fw::ui {
 
@@ -33,14 +34,13 @@ private:
     void OnDisable() override;
     void OnClick() override { SetSelected(true); }
     void Paint(Painter& painter) override;
-    bool IsEraseDue();
     bool WasTouchedElsewhere() const;
     void ShowValue();
 
     std::string value_;
     Handle<Label> label_;
     Handle<Object> hint_;
-    double erase_again_at_ = 0;
+    KeyRepeat erasing_{/*seconds_between=*/0.05};
     std::int64_t selected_in_frame_ = 0;
 };
 

@@ -5,10 +5,6 @@
 
 namespace fw::ui {
 
-bool IsOverInterface(const Vec2& pixel) { return The<Interface>().Pick(pixel) != nullptr; }
-
-bool HoldsTouch(int touch_id) { return The<Interface>().fingers.Holds(touch_id); }
-
 bool IsTyping() { return The<Input>().IsTyping(); }
 
 Widget* Focused() { return The<Interface>().focus.Current(); }

@@ -11,10 +11,6 @@ namespace fw::ui {
 
 class Widget;
 
-// A solid widget lies at that pixel.
-bool IsOverInterface(const Vec2& pixel);
-// The touch came down on a widget, and so is none of a camera's business.
-bool HoldsTouch(int touch_id);
 // A text input has the keyboard, so keys mean nothing else.
 bool IsTyping();
 

@@ -77,7 +77,6 @@ protected:
     void OnDisable() override;
 
     const Vec2& ArrangedSize() const { return size_; }
-    const std::vector<Widget*>& ChildWidgets() const { return children_; }
     Placement Place() const;
 
 private:

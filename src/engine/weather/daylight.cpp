@@ -64,7 +64,6 @@ Daylight ClearDaylight(double hour, int month) {
     const auto next = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.hour > hour; });
     Daylight now = Blend(next[-1].daylight, next->daylight, InverseLerp(next[-1].hour, next->hour, hour));
 
-    constexpr double kDayHours = kSunset - kSunrise;
     constexpr double kMoonHeight = 32;
     const double since_sunrise = Repeat(hour - kSunrise, 24);
     const bool is_day = since_sunrise < kDayHours;

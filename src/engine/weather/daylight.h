@@ -6,6 +6,7 @@ namespace fw {
 
 inline constexpr double kSunrise = 6;
 inline constexpr double kSunset = 19.5;
+inline constexpr double kDayHours = kSunset - kSunrise;
 
 // The sky and the light that it gives.
 struct Daylight {

@@ -80,7 +80,6 @@ void WeatherSystem::OnLateFrame() {
 void WeatherSystem::OnDisable() { The<RenderSettings>().atmosphere = {}; }
 
 double WeatherSystem::AdvanceClock(double seconds) {
-    constexpr double kDayHours = kSunset - kSunrise;
     const bool is_day = hour >= kSunrise && hour < kSunset;
     const double minutes = is_day ? day_length : night_length;
     if (minutes <= 0) return 0;

@@ -18,6 +18,7 @@
 #include "game/vehicle/sound_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 #include "game/world/point.h"
 
 namespace fw {
@@ -31,8 +32,6 @@ constexpr int kShortestRoomJob = 490;  // km
 constexpr int kLongestRoomJob = 719;
 
 // The stored progress of the tutorial.
-constexpr int kTutorialWelcomed = 1;
-constexpr int kTutorialDone = 3;
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void MainGameplay::ShowJobList() {
 // Returns the trailer that the truck couples: of a double set, the first.
 Trailer& MainGameplay::SpawnTrailer(int cargo, const Pose& pose) {
     Destroy(spawned_trailer);
-    spawned_trailer = Instantiate("Trailers/trailer" + std::to_string(cargo), pose);
+    spawned_trailer = Instantiate(TrailerArt(cargo), pose);
     spawned_trailer->Require<IAttachable>().Init(false);
     return *spawned_trailer->GetInTree<Trailer>();
 }
@@ -86,7 +85,7 @@ void MainGameplay::TakeJob(Job& job) {
     truck->flag_no_damage = true;
 
     ReturnToDriving();
-    if (Level::GetTutorial() <= kTutorialWelcomed) {
+    if (Level::GetTutorial() <= Level::kTutorialWelcomed) {
         HideMainPanels(false);
         cinematic_intro->ShowTrailer();
     }
@@ -120,9 +119,9 @@ void MainGameplay::UpdateDashbaord() {
     RecalculateMinimap();
     pause_menu->ShowJobInfo(current_job);
 
-    if (!Level::multiplayer && Level::GetTutorial() < kTutorialDone) {
+    if (!Level::multiplayer && Level::GetTutorial() < Level::kTutorialDone) {
         panels.Panel_Tutorial_3->Show(true);
-        Level::SetTutorial(kTutorialDone);
+        Level::SetTutorial(Level::kTutorialDone);
     }
 }
 

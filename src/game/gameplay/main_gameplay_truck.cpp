@@ -18,6 +18,7 @@
 #include "game/vehicle/sound_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 #include "game/vehicle/vehicle_resources.h"
 #include "game/world/traffic/traffic_area.h"
 
@@ -28,7 +29,7 @@ constexpr int kMirrorWidth = 96;  // pixels; a mirror is twice as high
 constexpr int kSharpMirrorWidth = 160;
 
 Vehicle& MakeTruck(MainGameplay& main, int truck_id, const Pose& pose, VehicleMode mode) {
-    auto& truck = Instantiate("Trucks/truck" + std::to_string(truck_id), pose).Require<Vehicle>();
+    auto& truck = Instantiate(TruckArt(truck_id), pose).Require<Vehicle>();
     truck.main = main;
     truck.InitVehicle(mode);
     return truck;

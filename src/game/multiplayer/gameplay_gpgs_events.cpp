@@ -9,6 +9,7 @@
 #include "game/profile/level.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 
 namespace fw {
 namespace {
@@ -84,7 +85,7 @@ void Gameplay_GPGS::AnswerSpawnRequest(int sender) {
 
 void Gameplay_GPGS::onSpawnPlayer(const SpawnGPGS& spawn, int sender) {
     if (sender == The<RoomClient>().OwnActor() || TruckOf(sender)) return;
-    auto& truck = Instantiate(fmt::format("Trucks/truck{}", spawn.veh_id)).Require<Vehicle>();
+    auto& truck = Instantiate(TruckArt(spawn.veh_id)).Require<Vehicle>();
     players.emplace_back(truck);
     truck.participant_id = sender;
     truck.username = PlainLine(spawn.username, rooms::kLongestName);

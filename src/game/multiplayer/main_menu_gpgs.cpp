@@ -63,6 +63,7 @@ void MainMenu_GPGS::Disconnect() {
 
 void MainMenu_GPGS::OnDisconnectFromMaster() {
     awaits_job_ = false;
+    The<RoomClient>().LeaveLobby();
     The<RoomClient>().Disconnect();
 }
 

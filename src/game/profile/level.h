@@ -16,6 +16,7 @@ public:
     static constexpr int total_trucks = 40;
     static constexpr int total_trailers = 14;
     static constexpr int kNoPart = -1;
+    static constexpr int kTutorialWelcomed = 1, kTutorialDone = 3;  // of GetTutorial
     static constexpr double kFuelNeverStored = -1;
 
     static inline bool loadGame = false;  // the loader goes on to a game, not back to the menu

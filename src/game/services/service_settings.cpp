@@ -7,6 +7,7 @@ namespace {
 
 template <typename Visit>
 void ForEachSetting(const DataNode& file, Visit visit) {
+    if (file.IsScalar() || file.IsList()) file.Fail("expected groups of settings");
     for (const DataNode& group : file) {
         if (!group.IsMap()) group.Fail("expected a group of settings");
         for (const DataNode& setting : group) visit(group.Key() + '.' + setting.Key(), setting);

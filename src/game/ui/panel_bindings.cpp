@@ -13,8 +13,10 @@
 namespace fw {
 namespace {
 
-constexpr std::pair<std::string_view, Side> kSides[] = {
-    {"right", Side::kRight}, {"left", Side::kLeft}, {"top", Side::kTop}, {"bottom", Side::kBottom}};
+constexpr std::pair<std::string_view, ScreenEdge> kSides[] = {{"right", ScreenEdge::kRight},
+                                                              {"left", ScreenEdge::kLeft},
+                                                              {"top", ScreenEdge::kTop},
+                                                              {"bottom", ScreenEdge::kBottom}};
 
 constexpr std::pair<std::string_view, PanelName> kMenuPanels[] = {
     {"Panel_Main", PanelName::Panel_Main},
@@ -60,7 +62,7 @@ void AddAnimator(Object& panel, const std::string& kind) {
 
 // A pause panel moves as a whole, so its parts need no note.
 void AddSlidingPart(Object& part, const std::string& from) {
-    const Side side = LookUp(kSides, from, "side");
+    const ScreenEdge side = LookUp(kSides, from, "side");
     if (auto* panel = part.GetInParents<SlidingPanel>()) panel->AddPart(part, side);
 }
 

@@ -6,9 +6,9 @@
 namespace fw {
 namespace {
 
-bool IsLevel(Side side) { return side == Side::kLeft || side == Side::kRight; }
+bool IsLevel(ScreenEdge side) { return side == ScreenEdge::kLeft || side == ScreenEdge::kRight; }
 
-Vec3 WithCoordinate(Vec3 position, Side side, double coordinate) {
+Vec3 WithCoordinate(Vec3 position, ScreenEdge side, double coordinate) {
     (IsLevel(side) ? position.x : position.y) = coordinate;
     return position;
 }
@@ -35,7 +35,7 @@ void SlidingPanel::Hide(bool animated) {
     Start(Motion::kOut);
 }
 
-void SlidingPanel::AddPart(Object& part, Side from) { parts_.push_back({part, from, part.LocalPosition()}); }
+void SlidingPanel::AddPart(Object& part, ScreenEdge from) { parts_.push_back({part, from, part.LocalPosition()}); }
 
 Object& SlidingPanel::MainObject() {
     if (!main_obj_) main_obj_ = Owner().Require<ui::Widget>("main_obj");
@@ -92,12 +92,12 @@ void SlidingPanel::Ease(Motion towards, double fraction) {
 }
 
 Vec3 SlidingPanel::Entrance(const Part& part) const {
-    const bool from_positive = part.side == Side::kRight || part.side == Side::kTop;
+    const bool from_positive = part.side == ScreenEdge::kRight || part.side == ScreenEdge::kTop;
     return WithCoordinate(part.rest, part.side, from_positive ? kOffScreen : -kOffScreen);
 }
 
 Vec3 SlidingPanel::Exit(const Part& part) const {
-    return WithCoordinate(part.rest, part.side, part.side == Side::kBottom ? bottom_exit_ : kOffScreen);
+    return WithCoordinate(part.rest, part.side, part.side == ScreenEdge::kBottom ? bottom_exit_ : kOffScreen);
 }
 
 }  // namespace fw

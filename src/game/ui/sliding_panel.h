@@ -12,7 +12,7 @@ namespace ui {
 class Widget;
 }
 
-enum class Side { kRight, kLeft, kTop, kBottom };
+enum class ScreenEdge { kRight, kLeft, kTop, kBottom };
 
 // What the HUD's panels and the main menu's share. Their parts slide in from off the screen while the whole fades in,
 // on game time. The component sits above `main_obj`, so that it keeps running while the panel is hidden.
@@ -27,7 +27,7 @@ public:
     // Animated, it counts as shown until it has left.
     void Hide(bool animated);
 
-    void AddPart(Object& part, Side from);
+    void AddPart(Object& part, ScreenEdge from);
 
 protected:
     // `bottom_exit` is the y at which the parts that came from the bottom leave.
@@ -42,7 +42,7 @@ private:
     enum class Motion { kNone, kIn, kOut, kGone };
     struct Part {
         Handle<Object> object;
-        Side side;
+        ScreenEdge side;
         Vec3 rest;
     };
 

@@ -8,6 +8,8 @@
 namespace fw {
 
 inline constexpr int kNoPart = -1;
+inline constexpr int kStockWheels = 0;
+inline constexpr int kBasePaint = 0;  // the plain skin, in any colour; the liveries follow it
 
 enum FlagSlot : int { kSmallFlag, kBigFlag, kCabFlag, kFlagSlotCount };
 
@@ -20,9 +22,9 @@ struct TruckTuning {
     int beacon = kNoPart;
     int small_flags = kNoPart;
     int big_flags = kNoPart;
-    int wheels = 0;
-    int paint = 0;  // 0 is the base skin in `color`
-    Color color;
+    int wheels = kStockWheels;
+    int paint = kBasePaint;
+    Color color;  // of the base paint
     std::string nameplate;
     std::string company;
 };

@@ -8,6 +8,7 @@
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 
 namespace fw {
 namespace {
@@ -56,7 +57,7 @@ void Vehicle::DetachTrailer() {
 }
 
 void Vehicle::SpawnTrailer(int cargo_id) {
-    const std::string path = fmt::format("Trailers/trailer{}", cargo_id);
+    const std::string path = TrailerArt(cargo_id);
     if (!The<Art>().HasObject(path)) return;
     const Quat heading = Yaw(Owner().Heading());
     Object& train = Instantiate(path, {ref_trailer_attach->Position(), heading});

@@ -18,8 +18,6 @@
 namespace fw {
 namespace {
 
-constexpr int kBasePaint = 0;
-constexpr int kStockWheels = 0;
 constexpr double kShowroomSteering = 22;  // degrees
 
 // Dyed paint mirrors the world in a paler shade of its own hue. It is never dimmed, or black would look matt.

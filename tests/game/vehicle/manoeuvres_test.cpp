@@ -17,6 +17,8 @@ struct RigFigures {
     double from_80_m;
 };
 
+void PrintTo(const RigFigures& figures, std::ostream* out) { *out << figures.name; }
+
 constexpr RigFigures kRigs[] = {
     {"Solo", RigKind::kSolo, 1.9, 9.4, 155, 29},
     {"Trailer", RigKind::kTrailer, 2.4, 17.6, 150, 63},

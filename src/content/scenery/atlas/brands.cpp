@@ -38,12 +38,10 @@ constexpr Brand kAdverts[kAdvertCount] = {
 };
 
 // The icon and the name side by side, in the middle of the easel.
-void DrawBrand(Easel& easel, const Brand& brand, double size, Typeface typeface) {
+void DrawBrand(Easel& easel, const Brand& brand, double size, Font font) {
     constexpr double kIconRoom = 1.25;  // of the size
-    const Lettering lettering{.size = size,
-                              .typeface = typeface,
-                              .align = Lettered::kFromLeft,
-                              .max_width = easel.size.x - size * (kIconRoom + 0.6)};
+    const Lettering lettering{
+        .size = size, .font = font, .align = Lettered::kFromLeft, .max_width = easel.size.x - size * (kIconRoom + 0.6)};
     const double width = std::min(TextWidth(brand.name, lettering), lettering.max_width) + size * kIconRoom;
     const double left = (easel.size.x - width) / 2;
     easel.day.Flood(brand.ground).Icon(brand.icon, {left + size / 2, 0.5}, size * 1.15).Fill(brand.ink);
@@ -55,17 +53,17 @@ void DrawBrand(Easel& easel, const Brand& brand, double size, Typeface typeface)
 void PaintCompanyLogo(Easel& easel) {
     const CompanyLivery& livery = kCompanyLiveries[easel.variant];
     const std::string name(Company::NameOf(easel.variant));
-    DrawBrand(easel, {name.c_str(), livery.icon, livery.color, livery.lettering}, 0.56, Typeface::kBlackItalic);
+    DrawBrand(easel, {name.c_str(), livery.icon, livery.color, livery.lettering}, 0.56, Font::kBlackItalic);
 }
 
-void PaintBoard(Easel& easel) { DrawBrand(easel, kBoards[easel.variant], 0.72, Typeface::kBlack); }
+void PaintBoard(Easel& easel) { DrawBrand(easel, kBoards[easel.variant], 0.72, Font::kBlack); }
 
 void PaintAdvert(Easel& easel) {
     const Brand& brand = kAdverts[easel.variant];
     easel.day.Flood(Ink::Linear({}, easel.size, brand.ground.Shaded(1.15), brand.ground.Shaded(0.75)));
     easel.day.Circle({0.3, 0.55}, 0.52).Fill(kWhite.WithAlpha(0.16)).Icon(brand.icon, {0.38, 0.5}, 0.6).Fill(brand.ink);
-    easel.day.Text(brand.name, {1.36, 0.4}, {.size = 0.27, .typeface = Typeface::kBlackItalic, .max_width = 1.1});
-    easel.day.Text(brand.slogan, {1.36, 0.68}, {.size = 0.14, .typeface = Typeface::kMedium, .max_width = 1.05})
+    easel.day.Text(brand.name, {1.36, 0.4}, {.size = 0.27, .font = Font::kBlackItalic, .max_width = 1.1});
+    easel.day.Text(brand.slogan, {1.36, 0.68}, {.size = 0.14, .font = Font::kMedium, .max_width = 1.05})
         .Fill(brand.ink);
 }
 
@@ -95,7 +93,7 @@ void PaintPriceBoard(Easel& easel) {
 
 void PaintCoin(Easel& easel) {
     const Color gold = palette::kGold;
-    const Lettering lettering{.size = 0.62, .typeface = Typeface::kBlack};
+    const Lettering lettering{.size = 0.62, .font = Font::kBlack};
     easel.day.Flood(Ink::Linear({}, easel.size, Color::Hex(0xffe98a), gold))
         .Circle(easel.Middle(), 0.41)
         .Stroke(gold.Shaded(0.75), 0.035);

@@ -26,7 +26,8 @@ constexpr void (*kBays[])(MeshBuilder&) = {
 template <typename Build>
 void InEveryBay(MeshBuilder& mesh, Build build) {
     for (int bay = 0; bay < std::ssize(kBays); ++bay) {
-        const auto wall = mesh.At(Vec3{}, 90 * (bay / kBaysPerWall));
+        const int side = bay / kBaysPerWall;
+        const auto wall = mesh.At(Vec3{}, 90 * side);
         const auto foot = mesh.At(Vec3{(bay % kBaysPerWall + 0.5) * kBayWidth - kHalfSide, 0, kHalfSide});
         build(bay);
     }

@@ -87,7 +87,7 @@ Image PaintWall() {
 Image PaintSign() {
     constexpr int kHigh = 200;
     constexpr Vec2 kEmblem{100, 100};
-    constexpr Lettering kName{.size = 78, .typeface = Typeface::kBlack, .align = Lettered::kFromLeft, .spacing = 0.03};
+    constexpr Lettering kName{.size = 78, .font = Font::kBlack, .align = Lettered::kFromLeft, .spacing = 0.03};
     Canvas canvas(kHigh * kSignAspect, kHigh);
     canvas.Circle(kEmblem, 100).Fill(Ink::Radial(kEmblem, 100, kAmber.WithAlpha(0.4), kAmber.WithAlpha(0)));
     canvas.Arc(kEmblem, 58, 115, 425).Stroke(kAmber, 26, true).Circle(kEmblem, 19).Fill(kDaylight);

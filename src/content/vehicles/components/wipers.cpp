@@ -44,7 +44,7 @@ std::shared_ptr<Texture> DropTexture() {
     constexpr int kPixels = 32;
     return The<Art>().Shared(VehicleComponentPath("drop"), [] {
         Canvas canvas(kPixels, kPixels);
-        DrawDrop(canvas, Vec2(kPixels / 2), kPixels / 2 - 1);
+        DrawDrop(canvas, Vec2(kPixels / 2.0), kPixels / 2.0 - 1);
         return std::make_shared<Texture>(canvas.ToImage(), TextureWrap::kClamp);
     });
 }

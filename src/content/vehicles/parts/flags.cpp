@@ -74,7 +74,7 @@ Image PaintPennant(const Pennant& pennant) {
 
 void RegisterFlags() {
     int flag_id = 0;
-    const auto add = [&](std::function<Image()> paint) {
+    const auto add = [&](const std::function<Image()>& paint) {
         The<Art>().Register<Texture>(FlagTexturePath(flag_id++),
                                      [paint] { return std::make_shared<Texture>(paint(), TextureWrap::kClamp); });
     };

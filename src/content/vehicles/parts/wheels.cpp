@@ -50,9 +50,7 @@ void PaintSidewall(Canvas& canvas) {
     for (const double start : {0, 180}) {
         for (std::size_t i = 0; i < kBrand.size(); ++i) {
             canvas.Push().Turn(start + kDegreesPerLetter * i).Move({0, -0.4}).Scale(Vec2{0.001});
-            canvas.Text(kBrand.substr(i, 1), {}, {.size = 66, .typeface = Typeface::kBlack})
-                .Fill(kTyre.Shaded(1.9))
-                .Pop();
+            canvas.Text(kBrand.substr(i, 1), {}, {.size = 66, .font = Font::kBlack}).Fill(kTyre.Shaded(1.9)).Pop();
         }
     }
 }

@@ -66,7 +66,7 @@ void BuildCrateFlatbed(TrailerShop& shop) {
         PaintBoards(canvas, {2, 2}, {2, 0.2});
         canvas.Rect({0.07, 0.07}, {1.86, 1.86}).Stroke(kPine.Shaded(0.45), 0.19);
         canvas.Rect({0.07, 0.07}, {1.86, 1.86}).Stroke(kPine.Shaded(0.85), 0.15);
-        canvas.Text("FRAGILE", {1, 1.35}, {.size = 0.26, .typeface = Typeface::kBlack}).Fill(Color::Hex(0x8e2218));
+        canvas.Text("FRAGILE", {1, 1.35}, {.size = 0.26, .font = Font::kBlack}).Fill(Color::Hex(0x8e2218));
         canvas.Icon("wine_bar", {0.75, 0.8}, 0.5).Icon("upload", {1.25, 0.8}, 0.5).Fill(Color::Hex(0x2b2622));
     });
     double z = shop.layout.front - 0.35;

@@ -17,7 +17,7 @@ void BuildLoader(TrailerShop& shop, const Color& frame) {
     mesh.Surface(frame, finish::kEnamel)
         .BevelledBox({0, kDeckTop + 0.2, shop.layout.front - 0.45}, {2.4, 0.5, 0.8}, 0.08);
     shop.Paint(sheet::kDetail, kBoard, kWarningYellow.color, [&](Canvas& canvas) {
-        canvas.Text("HEAVY LOAD", kBoard / 2, {.size = 0.3, .typeface = Typeface::kBlack}).Fill(kBlack);
+        canvas.Text("HEAVY LOAD", kBoard / 2, {.size = 0.3, .font = Font::kBlack}).Fill(kBlack);
     });
     shop.Wearing(sheet::kDetail, finish::kEnamel, [&] { mesh.Box({0, kDeckTop + 0.1, back - 0.02}, {kBoard, 0.03}); });
     Use(mesh, {Color::Hex(0xff8a10), finish::kLamp}).Mirrored([&] {
@@ -92,11 +92,11 @@ void BuildExcavatorLoader(TrailerShop& shop) {
     Use(mesh, coat::kFrame)
         .Cylinder({0, 1.7, kSlewZ}, {0, 2.3, kSlewZ}, 0.7, 12)
         .BevelledBox({0, 2.35, kSlewZ - 0.5}, {2.4, 0.2, 4}, 0.04);
-    AddHousing(
-        shop, kWarningYellow, {0, 2.95, kSlewZ - 1.35}, {2.4, 1.05, 2.6}, 0.14, [](Canvas& canvas, const Vec2& size) {
-            canvas.Rect({0, 0.45}, size).Fill(Color::Hex(0x222326));
-            canvas.Text("DIGMAR 220", {size.x / 2, 0.23}, {.size = 0.32, .typeface = Typeface::kBlack}).Fill(kBlack);
-        });
+    AddHousing(shop, kWarningYellow, {0, 2.95, kSlewZ - 1.35}, {2.4, 1.05, 2.6}, 0.14,
+               [](Canvas& canvas, const Vec2& size) {
+                   canvas.Rect({0, 0.45}, size).Fill(Color::Hex(0x222326));
+                   canvas.Text("DIGMAR 220", {size.x / 2, 0.23}, {.size = 0.32, .font = Font::kBlack}).Fill(kBlack);
+               });
     Use(mesh, coat::kFrame).Cylinder({0.7, 3.4, kSlewZ - 1.9}, {0.7, 3.9, kSlewZ - 1.9}, 0.06, 6);
     const Outline cab{{-8, 2.45}, {-8, 3.95}, {-6.9, 3.95}, {-6.45, 3}, {-6.5, 2.45}};
     Use(mesh, coat::kGlossBlack).Extrude(Rounded(cab, 0.12), Axis::kX, -1.18, -0.2, 0.05);
@@ -116,7 +116,7 @@ void BuildGeneratorLoader(TrailerShop& shop) {
     AddHousing(shop, kGreen, kCenter, kSize, 0.09, [](Canvas& canvas, const Vec2& size) {
         for (const double x : {0.15, 1.35, size.x - 2.45, size.x - 1.25}) PaintLouvres(canvas, {x, 0.2}, {1.1, 1.5});
         canvas.Icon("bolt", {size.x / 2, 0.55}, 0.9).Fill(kWarningYellow.color);
-        canvas.Text("AMPERA", {size.x / 2, 1.25}, {.size = 0.55, .typeface = Typeface::kBlack});
+        canvas.Text("AMPERA", {size.x / 2, 1.25}, {.size = 0.55, .font = Font::kBlack});
         canvas.Text("2500 kVA GENERATOR", {size.x / 2, 1.68}, {.size = 0.2}).Fill(kWhite);
     });
     shop.Paint(sheet::kRear, {1, 1}, kGreen.color, [](Canvas& canvas) {
@@ -187,7 +187,7 @@ void BuildBusLoader(TrailerShop& shop) {
         canvas.Rect({0, -1}, {size.x, 1.16}).Rect({0, 1.3}, {size.x, 0.12}).Fill(kWhite);
         for (double x = 0.1; x < size.x - 1; x += 1.345) canvas.RoundedRect({x, 0.22}, {1.26, 1}, 0.07);
         canvas.Fill(Ink::Linear({0, 0.2}, {0, 1.2}, Color::Hex(0x3a5264), kWindow.color));
-        canvas.Text("CITYLINK", {size.x / 2, 1.8}, {.size = 0.5, .typeface = Typeface::kBlackItalic}).Fill(kWhite);
+        canvas.Text("CITYLINK", {size.x / 2, 1.8}, {.size = 0.5, .font = Font::kBlackItalic}).Fill(kWhite);
         for (const double x : {2.4, size.x - 2.4}) canvas.Circle({x, size.y + 0.1}, 0.58).Fill(coat::kHollow.color);
     });
     for (const double z : {-3.04, 3.04}) AddWheelPair(mesh, kCenter.z + z, 0.46, coat::kRubber, coat::kAluminium);

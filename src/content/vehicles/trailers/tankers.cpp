@@ -38,7 +38,7 @@ void AddNameBand(TrailerShop& shop, const Tank& tank, double front, double back)
     constexpr double kHalfAngle = 30;
     const Vec2 size{front - back, tank.radii.y * Radians(2 * kHalfAngle)};
     shop.Paint(sheet::kSide, size, tank.band, [&](Canvas& canvas) {
-        const Lettering lettering{.size = 0.8, .typeface = Typeface::kBlackItalic};
+        const Lettering lettering{.size = 0.8, .font = Font::kBlackItalic};
         const double half_name = TextWidth(tank.name, lettering) / 2;
         canvas.Text(tank.name, size / 2 + Vec2{0.5, 0}, lettering)
             .Icon(tank.icon, size / 2 - Vec2{half_name + 0.15, 0}, 0.85);

@@ -12,6 +12,7 @@
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/sound_controller.h"
 #include "game/vehicle/trailer.h"
+#include "game/vehicle/vehicle_art.h"
 
 namespace fw {
 namespace {
@@ -187,7 +188,7 @@ std::shared_ptr<Texture> PictureOf(int cargo) {
 void RegisterTrailers() {
     Art& art = The<Art>();
     for (int cargo = 0; cargo < kCargoCount; ++cargo) {
-        art.RegisterObject(fmt::format("Trailers/trailer{}", cargo), [cargo](Object& root) {
+        art.RegisterObject(TrailerArt(cargo), [cargo](Object& root) {
             if (cargo == kCargoImportedBeer) return BuildDoubleSet(root);
             BuildTrailer(root, cargo, Role::kSingle);
         });

@@ -27,13 +27,10 @@ void PaintLivery(Canvas& canvas, const Brand& brand, const Vec2& size) {
     PaintBadge(canvas, brand, {1.45, 1.2}, 0.78);
     const double width = size.x * 0.8 - 2.6;
     canvas.Text(brand.name, {2.6, 1.02},
-                {.size = 1.2, .typeface = Typeface::kBlack, .align = Lettered::kFromLeft, .max_width = width});
-    canvas.Text(brand.slogan, {2.65, 1.85},
-                {.size = 0.36,
-                 .typeface = Typeface::kMedium,
-                 .align = Lettered::kFromLeft,
-                 .max_width = width,
-                 .spacing = 0.12});
+                {.size = 1.2, .font = Font::kBlack, .align = Lettered::kFromLeft, .max_width = width});
+    canvas.Text(
+        brand.slogan, {2.65, 1.85},
+        {.size = 0.36, .font = Font::kMedium, .align = Lettered::kFromLeft, .max_width = width, .spacing = 0.12});
     canvas.Fill(brand.lettering);
 }
 
@@ -54,7 +51,7 @@ void PaintDoors(TrailerShop& shop, const Brand& brand) {
         const double middle = kDoorSize.x / 2;
         canvas.Rect({-1, kWallHeight - 0.6}, {5, 1}).Fill(brand.accent);
         PaintBadge(canvas, brand, {middle, 0.85}, 0.46);
-        canvas.Text(brand.name, {middle, 1.66}, {.size = 0.36, .typeface = Typeface::kBlack, .max_width = 2.1})
+        canvas.Text(brand.name, {middle, 1.66}, {.size = 0.36, .font = Font::kBlack, .max_width = 2.1})
             .Fill(brand.lettering);
         canvas.Line({middle, 0}, {middle, kWallHeight}).Stroke(kSeam, 0.025);
         canvas.Rect({0.12, 0.16}, kDoorSize - Vec2{0.24, 0.38}).Stroke(Color::Hex(0xd8261c), 0.04);
@@ -228,7 +225,7 @@ void BuildContainerCarrier(TrailerShop& shop) {
     shop.Paint(sheet::kPattern, kSide, kWhite, [&](Canvas& canvas) { PaintCorrugation(canvas, kSide); });
     for (const auto& container : containers) {
         shop.Paint(container.side, kSide, container.color, [&](Canvas& canvas) {
-            canvas.Text(container.line, kSide / 2, {.size = 0.85, .typeface = Typeface::kBlack}).Fill(kWhite);
+            canvas.Text(container.line, kSide / 2, {.size = 0.85, .font = Font::kBlack}).Fill(kWhite);
             canvas.Text("FWTU 210 540 7", {5.7, 0.3}, {.size = 0.17, .align = Lettered::kToRight}).Fill(kWhite);
             PaintCorrugation(canvas, kSide);
         });

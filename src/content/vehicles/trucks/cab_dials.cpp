@@ -47,8 +47,7 @@ public:
             .Fill(Ink::Radial(center_, radius_, {{0.55, Color::Hex(0x0c0e12)}, {1, Lerp(kBlack, backlight, 0.3)}}));
         canvas_.Circle(center_, radius_)
             .Stroke(Ink::Linear(At(0.5, 1), center_ + Vec2{0, radius_}, kMarks, Color::Hex(0x50555c)), 6);
-        canvas_.Text(unit, center_ + Vec2{0, 0.62 * radius_}, {.size = 19, .typeface = Typeface::kMedium})
-            .Fill(backlight);
+        canvas_.Text(unit, center_ + Vec2{0, 0.62 * radius_}, {.size = 19, .font = Font::kMedium}).Fill(backlight);
     }
     void Band(double from, double to, const Color& color) {
         canvas_.Arc(center_, 0.9 * radius_, AngleOf(from) - 90, AngleOf(to) - 90).Stroke(color, 0.09 * radius_);

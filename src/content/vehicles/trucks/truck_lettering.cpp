@@ -40,9 +40,9 @@ void PaintPlate(Canvas& canvas, const TruckFamily& family) {
 Image PaintLettering(const TruckFamily& family) {
     Canvas canvas(kWidth, kRowHeight * kRowCount);
     PaintChromeText(canvas, InCapitals(family.Maker()),
-                    {.size = 84, .typeface = Typeface::kBlack, .max_width = kWidth - 16, .spacing = 0.2});
+                    {.size = 84, .font = Font::kBlack, .max_width = kWidth - 16, .spacing = 0.2});
     PaintChromeText(canvas.Move({0, kRowHeight}), InCapitals(family.Model()),
-                    {.size = 76, .typeface = Typeface::kBlackItalic, .max_width = kWidth - 16, .spacing = 0.08});
+                    {.size = 76, .font = Font::kBlackItalic, .max_width = kWidth - 16, .spacing = 0.08});
     PaintPlate(canvas.Move({0, kRowHeight}), family);
     return canvas.ToImage();
 }

@@ -12,6 +12,7 @@
 #include "game/vehicle/sound_controller.h"
 #include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 
 namespace fw {
 namespace {
@@ -185,8 +186,7 @@ void RegisterTrucks() {
     RegisterWheels();
     RegisterFlags();
     for (int id = 0; id < Level::total_trucks; ++id) {
-        The<Art>().RegisterObject(fmt::format("Trucks/truck{}", id),
-                                  [id](Object& truck) { BuildTruck(truck, TruckModelOf(id)); });
+        The<Art>().RegisterObject(TruckArt(id), [id](Object& truck) { BuildTruck(truck, TruckModelOf(id)); });
         RegisterLiveries(id);
     }
 }

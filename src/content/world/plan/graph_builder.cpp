@@ -10,7 +10,6 @@ namespace {
 constexpr double kLongestLane = 250;
 constexpr double kLaneStep = 8;
 constexpr double kJoint = 0.05;  // lanes whose ends are nearer than this are linked
-constexpr int kTollSpeedLimit = 30;
 constexpr int kTurnSpeedLimit = 25;
 constexpr double kLeastTurn = 35;       // degrees
 constexpr double kCrossingInset = 2.5;  // from the stop line to the middle of the zebra crossing

@@ -23,6 +23,7 @@ inline constexpr double kKerbHeight = 0.1;
 inline constexpr double kKerbRadius = 16;
 inline constexpr double kBuildingLine = kStreetSection.edge + kPavementWidth;
 inline constexpr double kFlareLength = 70;     // over which one cross-section becomes another
+inline constexpr int kTollSpeedLimit = 30;     // km/h
 inline constexpr double kTollHalfLength = 35;  // of the plaza at its full width
 inline constexpr int kStreetSpeedLimit = 50;
 inline constexpr int kMotorwaySpeedLimit = 90;

@@ -48,7 +48,7 @@ Mesh::Section Overlap(const Mesh::Section& a, const Mesh::Section& b) {
 // Among things that enclose the eye the small ones, such as a dashboard, hide the most.
 double SortingDistance(const Bounds& bounds, const Vec3& eye) {
     constexpr double kSizeWeight = 0.1;
-    return DistanceTo(bounds, eye) + kSizeWeight * glm::length(bounds.Size());
+    return bounds.DistanceTo(eye) + kSizeWeight * glm::length(bounds.Size());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void DrawList::Add(const MeshRenderer& renderer) {
     if (!Wants(renderer, owner.Layer())) return;
     const Bounds& bounds = renderer.WorldBounds();
     if (bounds.IsEmpty() || !view_->Sees(bounds)) return;
-    const double distance = DistanceTo(bounds, view_->measured_from);
+    const double distance = bounds.DistanceTo(view_->measured_from);
     const float fade = FadeAt(distance, owner.Layer());
     if (IsHiddenByDetail(bounds, renderer)) return;
     if (fade <= 0 || !IsInDetailRange(renderer.detail_range, view_->measured_from, lod_bias_)) return;
@@ -113,7 +113,7 @@ void DrawList::Add(const InstancedRenderer& renderer) {
     const double last_level_ends = renderer.levels.back().up_to * lod_bias_;
     const double reach = std::min(view_->reach[layer], last_level_ends);
     for (const InstancedRenderer::Cell& cell : renderer.Cells()) {
-        if (DistanceTo(cell.bounds, view_->measured_from) > reach || !view_->Sees(cell.bounds)) continue;
+        if (cell.bounds.DistanceTo(view_->measured_from) > reach || !view_->Sees(cell.bounds)) continue;
         for (const InstancedRenderer::Placed& placed : cell.instances) {
             const double distance = glm::distance(placed.center, view_->measured_from);
             if (distance >= reach || !view_->Sees(placed.center, placed.radius)) continue;

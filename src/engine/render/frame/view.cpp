@@ -86,10 +86,6 @@ Mat4 Perspective(double field_of_view, double aspect, double near_clip, double f
     return glm::perspective(Radians(field_of_view), aspect, near_clip, far_clip);
 }
 
-double DistanceTo(const Bounds& bounds, const Vec3& point) {
-    return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
-}
-
 Pose FrameBounds(const Bounds& bounds, const Quat& rotation, double field_of_view, double aspect) {
     const Vec2 slope = Vec2{aspect, 1} * std::tan(Radians(field_of_view / 2));
     // Each side of the picture is pushed in until it touches a corner of the box.

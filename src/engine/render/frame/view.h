@@ -57,7 +57,6 @@ private:
 };
 
 Mat4 Perspective(double field_of_view, double aspect, double near_clip, double far_clip);
-double DistanceTo(const Bounds& bounds, const Vec3& point);
 // The place from which a camera so turned has the box just fill its picture.
 Pose FrameBounds(const Bounds& bounds, const Quat& rotation, double field_of_view, double aspect);
 // The rotation of a camera that looks at a thing from `yaw` degrees clockwise of its nose and `pitch` above it.

@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include "engine/render/image_filters.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -55,22 +56,6 @@ void UploadImage(GLenum slot, Vec2i size, const Image& image) {
     const Image black = image.pixels.empty() ? Image(size.x, size.y, Pack(kBlack)) : Image();
     const Image& source = image.pixels.empty() ? black : image;
     glTexImage2D(slot, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
-}
-
-// Each pixel is the mean of up to four of `bytes`.
-std::vector<std::uint8_t> Halved(const std::uint8_t* bytes, Vec2i size, int channels) {
-    const Vec2i half = glm::max(size / 2, 1);
-    const int right = size.x > 1 ? channels : 0;
-    const int below = size.y > 1 ? size.x * channels : 0;
-    std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x) * half.y * channels);
-    std::uint8_t* out = halved.data();
-    for (int y = 0; y < half.y; ++y) {
-        const std::uint8_t* in = bytes + static_cast<std::ptrdiff_t>(2 * y) * below;
-        for (int x = 0; x < half.x; ++x, in += right)
-            for (int c = 0; c < channels; ++c, ++in)
-                *out++ = (in[0] + in[right] + in[below] + in[below + right] + 2) / 4;
-    }
-    return halved;
 }
 
 // A software driver would compile shaders of its own to make these, which takes far longer.

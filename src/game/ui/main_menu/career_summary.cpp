@@ -10,7 +10,6 @@
 namespace fw {
 namespace {
 
-constexpr double kMilesPerKm = 0.621371;
 constexpr int kSecondsPerMinute = 60;
 
 std::string Grouped(double number) { return FormatNumber(number, "n0"); }
@@ -30,6 +29,7 @@ int OwnedTrucks() {
 }  // namespace
 
 void CareerSummary::OnEnable() {
+    const int minutes = Level::GetTotalTime() / kSecondsPerMinute;
     const std::pair<const char*, std::string> figures[] = {
         {"val_level", Grouped(Level::GetLevel())},
         {"val_xp", Grouped(Level::GetTotalXP()) + " XP"},
@@ -37,7 +37,7 @@ void CareerSummary::OnEnable() {
         {"val_gold", Grouped(Level::GetGold()) + " §"},
         {"val_jobs", Grouped(Level::GetTotalJobsDone())},
         {"val_distance", DistanceText()},
-        {"val_time", Grouped(Level::GetTotalTime() / kSecondsPerMinute) + " min"},
+        {"val_time", Grouped(minutes) + " min"},
         {"val_trucks", fmt::format("{} / {}", OwnedTrucks(), Level::total_trucks)},
     };
     for (const auto& [name, text] : figures)

@@ -15,6 +15,7 @@
 #include "game/ui/main_menu/unscaled_time_particle.h"
 #include "game/ui/stepped.h"
 #include "game/vehicle/vehicle.h"
+#include "game/vehicle/vehicle_art.h"
 
 namespace fw {
 namespace {
@@ -90,7 +91,7 @@ void MenuShowroom::ShowChosenTruck() {
 }
 
 Vehicle& MenuShowroom::Spawn(int truck_id, Object& parent) const {
-    Object& object = Instantiate(fmt::format("Trucks/truck{}", truck_id), parent);
+    Object& object = Instantiate(TruckArt(truck_id), parent);
     Vehicle& truck = object.Require<Vehicle>();
     truck.InitVehicle(VehicleMode::kShowroom);
     truck.ApplyTuning();

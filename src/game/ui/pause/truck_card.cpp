@@ -17,14 +17,13 @@ constexpr double kFullTorque = 4000;  // Nm
 constexpr double kFullWeight = 9000;  // kg
 
 constexpr double kOdometerPerStoredKm = 5;
-constexpr double kKmPerMile = 1.609;
 
 std::string Odometer(double stored_km) {
     return stored_km == 0 ? Localize("TruckNew") : fmt::format("{:.0f}", stored_km * kOdometerPerStoredKm);
 }
 
 std::string SpeedText(double kmh) {
-    return Level::GetSpeed() == 0 ? fmt::format("{:.0f} km/h", kmh) : fmt::format("{:.0f} mph", kmh / kKmPerMile);
+    return Level::GetSpeed() == 0 ? fmt::format("{:.0f} km/h", kmh) : fmt::format("{:.0f} mph", kmh * kMilesPerKm);
 }
 
 }  // namespace

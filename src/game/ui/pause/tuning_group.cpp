@@ -9,9 +9,6 @@ namespace {
 using enum SecondLook;
 using enum Removal;
 
-constexpr int kStockWheels = 0;
-constexpr int kBasePaint = 0;  // the liveries follow it
-
 template <void (Vehicle::*kChange)(int)>
 void Fit(Vehicle& truck, int part) {
     (truck.*kChange)(part);

@@ -16,7 +16,6 @@ constexpr double kTiltFadesOutAt = 400;  // displayed speed
 constexpr double kWheelGain = 0.65;
 constexpr double kStickGain = 0.5;
 constexpr double kCruiseThrottle = 0.2;
-constexpr double kMphPerKmh = 0.621370971;
 constexpr double kDisplayedMphPerKmh = 0.62;
 constexpr double kStartOffSpeed = 5;  // displayed
 constexpr double kStartOffGas = 0.1;
@@ -95,7 +94,7 @@ int VehicleController::TakeTargetGear() {
 
 void VehicleController::MeasureSpeed() {
     vehicleSpeed_Km = drivetrain->velo * kKmhPerMps;
-    vehicleSpeed_Mi = vehicleSpeed_Km * kMphPerKmh;
+    vehicleSpeed_Mi = vehicleSpeed_Km * kMilesPerKm;
     vehicleSpeed = vehicleSpeed_Km * (mph_ ? kDisplayedMphPerKmh : 1);
 }
 
