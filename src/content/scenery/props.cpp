@@ -130,22 +130,40 @@ void AddFarmBuilding(Model& model, const Swatch& walls, const Color& color, cons
     model.Solid({}, size);
 }
 
-void AddFarm(Model& model) {
-    constexpr Vec3 kSilo{19, 0, 15};
-    {
-        const auto house = model.At(Vec3{-12, 0, -4});
-        AddFarmBuilding(model, Facade::kHalfTimbered, kWhite, {13, 6, 9}, {12.8, 6.4}, palette::kTerracotta);
-        AddSlab(Textured(model, Tile::kBricks, palette::kBrick), {3, 8, 0}, {0.9, 3, 0.9});
-    }
-    Textured(model, Tile::kCladding, palette::kOffWhite).Cylinder(kSilo - kUp * 3, kSilo + kUp * 13, 2.6, 10, kNoCaps);
-    AddDome(Plain(model, palette::kGalvanised), kSilo + kUp * 13, 2.7, 1.8, 10);
+void AddFarmhouse(Model& model, const Vec3& foot) {
+    constexpr Vec3 kChimney{3, 8, 0};
+    const auto placed = model.At(foot);
+    AddFarmBuilding(model, Facade::kHalfTimbered, kWhite, {13, 6, 9}, {12.8, 6.4}, palette::kTerracotta);
+    AddSlab(Textured(model, Tile::kBricks, palette::kBrick), kChimney, {0.9, 3, 0.9});
+}
+
+void AddSilo(Model& model, const Vec3& foot) {
+    constexpr double kRadius = 2.6, kFoundation = 3;
+    const Vec3 top = foot + kUp * 13;
+    Textured(model, Tile::kCladding, palette::kOffWhite).Cylinder(foot - kUp * kFoundation, top, kRadius, 10, kNoCaps);
+    AddDome(Plain(model, palette::kGalvanised), top, kRadius + 0.1, 1.8, 10);
+}
+
+void AddHayBales(Model& model) {
     for (const double x : {-6.0, -4.0, -1.8})
         Plain(model, Color::Hex(0xd8bc68)).Cylinder({x, 0.6, 9}, {x, 0.6, 10.4}, 0.85, 8);
-    const auto barn = model.At(Vec3{9, 0, 4}, 90);
-    AddFarmBuilding(model, Tile::kPlanks, Color::Hex(0xa83c2c), {22, 6, 12}, {5, 6}, palette::kSlate);
+}
+
+void AddBarn(Model& model, const Vec3& foot) {
+    constexpr Vec3 kSize{22, 6, 12};
+    constexpr Vec2 kDoor{5, 4.6};
+    const auto placed = model.At(foot, 90);
+    AddFarmBuilding(model, Tile::kPlanks, Color::Hex(0xa83c2c), kSize, {5, 6}, palette::kSlate);
     Textured(model, Tile::kPlanks, palette::kOffWhite)
-        .Plate({0, 2.3, -6.1}, {5, 4.6}, Face::kBack)
-        .Plate({11.1, 2.3, 0}, {5, 4.6}, Face::kRight);
+        .Plate({0, kDoor.y / 2, -kSize.z / 2 - 0.1}, kDoor, Face::kBack)
+        .Plate({kSize.x / 2 + 0.1, kDoor.y / 2, 0}, kDoor, Face::kRight);
+}
+
+void AddFarm(Model& model) {
+    AddFarmhouse(model, {-12, 0, -4});
+    AddSilo(model, {19, 0, 15});
+    AddHayBales(model);
+    AddBarn(model, {9, 0, 4});
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void AddHull(Model& model) {
     });
 }
 
-void AddSuperstructure(Model& model) {
+// Returns the height of the uppermost roof.
+double AddPassengerDecks(Model& model) {
     constexpr double kStorey = 3;
     const struct { double bow, stern; } decks[] = {{-33, 50}, {-30, 44}, {-27, 30}};
     double y = kDeckHeight;
@@ -45,17 +46,37 @@ void AddSuperstructure(Model& model) {
         y += kStorey;
         Plain(model, kWhite).Box({foot.x + 1, y, 0}, {size.x + 4, 0.3, 2 * kHalfBeam});
     }
-    AddBlock(Textured(model, Facade::kCurtainWall).Uv(UvOf(Facade::kCurtainWall).Part({}, {1, 0.5})), {-22, y, 0},
-             {7, 2.6, 23}, {10, 3});
-    Plain(model, kWhite).Box({-22, y + 2.7, 0}, {8, 0.3, 24}).Cone({-20, y, 0}, {-19, y + 11, 0}, 0.5, 0.15, 5);
+    return y;
+}
+
+void AddBridge(Model& model, double y) {
+    constexpr double kBridgeX = -22, kMastHeight = 11;
+    constexpr Vec3 kWheelhouse{7, 2.6, 23};
+    AddBlock(Textured(model, Facade::kCurtainWall).Uv(UvOf(Facade::kCurtainWall).Part({}, {1, 0.5})), {kBridgeX, y, 0},
+             kWheelhouse, {10, 3});
+    Plain(model, kWhite).Box({kBridgeX, y + kWheelhouse.y + 0.1, 0}, {kWheelhouse.x + 1, 0.3, kWheelhouse.z + 1});
+    model.Cone({kBridgeX + 2, y, 0}, {kBridgeX + 3, y + kMastHeight, 0}, 0.5, 0.15, 5);
+}
+
+void AddFunnel(Model& model, double y) {
     const auto funnel = [&](double up, double scale) {
         return RingAtY(Moved(EllipseOutline(Vec2{6, 3.2} * scale, 10), {15 + up * 0.3, 0}), y + up);
     };
     Plain(model, palette::kFuelRed).Loft({funnel(0, 1), funnel(6.5, 0.82)}, kNoCaps);
     Plain(model, palette::kCharcoal).Loft({funnel(6.5, 0.82), funnel(8, 0.78)});
+}
+
+void AddLifeboats(Model& model) {
     for (const double x : {-10, 0, 10, 20})
         for (const double side : {-1, 1})
             Plain(model, Color::Hex(0xf87820)).Ellipsoid({x, kDeckHeight + 4.4, side * kHalfBeam}, {3.6, 1.2, 1.3}, 6);
+}
+
+void AddSuperstructure(Model& model) {
+    const double roof = AddPassengerDecks(model);
+    AddBridge(model, roof);
+    AddFunnel(model, roof);
+    AddLifeboats(model);
 }
 
 void AddQuay(Model& model) {

@@ -5,18 +5,25 @@
 namespace fw {
 namespace {
 
-// Four horses and a winged driver, heading towards -z.
+void AddHorse(Model& model, double x) {
+    const Ring neck_and_head{{x, 2.6, -2.1}, {x, 4.5, -2.8}, {x, 3.9, -3.7}};
+    model.Box({x, 2.5, -1}, {0.9, 1.2, 3}).Tube(neck_and_head, 0.42, 4);
+    for (const double legs : {-2.2, 0.2}) model.Cylinder({x, 0, legs}, {x, 2.2, legs}, 0.3, 3, kNoCaps);
+}
+
+void AddWingedDriver(Model& model) {
+    constexpr Vec3 kFeet{0, 0, 2}, kNeck{0, 6, 2}, kStaff{0.8, 3, 1.4};
+    model.Cone(kFeet, kNeck, 1.4, 0.45, 5).Sphere(kNeck + kUp * 0.5, 0.5, 4);
+    model.Cylinder(kStaff, kStaff + kUp * 6, 0.14, 3);
+    model.Mirrored([&] { AddStrut(model, {0.2, 4.8, 2.3}, {2.2, 7, 2.6}, 1.2, kForward); });
+}
+
+// It heads towards -z.
 void AddChariot(Model& model, const Vec3& foot) {
     const auto placed = model.At(foot);
     Plain(model, palette::kVerdigris);
-    for (const double x : {-3.0, -1.0, 1.0, 3.0}) {
-        model.Box({x, 2.5, -1}, {0.9, 1.2, 3}).Tube({{x, 2.6, -2.1}, {x, 4.5, -2.8}, {x, 3.9, -3.7}}, 0.42, 4);
-        for (const double z : {-2.2, 0.2}) model.Cylinder({x, 0, z}, {x, 2.2, z}, 0.3, 3, kNoCaps);
-    }
-    model.Cone({0, 0, 2}, {0, 6, 2}, 1.4, 0.45, 5)
-        .Sphere({0, 6.5, 2}, 0.5, 4)
-        .Cylinder({0.8, 3, 1.4}, {0.8, 9, 1.4}, 0.14, 3);
-    model.Mirrored([&] { AddStrut(model, {0.2, 4.8, 2.3}, {2.2, 7, 2.6}, 1.2, kForward); });
+    for (const double x : {-3.0, -1.0, 1.0, 3.0}) AddHorse(model, x);
+    AddWingedDriver(model);
 }
 
 void AddTelevisionTower(Model& model, const Vec3& foot) {
