@@ -15,14 +15,6 @@ using Visitors = std::span<const ZoneWatch::Visitor>;
 constexpr double kPastPaint = 0.5;  // so that a truck that stops right on the line has not crossed it
 constexpr double kZoneHeight = 4;
 
-// On the lane that ends at the stop line.
-template <typename Signal>
-Signal& AddSignal(Routes& routes, Object& parent, std::string_view tag, const LanePoint& line) {
-    auto& signal = AddStopLine(parent, tag, routes.graph.lanes[line.lane], line.along).Add<Signal>();
-    routes.Announce(signal, line);
-    return signal;
-}
-
 LanePoint LineOf(const RoadGraph& graph, const Approach& approach) {
     return {approach.lane, graph.lanes[approach.lane].path.Length() + kPastPaint};
 }
@@ -35,7 +27,7 @@ std::size_t NearestApproach(const Junction& junction, const Vec3& place) {
 // The lights allow no time for a junction to empty, so each approach waits for those who came by another.
 void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
     constexpr double kInsideLines = 2.5;
-    constexpr double kOnItsWayOut = 9;  // metres past the middle
+    constexpr double kOnItsWayOut = 9;  // metres; there is no telling where the player will go
     std::vector<Handle<CheckLane>> checks;
     double radius = INFINITY;
     for (const Approach& approach : junction.approaches) {
@@ -53,7 +45,8 @@ void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
         for (CheckLane* check : checks) check->occupied = false;
         for (const ZoneWatch::Visitor& visitor : visitors) {
             const Object& vehicle = visitor.collider->Owner();
-            if (glm::dot(vehicle.Position() - junction.centre, vehicle.Forward()) > kOnItsWayOut) continue;
+            const double past_middle = glm::dot(vehicle.Position() - junction.centre, vehicle.Forward());
+            if (vehicle.tag == tag::kTraffic && past_middle > kOnItsWayOut) continue;
             const std::size_t own = NearestApproach(junction, visitor.entered_at);
             for (std::size_t i = 0; i < checks.size(); ++i) checks[i]->occupied |= i != own;
         }
@@ -91,24 +84,6 @@ void AddJunctionControls(Routes& routes, int junction_id) {
     }
     KeepJunctionClear(routes, root, junction);
     if (IsDrawing()) AddSignalMasts(root, routes.graph, junction, lights);
-}
-
-void AddMerge(Routes& routes, int overtaking_lane) {
-    constexpr double kGiveWayBefore = 55;  // metres from the end; the lanes are still a full width apart there
-    constexpr double kWatchedBehind = 45, kWatchedAhead = 12, kSignalBefore = 20;
-    const Lane& lane = routes.graph.lanes[overtaking_lane];
-    const double along = std::max(0.0, lane.path.Length() - kGiveWayBefore);
-    Object& root = NewObject("merge", lane.path.PoseAt(along));
-    const Handle<CheckLane> check = AddSignal<CheckLane>(routes, root, tag::kLaneCheckStart, {overtaking_lane, along});
-    AddStopLine(root, tag::kBlinkRight, lane, std::max(0.0, along - kSignalBefore));
-    AddStopLine(root, tag::kBlinkStop, lane, along + kSignalBefore);
-
-    const double aside = kMotorwaySection.outer_lane - kMotorwaySection.inner_lane;
-    Object& joined = root.AddChild("joined_lane", {aside, 0, (kWatchedAhead - kWatchedBehind) / 2});
-    MakeZone(joined, "", {1, kZoneHeight, kWatchedAhead + kWatchedBehind});
-    joined.Add<ZoneWatch>(tag::IsVehicle).on_visitors = [check](Visitors visitors) {
-        check->occupied = !visitors.empty();
-    };
 }
 
 }  // namespace fw

@@ -20,6 +20,13 @@ void AddYardGates(const RoadGraph& graph, const Yard& yard);
 
 // A thin trigger across a lane, `along` metres from its start or past its end.
 Object& AddStopLine(Object& parent, std::string_view tag, const Lane& lane, double along);
+// The same with its signal, which drivers see from afar.
+template <typename Signal>
+Signal& AddSignal(Routes& routes, Object& parent, std::string_view tag, const LanePoint& line) {
+    auto& signal = AddStopLine(parent, tag, routes.graph.lanes[line.lane], line.along).Add<Signal>();
+    routes.Announce(signal, line);
+    return signal;
+}
 // A lens that shines towards +z while its object is active.
 Object& AddSignalLamp(Object& parent, const Pose& lens, const Color& color, double radius);
 // Its arm reaches to +x, and starts lowered.

@@ -115,8 +115,7 @@ void Routes::Announce(RoadSignal& signal, const LanePoint& line) {
     const std::vector<Stop>& stops = lanes_[line.lane];
     const auto past =
         std::find_if(stops.begin(), stops.end() - 1, [&](const Stop& s) { return s.along >= line.along; });
-    past->node->signals.emplace_back(signal);
-    past->node->line_offset = line.along - past->along;
+    past->node->stop_lines.push_back({signal, line.along - past->along});
 }
 
 bool IsCrossedOnFoot(int junction, int approach) { return approach == junction % 3; }

@@ -21,7 +21,7 @@ constexpr double kWalkerRingWidth = 35;  // metres
 // Never inside a junction or just before one, where a vehicle would start without having seen the signals.
 bool IsFitToSpawnOn(const Lane& lane, const Routes::Stop& stop) {
     constexpr double kClearOfLine = 12;
-    return lane.kind != LaneKind::kTurn && stop.node->signals.empty() && !stop.node->Branches() &&
+    return lane.kind != LaneKind::kTurn && stop.node->stop_lines.empty() && !stop.node->Branches() &&
            (lane.junction == kNoId || stop.along < lane.path.Length() - kClearOfLine);
 }
 
@@ -58,8 +58,8 @@ void AddTram(const Routes& routes, const TramLine& line) {
     double lane_start = 0;
     for (const int lane : line.lanes) {
         for (const Routes::Stop& stop : routes.Lanes().at(lane))
-            for (const Handle<RoadSignal>& signal : stop.node->signals)
-                tram.stops.push_back({lane_start + stop.along + stop.node->line_offset, signal});
+            for (const Waypoint::StopLine& stop_line : stop.node->stop_lines)
+                tram.stops.push_back({lane_start + stop.along + stop_line.offset, stop_line.signal});
         lane_start += routes.graph.lanes[lane].path.Length();
     }
 }

@@ -66,7 +66,7 @@ void AI_Vehicle::WatchTheRoad() {
     for (int seen = 0; node && seen < kMostNodesInSight; ++seen) {
         const bool looks_on = look.Reach(node->position);
         look.MindLimit(node->speed_limit);
-        for (const RoadSignal* signal : node->signals) look.MindSignal(signal, node->line_offset);
+        for (const Waypoint::StopLine& line : node->stop_lines) look.MindSignal(line.signal, line.offset);
         if (!looks_on) break;
         node = node == curr_waypoint_ && chosen_branch_ ? chosen_branch_ : node->FirstNext();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/clock.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/world/traffic/traffic_tags.h"
 
@@ -25,6 +26,10 @@ public:
     bool SaysStop() const override { return occupied || Now() < held_until_; }
     void NotePassing() override {
         for (CheckLane* rival : rivals) rival->held_until_ = Now() + kSecondsToGetInside;
+    }
+    // The player asks nobody's leave.
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Owner().tag == tag::kCar) NotePassing();
     }
 
 private:
