@@ -2,6 +2,7 @@
 #include "content/traffic/road_furniture.h"
 #include "content/traffic/signal_masts.h"
 #include "content/world/plan/road.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/layers.h"
 #include "game/world/traffic/semafor.h"
@@ -27,7 +28,8 @@ std::size_t NearestApproach(const Junction& junction, const Vec3& place) {
 // The lights allow no time for a junction to empty, so each approach waits for those who came by another.
 void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
     constexpr double kInsideLines = 2.5;
-    constexpr double kOnItsWayOut = 9;  // metres; there is no telling where the player will go
+    constexpr double kOnItsWayOut = 3;  // metres past the middle
+    constexpr double kUnderWay = 3;  // m/s
     std::vector<Handle<CheckLane>> checks;
     double radius = INFINITY;
     for (const Approach& approach : junction.approaches) {
@@ -46,7 +48,8 @@ void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
         for (const ZoneWatch::Visitor& visitor : visitors) {
             const Object& vehicle = visitor.collider->Owner();
             const double past_middle = glm::dot(vehicle.Position() - junction.centre, vehicle.Forward());
-            if (vehicle.tag == tag::kTraffic && past_middle > kOnItsWayOut) continue;
+            const bool is_leaving = past_middle > kOnItsWayOut && visitor.collider->Body()->Speed() > kUnderWay;
+            if (is_leaving && vehicle.tag == tag::kTraffic) continue;  // there is no telling where the player will go
             const std::size_t own = NearestApproach(junction, visitor.entered_at);
             for (std::size_t i = 0; i < checks.size(); ++i) checks[i]->occupied |= i != own;
         }

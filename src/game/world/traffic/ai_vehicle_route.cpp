@@ -35,6 +35,7 @@ void AI_Vehicle::PassWaypoint() {
     if (curr_waypoint_->Branches()) {
         if (!chosen_branch_) ChooseBranch(*curr_waypoint_);
         curr_waypoint_ = std::exchange(chosen_branch_, nullptr);
+        slowdown_on_turn_ = false;
         OnBranchTaken();
     } else {
         curr_waypoint_ = curr_waypoint_->FirstNext();

@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    static constexpr double kSecondsToGetInside = 3;
+    static constexpr double kSecondsToGetInside = 5;
 
     double held_until_ = 0;
 };
