@@ -29,7 +29,7 @@ std::size_t NearestApproach(const Junction& junction, const Vec3& place) {
 void KeepJunctionClear(Routes& routes, Object& root, const Junction& junction) {
     constexpr double kInsideLines = 2.5;
     constexpr double kOnItsWayOut = 3;  // metres past the middle
-    constexpr double kUnderWay = 3;  // m/s
+    constexpr double kUnderWay = 3;     // m/s
     std::vector<Handle<CheckLane>> checks;
     double radius = INFINITY;
     for (const Approach& approach : junction.approaches) {

@@ -36,8 +36,8 @@ bool IsInTheWay(const Collider& vehicle, const Object& line, const Path& overtak
 void AddMerge(Routes& routes, int overtaking_lane) {
     const Lane& lane = routes.graph.lanes[overtaking_lane];
     const Path& joined = std::ranges::find_if(routes.graph.lanes, [&](const Lane& other) {
-        return other.kind == LaneKind::kMotorway && other.next == lane.next;
-    })->path;
+                             return other.kind == LaneKind::kMotorway && other.next == lane.next;
+                         })->path;
     const double first_line = WhereGapIs(kLinesAtGap[0], lane.path, joined);
     Object& root = MakeZone(NewObject("merge", lane.path.PoseAt(first_line)), "", kWatched);
     AddStopLine(root, tag::kBlinkRight, lane, first_line - kSignalBefore);

@@ -1,7 +1,7 @@
 #include "content/traffic/routes.h"
 
 #include "content/world/region_extent.h"
-#include "game/world/traffic/road_signal.h"
+#include "game/world/traffic/semafor.h"
 
 namespace fw {
 namespace {
@@ -47,6 +47,13 @@ void AddFootways(std::vector<Footway>& footways, const Path& walk) {
         for (const double aside : kLines)
             footways.push_back({{walk.PoseAt(from) * (kRight * aside), walk.PoseAt(to) * (kRight * aside)}});
     }
+}
+
+Footway Zebra(const Routes& routes, const Approach& approach) {
+    Footway zebra{{approach.crossing_left, approach.crossing_right}, true};
+    for (const Waypoint::StopLine& line : routes.Lanes().at(approach.lane).back().node->stop_lines)
+        if (dynamic_cast<SemaforPart*>(line.signal.get())) zebra.light = line.signal;
+    return zebra;
 }
 
 }  // namespace
@@ -120,16 +127,15 @@ void Routes::Announce(RoadSignal& signal, const LanePoint& line) {
 
 bool IsCrossedOnFoot(int junction, int approach) { return approach == junction % 3; }
 
-std::vector<Footway> FootwaysOf(const RoadGraph& graph, int region) {
+std::vector<Footway> FootwaysOf(const Routes& routes, int region) {
+    const RoadGraph& graph = routes.graph;
     std::vector<Footway> footways;
     for (const Pavement& pavement : graph.pavements)
         if (pavement.region == region) AddFootways(footways, pavement.path);
     for (int id = 0; id < std::ssize(graph.junctions); ++id) {
         const Junction& junction = graph.junctions[id];
         for (int i = 0; junction.region == region && i < std::ssize(junction.approaches); ++i)
-            if (IsCrossedOnFoot(id, i))
-                footways.push_back(
-                    {{junction.approaches[i].crossing_left, junction.approaches[i].crossing_right}, true});
+            if (IsCrossedOnFoot(id, i)) footways.push_back(Zebra(routes, junction.approaches[i]));
     }
     return footways;
 }

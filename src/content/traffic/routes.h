@@ -41,6 +41,6 @@ private:
 // People use one of the zebra crossings of each junction.
 bool IsCrossedOnFoot(int junction, int approach);
 // Along the region's pavements and over those crossings.
-std::vector<Footway> FootwaysOf(const RoadGraph& graph, int region);
+std::vector<Footway> FootwaysOf(const Routes& routes, int region);
 
 }  // namespace fw

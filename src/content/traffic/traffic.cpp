@@ -42,7 +42,7 @@ void AddAreas(const Routes& routes, int region) {
         }
     }
 
-    const std::vector<Footway> footways = FootwaysOf(routes.graph, region);
+    const std::vector<Footway> footways = FootwaysOf(routes, region);
     for (int i = 0; i < kWalkerAreas; ++i) {
         auto& area = root.Add<AI_TrafficHumans>();
         area.minimumDistance = kWalkerSight;
@@ -89,7 +89,7 @@ void BuildTraffic(Routes& routes, int region) {
 void BuildRouteView(int region) {
     const Europe& europe = TheEurope();
     const Routes routes(europe.graph, region, RegionExtent(europe, region));
-    AddRouteView(*routes.network, FootwaysOf(europe.graph, region));
+    AddRouteView(*routes.network, FootwaysOf(routes, region));
 }
 
 }  // namespace

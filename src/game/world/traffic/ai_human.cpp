@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/animator.h"
 #include "game/layers.h"
+#include "game/world/traffic/road_signal.h"
 #include "game/world/traffic/zone_watch.h"
 
 namespace fw {
@@ -32,6 +33,7 @@ void AI_Human::Initiate(TrafficArea& area, const Footway& footway) {
     curr_wp_ = footway.crosses_road ? 1 : RandomInt(0, 2);
     at_kerb_ = footway.crosses_road;
     hurries_ = false;
+    light_last_on_ = -INFINITY;
     next_look_ = Now();
     Owner().SetRotation(Yaw(HeadingOf(footway.ends[curr_wp_] - footway.ends[1 - curr_wp_])));
 }
@@ -66,7 +68,16 @@ void AI_Human::WatchTheRoad() {
     next_look_ = Now() + kSecondsBetweenLooks;
     const Vec3& here = Owner().Position();
     hurries_ = IsSomethingMovingNear(here, kRigSight, LayerBit(kLayerRig));
-    if (at_kerb_) at_kerb_ = hurries_ || IsSomethingMovingNear(here, kTrafficSight, LayerBit(kLayerTraffic));
+    if (at_kerb_)
+        at_kerb_ = !HasTimeToCross() || hurries_ || IsSomethingMovingNear(here, kTrafficSight, LayerBit(kLayerTraffic));
+}
+
+// Early in the cars' red, so as not to use up their green.
+bool AI_Human::HasTimeToCross() {
+    constexpr double kEarly = 10;  // seconds
+    if (!footway_.light) return true;
+    if (!footway_.light->SaysStop()) light_last_on_ = Now();
+    return footway_.light->SaysStop() && SecondsSince(light_last_on_) < kEarly;
 }
 
 void AI_Human::Animate(double pace) {

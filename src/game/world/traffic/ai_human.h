@@ -10,12 +10,14 @@
 namespace fw {
 
 class Animator;
+class RoadSignal;
 class ZoneWatch;
 
 // A straight stretch that is walked to and fro.
 struct Footway {
     std::array<Vec3, 2> ends;
     bool crosses_road = false;
+    Handle<RoadSignal> light;  // of the traffic that it crosses
 };
 
 // Nothing collides with a walker. Instead it waits at the kerb for moving traffic, and runs from the player's rig.
@@ -33,11 +35,13 @@ private:
     void Walk(double pace);
     void TurnRound();
     void WatchTheRoad();
+    bool HasTimeToCross();
     void Animate(double pace);
 
     Footway footway_;
     int curr_wp_ = 1;  // the end walked to
     double next_look_ = 0;
+    double light_last_on_ = -INFINITY;
     bool at_kerb_ = false;
     bool hurries_ = false;
 };
