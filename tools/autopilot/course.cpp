@@ -9,7 +9,7 @@ namespace {
 
 // m/s². Trailers have no brakes of their own.
 constexpr double kBraking = 1.2;
-constexpr double kCornering = 2;
+constexpr double kCornering = 1.4;
 
 constexpr double kTopKmh = 90;
 constexpr double kZoneKmh = 20;

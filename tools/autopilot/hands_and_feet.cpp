@@ -17,7 +17,11 @@ namespace {
 // Of a pedal's travel, for each m/s that the speed is off.
 constexpr double kGasGain = 0.8;
 constexpr double kBrakeGain = 0.9;
-constexpr double kCreep = 0.2;  // m/s; what is slower than this is standing
+
+// m/s
+constexpr double kCreep = 0.2;  // what is slower than this is standing
+constexpr double kWalkingPace = 1;
+constexpr double kTownPace = 10;
 
 }  // namespace
 
@@ -50,7 +54,14 @@ void HandsAndFeet::GetReady(AutoGear gear) {
 void HandsAndFeet::SteerThrough(const Vec3& point) {
     const Vec2 aim = OnMap(main_->truck->Owner().InverseTransformPoint(point) - rear_axle_);
     const double curvature = 2 * aim.x / glm::dot(aim, aim);
-    Steer(Degrees(std::atan(curvature * wheelbase_)) / full_lock_);
+    Steer(Degrees(std::atan((curvature + Understeer(curvature)) * wheelbase_)) / full_lock_);
+}
+
+// By how much the truck turns less than it should: one with several rear axles pushes straight on.
+double HandsAndFeet::Understeer(double curvature) const {
+    const RigidBody& body = *main_->truck->rigidbody;
+    const double speed = glm::dot(body.Velocity(), body.Owner().Forward());
+    return speed > kWalkingPace && speed < kTownPace ? curvature - body.AngularVelocity().y / speed : 0;
 }
 
 void HandsAndFeet::Steer(double lock) {

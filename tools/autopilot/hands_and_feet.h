@@ -27,6 +27,7 @@ public:
     void LetGo();
 
 private:
+    double Understeer(double curvature) const;
     void Steer(double lock);
     void Press(double gas, double brake);
 
