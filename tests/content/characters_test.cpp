@@ -3,7 +3,7 @@
 #include "content/characters/body.h"
 #include "content/characters/stances.h"
 #include "engine/core/data_file.h"
-#include "game/gameplay/gait.h"
+#include "game/gameplay/on_foot/gait.h"
 
 namespace fw {
 namespace {

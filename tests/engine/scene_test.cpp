@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/scene/art.h"
@@ -133,6 +135,23 @@ TEST_F(SceneTest, LoadsAskedForInOneFrameTakeEffectTogether) {
     engine.RunFrame();
     EXPECT_EQ(scenes.Loaded().size(), 1u);
     EXPECT_THROW(scenes.Load("north"), Error);
+}
+
+TEST(Quitting, WaitsForABackgroundLoadBeforeAnyServiceGoes) {
+    using namespace std::chrono_literals;
+    struct Late : Service {};
+    bool found = false;
+    {
+        const Engine engine;
+        Provide<Late>();
+        The<Scenes>().RegisterPrepared("slow", [&]() -> SceneBuilder {
+            std::this_thread::sleep_for(100ms);
+            found = FindService<Late>() != nullptr;
+            return {};
+        });
+        The<Scenes>().LoadInBackground("slow");
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

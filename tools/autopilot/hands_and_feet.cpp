@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/gameplay/driving_controls.h"
+#include "game/gameplay/controls/driving_controls.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/vehicle/physics/vehicle_controller.h"

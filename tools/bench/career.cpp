@@ -3,7 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "game/cameras/rear_camera_delayer.h"
-#include "game/gameplay/fatigue.h"
+#include "game/gameplay/career/fatigue.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/job.h"
 #include "game/profile/level.h"

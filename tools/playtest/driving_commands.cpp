@@ -2,7 +2,7 @@
 #include "autopilot/autopilot.h"
 #include "autopilot/placing.h"
 #include "engine/store/store.h"
-#include "game/gameplay/fatigue.h"
+#include "game/gameplay/career/fatigue.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/job.h"
 #include "game/profile/level.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/main_gameplay.h"
-#include "game/gameplay/third_person_player.h"
+#include "game/gameplay/on_foot/third_person_player.h"
 #include "game/vehicle/vehicle.h"
 #include "playtest/commands.h"
 

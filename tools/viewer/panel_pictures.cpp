@@ -7,7 +7,7 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/panel_file.h"
 #include "game/ui/panel_bindings.h"
-#include "game/ui/pause_fly_panel.h"
+#include "game/ui/pause/pause_fly_panel.h"
 #include "game/ui/sliding_panel.h"
 #include "viewer/shutter.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/characters/figure.h"
 #include "engine/scene/animator.h"
-#include "game/gameplay/gait.h"
+#include "game/gameplay/on_foot/gait.h"
 
 namespace fw {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/characters/stances.h"
 
-#include "game/gameplay/gait.h"
+#include "game/gameplay/on_foot/gait.h"
 
 namespace fw {
 namespace {

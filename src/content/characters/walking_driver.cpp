@@ -8,9 +8,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/art.h"
-#include "game/gameplay/driver.h"
-#include "game/gameplay/third_person_player.h"
-#include "game/gameplay/third_person_player_control.h"
+#include "game/gameplay/on_foot/driver.h"
+#include "game/gameplay/on_foot/third_person_player.h"
+#include "game/gameplay/on_foot/third_person_player_control.h"
 #include "game/layers.h"
 
 namespace fw {

@@ -14,14 +14,14 @@
 #include "engine/weather/weather_system.h"
 #include "game/debug/debug_panel_ui.h"
 #include "game/gameplay/cinematic_intro.h"
-#include "game/gameplay/input_controller.h"
+#include "game/gameplay/controls/input_controller.h"
+#include "game/gameplay/hud/screen_rain.h"
 #include "game/gameplay/main_gameplay.h"
-#include "game/gameplay/screen_rain.h"
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
-#include "game/vehicle/planar_realtime_reflection.h"
-#include "game/vehicle/vehicle_realtime_reflection.h"
+#include "game/vehicle/effects/planar_realtime_reflection.h"
+#include "game/vehicle/effects/vehicle_realtime_reflection.h"
 #include "game/vehicle/vehicle_resources.h"
 
 namespace fw {

@@ -2,8 +2,8 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/object.h"
-#include "engine/ui/templates.h"
-#include "engine/ui/widget_keys.h"
+#include "engine/ui/loading/templates.h"
+#include "engine/ui/loading/widget_keys.h"
 
 namespace fw::ui {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/physics/vehicle_controller.h"
-#include "game/vehicle/sound_controller.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {

@@ -1,7 +1,7 @@
 #include "game/gameplay/gameplay_sounds.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/gameplay/bind_by_name.h"
+#include "game/ui/bind_by_name.h"
 
 namespace fw {
 

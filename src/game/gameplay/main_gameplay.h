@@ -8,8 +8,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/gameplay/gameplay_sounds.h"
-#include "game/gameplay/hud_panels.h"
-#include "game/gameplay/hud_widgets.h"
+#include "game/gameplay/hud/hud_panels.h"
+#include "game/gameplay/hud/hud_widgets.h"
 
 namespace fw {
 

@@ -2,8 +2,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/slider.h"
 #include "game/gameplay/main_gameplay_state.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/physics/vehicle_controller.h"
-#include "game/vehicle/sound_controller.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {

@@ -5,11 +5,11 @@
 
 #include "engine/core/clock.h"
 #include "game/cameras/rear_camera_delayer.h"
-#include "game/gameplay/driving_controls.h"
-#include "game/gameplay/driving_keys.h"
-#include "game/gameplay/fatigue.h"
+#include "game/gameplay/career/fatigue.h"
+#include "game/gameplay/controls/driving_controls.h"
+#include "game/gameplay/controls/driving_keys.h"
 #include "game/gameplay/garage_view.h"
-#include "game/gameplay/gauges.h"
+#include "game/gameplay/hud/gauges.h"
 #include "game/gameplay/main_gameplay.h"
 
 namespace fw {

@@ -6,7 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "game/gameplay/fatigue.h"
+#include "game/gameplay/career/fatigue.h"
 #include "game/profile/city.h"
 #include "game/profile/level.h"
 #include "game/services/cloud_user_data.h"

@@ -8,7 +8,7 @@
 #include "game/ui/input_variants.h"
 #include "game/ui/key_hint.h"
 #include "game/ui/key_names.h"
-#include "game/ui/pause_fly_panel.h"
+#include "game/ui/pause/pause_fly_panel.h"
 
 namespace fw {
 namespace {

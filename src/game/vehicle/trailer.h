@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "game/vehicle/vehicle_light.h"
+#include "game/vehicle/parts/vehicle_light.h"
 
 namespace fw {
 

@@ -2,10 +2,10 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/vehicle/effects/sound_controller.h"
+#include "game/vehicle/parts/windscreen.h"
 #include "game/vehicle/physics/drivetrain.h"
 #include "game/vehicle/physics/vehicle_controller.h"
-#include "game/vehicle/sound_controller.h"
-#include "game/vehicle/windscreen.h"
 
 namespace fw {
 

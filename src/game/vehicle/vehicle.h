@@ -7,9 +7,9 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
-#include "game/vehicle/dents.h"
+#include "game/vehicle/parts/dents.h"
+#include "game/vehicle/parts/vehicle_light.h"
 #include "game/vehicle/truck_tuning.h"
-#include "game/vehicle/vehicle_light.h"
 #include "game/vehicle/vehicle_sounds.h"
 
 namespace fw {

@@ -11,13 +11,13 @@
 #include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
-#include "game/vehicle/dash_board.h"
 #include "game/vehicle/fittings.h"
+#include "game/vehicle/parts/dash_board.h"
+#include "game/vehicle/parts/steering_wheel.h"
+#include "game/vehicle/parts/windscreen.h"
 #include "game/vehicle/physics/vehicle_controller.h"
-#include "game/vehicle/steering_wheel.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_resources.h"
-#include "game/vehicle/windscreen.h"
 
 namespace fw {
 namespace {

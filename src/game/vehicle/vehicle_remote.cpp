@@ -7,7 +7,7 @@
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/profile/level.h"
 #include "game/vehicle/fittings.h"
-#include "game/vehicle/floating_text.h"
+#include "game/vehicle/parts/floating_text.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
 

@@ -3,9 +3,9 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/text_input.h"
 #include "game/cameras/camera_controller.h"
+#include "game/gameplay/controls/touch_steering_wheel.h"
 #include "game/gameplay/device_range.h"
 #include "game/gameplay/game_fixture.h"
-#include "game/gameplay/touch_steering_wheel.h"
 #include "game/layers.h"
 
 namespace fw {

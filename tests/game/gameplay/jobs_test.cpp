@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_fixture.h"
-#include "game/gameplay/ui_job.h"
+#include "game/gameplay/hud/ui_job.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/game_fixture.h"
-#include "game/gameplay/third_person_player.h"
+#include "game/gameplay/on_foot/third_person_player.h"
 
 namespace fw {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/career_rules.h"
+#include "game/gameplay/career/career_rules.h"
+#include "game/gameplay/career/fatigue.h"
+#include "game/gameplay/career/police_verdict.h"
 #include "game/gameplay/climate.h"
-#include "game/gameplay/fatigue.h"
-#include "game/gameplay/police_verdict.h"
 
 namespace fw {
 namespace {

@@ -8,6 +8,8 @@
 #include "engine/render/image_file.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/localization.h"
+#include "game/profile/profile_keys.h"
 #include "game/services/future_ad.h"
 #include "game/services/promotion_file.h"
 #include "game/services/service_settings.h"
@@ -81,6 +83,13 @@ TEST(PromotionFile, CannotCountUnderAKeyOfTheProfile) {
     EXPECT_EQ(PromotionFile::Parse("spring2,link,image,extra").value().image_address, "image");
     for (const char* text : {"money,a,b", "vehiclepurchased12,a,b", "vehicle_pos_x,a,b", "Language,a,b", "spring,a"})
         EXPECT_FALSE(PromotionFile::Parse(text)) << text;
+}
+
+TEST(PromotionFile, CannotCountUnderTheKeyOfTheLanguage) {
+    const Engine engine;
+    SetLanguage("German");
+    const auto holds_it = [](std::string_view key) { return The<Store>().GetString(key) == "German"; };
+    EXPECT_TRUE(std::ranges::any_of(ProfileKeys(), holds_it));
 }
 
 TEST(CloudServer, SpeaksTlsWhenItHasACertificate) {

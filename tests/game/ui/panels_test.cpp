@@ -11,7 +11,7 @@
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
 #include "game/ui/panel_bindings.h"
-#include "game/ui/pause_fly_panel.h"
+#include "game/ui/pause/pause_fly_panel.h"
 #include "game/ui/popup.h"
 
 namespace fw {

@@ -1,4 +1,4 @@
-#include "game/vehicle/small_parts.h"
+#include "game/vehicle/parts/small_parts.h"
 #include "content/world/ground_materials.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -10,7 +10,7 @@
 #include "game/cameras/presentation_cameras.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/profile/level.h"
-#include "game/vehicle/windshield_triggers.h"
+#include "game/vehicle/parts/windshield_triggers.h"
 #include "support/truck_park.h"
 
 namespace fw {

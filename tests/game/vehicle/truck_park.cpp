@@ -5,10 +5,10 @@
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "game/layers.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/physics/axles.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/wheel.h"
-#include "game/vehicle/sound_controller.h"
 #include "game/vehicle/vehicle_resources.h"
 
 namespace fw {

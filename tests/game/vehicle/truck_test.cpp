@@ -11,12 +11,12 @@
 #include "game/layers.h"
 #include "game/profile/level.h"
 #include "game/surfaces.h"
+#include "game/vehicle/effects/skidmarks.h"
+#include "game/vehicle/parts/water_drops_animator.h"
 #include "game/vehicle/physics/drivetrain.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/vehicle_controller.h"
-#include "game/vehicle/skidmarks.h"
 #include "game/vehicle/truck_rules.h"
-#include "game/vehicle/water_drops_animator.h"
 #include "support/truck_park.h"
 
 namespace fw {

@@ -12,7 +12,7 @@
 #include "game/services/cloud_save.h"
 #include "game/ui/pause/garage_camera.h"
 #include "game/ui/pause/pause_buttons.h"
-#include "game/ui/pause_menu.h"
+#include "game/ui/pause/pause_menu.h"
 
 namespace fw {
 namespace {

@@ -4,8 +4,8 @@
 #include "content/vehicles/components/components.h"
 #include "engine/render/text_mesh.h"
 #include "game/vehicle/fittings.h"
-#include "game/vehicle/floating_text.h"
-#include "game/vehicle/name_plate_part.h"
+#include "game/vehicle/parts/floating_text.h"
+#include "game/vehicle/parts/name_plate_part.h"
 
 namespace fw::components {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/texture.h"
 #include "game/cameras/rear_camera_delayer.h"
 #include "game/layers.h"
-#include "game/vehicle/vehicle_light.h"
+#include "game/vehicle/parts/vehicle_light.h"
 
 namespace fw::components {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
-#include "game/vehicle/skidmarks.h"
+#include "game/vehicle/effects/skidmarks.h"
 
 namespace fw::components {
 namespace {

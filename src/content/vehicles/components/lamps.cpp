@@ -5,8 +5,8 @@
 #include "engine/render/halo.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
-#include "game/vehicle/small_parts.h"
-#include "game/vehicle/vehicle_light.h"
+#include "game/vehicle/parts/small_parts.h"
+#include "game/vehicle/parts/vehicle_light.h"
 
 namespace fw::components {
 namespace {

@@ -1,5 +1,5 @@
 // The wipers and the rain that they clear. The glass is the xy plane, with the origin in the middle of its lower edge.
-#include "game/vehicle/wipers.h"
+#include "game/vehicle/parts/wipers.h"
 
 #include "content/shapes/canvas.h"
 #include "content/shapes/finishes.h"
@@ -9,7 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/animator.h"
 #include "game/vehicle/fittings.h"
-#include "game/vehicle/water_drops_animator.h"
+#include "game/vehicle/parts/water_drops_animator.h"
 
 namespace fw::components {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/scene/art.h"
 #include "game/layers.h"
 #include "game/profile/job.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/physics/rig.h"
-#include "game/vehicle/sound_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle_art.h"
 

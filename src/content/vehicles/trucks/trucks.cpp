@@ -9,7 +9,7 @@
 #include "game/cameras/vehicle_cameras.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
-#include "game/vehicle/sound_controller.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_art.h"

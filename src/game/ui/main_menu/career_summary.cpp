@@ -3,8 +3,8 @@
 #include "engine/core/number_format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/gameplay/career_rules.h"
-#include "game/gameplay/prices.h"
+#include "game/gameplay/career/career_rules.h"
+#include "game/gameplay/career/prices.h"
 #include "game/profile/level.h"
 
 namespace fw {

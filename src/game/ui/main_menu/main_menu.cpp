@@ -13,7 +13,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/ui.h"
 #include "game/debug/gameplay_data.h"
-#include "game/gameplay/fades.h"
+#include "game/gameplay/hud/fades.h"
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"

@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
-#include "game/gameplay/fades.h"
+#include "game/gameplay/hud/fades.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
 #include "game/ui/main_menu/cities.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "game/gameplay/bind_by_name.h"
+#include "game/ui/bind_by_name.h"
 
 namespace fw {
 

@@ -5,11 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel_file.h"
+#include "game/gameplay/career/prices.h"
 #include "game/gameplay/main_gameplay.h"
-#include "game/gameplay/prices.h"
 #include "game/ui/pause/button_looks.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/ui/pause/price.h"
-#include "game/ui/pause_menu.h"
 
 namespace fw {
 namespace {

@@ -4,9 +4,9 @@
 #include "game/services/cloud_save.h"
 #include "game/ui/panel_bindings.h"
 #include "game/ui/pause/garage.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/ui/pause/rewards.h"
 #include "game/ui/pause/tuning_shop.h"
-#include "game/ui/pause_menu.h"
 
 namespace fw {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
-#include "game/gameplay/bind_by_name.h"
-#include "game/gameplay/career_rules.h"
+#include "game/gameplay/career/career_rules.h"
 #include "game/profile/level.h"
+#include "game/ui/bind_by_name.h"
 
 namespace fw {
 namespace {

@@ -4,13 +4,13 @@
 #include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
-#include "game/gameplay/bind_by_name.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/services/plugins_wrapper.h"
 #include "game/services/service_settings.h"
+#include "game/ui/bind_by_name.h"
 #include "game/ui/pause/button_looks.h"
-#include "game/ui/pause_menu.h"
+#include "game/ui/pause/pause_menu.h"
 
 namespace fw {
 namespace {

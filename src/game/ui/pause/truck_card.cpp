@@ -3,8 +3,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/sprite.h"
-#include "game/gameplay/bind_by_name.h"
 #include "game/profile/level.h"
+#include "game/ui/bind_by_name.h"
 #include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_file.h"
 #include "engine/ui/picture.h"
-#include "game/gameplay/bind_by_name.h"
+#include "game/ui/bind_by_name.h"
 #include "game/ui/pause/button_looks.h"
 #include "game/ui/pause/tuning_shop.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/ui/pause/garage.h"
-#include "game/ui/pause_menu.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {

@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "game/gameplay/controls/touch_steering_wheel.h"
 #include "game/gameplay/main_gameplay.h"
-#include "game/gameplay/touch_steering_wheel.h"
 #include "game/profile/level.h"
 #include "game/vehicle/vehicle.h"
 

@@ -1,0 +1,218 @@
+#include "game/ui/pause/pause_menu.h"
+
+#include <set>
+
+#include "app/app.h"
+#include "engine/core/clock.h"
+#include "engine/physics/coupling_joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/texture.h"
+#include "engine/scene/art.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/weather/weather_system.h"
+#include "game/gameplay/career/career_rules.h"
+#include "game/gameplay/main_gameplay.h"
+#include "game/profile/job.h"
+#include "game/services/service_settings.h"
+#include "game/ui/pause/garage.h"
+#include "game/ui/pause/hired_drivers.h"
+#include "game/ui/pause/pause_stats.h"
+#include "game/ui/pause/rewards.h"
+#include "game/ui/pause/tuning_shop.h"
+#include "game/vehicle/physics/rig.h"
+#include "game/vehicle/vehicle.h"
+
+namespace fw {
+namespace {
+
+TEST(PauseClock, ShowsTwelveAtNoonAndMidnight) {
+    const struct {
+        double hour;
+        const char *twelve, *twenty_four;
+    } cases[] = {{0.0833, "12:04 AM", "0:04"},
+                 {9.5, "9:30 AM", "9:30"},
+                 {12.5, "12:30 PM", "12:30"},
+                 {23.99, "11:59 PM", "23:59"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AmPmClock(c.hour), c.twelve);
+        EXPECT_EQ(Clock24(c.hour), c.twenty_four);
+    }
+}
+
+TEST(Payday, ComesOnceAndOnlyAfterAGlanceJustBeforeTen) {
+    const struct {
+        std::vector<double> glances;
+        int paydays;
+    } cases[] = {{{9.9, 9.95, 10, 10.05, 14}, 1}, {{9.89, 10, 11}, 0}, {{9.95, 17, 2, 9.92, 10.1}, 2}};
+    for (const auto& c : cases) {
+        Payday payday;
+        EXPECT_EQ(std::ranges::count_if(c.glances, [&](double hour) { return payday.HasCome(hour); }), c.paydays);
+    }
+}
+
+// A career that has just been paused.
+class PausedGame : public testing::Test {
+protected:
+    PausedGame() {
+        Level::SetSavedOnce(true);
+        Level::SetUpdateSync(true);
+        Level::SetSetDrivingPopup(true);
+        app.StartGame();
+        app.engine.RunFor(1);
+        main = MainGameplay::Find();
+        menu = main->pause_menu;
+        main->Pause(true);
+    }
+
+    int OnShow() const { return main->showroom_vehicle->veh_id; }
+    static Object& Part(std::string_view path) { return RequireObject("Panel_Pause").Require(path); }
+
+    App app;
+    MainGameplay* main = nullptr;
+    PauseMenu* menu = nullptr;
+};
+
+TEST_F(PausedGame, TheDealerOffersEveryTruckOnceAndKnowsItsAxles) {
+    menu->SetPanel(PausePanelId::kTruckDealer);
+    std::set<int> seen;
+    std::vector<int> models;
+    for (int model = 0; model < kModelCount; ++model) {
+        models.push_back(OnShow());
+        for (int variant = 0; variant < kMostRearAxles; ++variant) {
+            menu->garage->ChangeAxles(variant);
+            if (!seen.insert(OnShow()).second) continue;
+            EXPECT_EQ(main->showroom_vehicle->ref_wheel_pivots_r.size(), 2 * (variant + 1u)) << OnShow();
+            EXPECT_EQ(HasMultipleAxles(OnShow()), variant > 0) << OnShow();
+        }
+        menu->garage->ChangeTruckDealer(true);
+    }
+    EXPECT_THAT(models, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 27, 28, 29, 30, 31, 32));
+    EXPECT_EQ(std::ssize(seen), Level::total_trucks);
+
+    menu->garage->ChangeTruckDealer(false);
+    EXPECT_EQ(OnShow(), 32);
+    menu->Back();
+    EXPECT_EQ(OnShow(), 0);
+}
+
+TEST_F(PausedGame, ATruckSelectedJustBeforeResumingIsNotLeftFrozen) {
+    Level::SetPurchasedVehicle(5, true);
+    menu->SetPanel(PausePanelId::kChangeTruck);
+    menu->garage->ChangeTruck(false);
+    menu->garage->SelectTruck();
+    menu->Back();
+    app.engine.RunFor(0.2);
+    EXPECT_EQ(main->truck->veh_id, 5);
+    EXPECT_FALSE(main->truck->rigidbody->IsKinematic());
+}
+
+TEST_F(PausedGame, EveryPartOnSaleCanBeBoughtForItsPriceAndHasAPicture) {
+    const std::vector<std::string> pictures = The<Art>().Paths<Texture>();
+    for (int index = 0; index < kTuningGroupCount; ++index) {
+        const auto group = static_cast<TuningGroup>(index);
+        ASSERT_FALSE(PartsOnSale(group).empty()) << RulesOf(group).name;
+        for (const TuningPart& part : PartsOnSale(group)) {
+            SCOPED_TRACE(part.name);
+            (part.price.currency == Currency::kGold ? Level::SetGold : Level::SetMoney)(part.price.amount);
+            menu->shop->PurchaseTuning(group, part.id, part.price);
+            EXPECT_EQ(part.price.Balance(), 0);
+            if (part.icon.empty()) EXPECT_THAT(pictures, testing::Contains(TuningPicturePath(group, part.id)));
+
+            const bool has_no_id = group == TuningGroup::kColor || menu->shop->IsPromptOpen();
+            menu->shop->ClosePrompt();
+            menu->shop->ApplySavedVehicleTuning();
+            if (!has_no_id) EXPECT_TRUE(Part(fmt::format("{}{}/installed", RulesOf(group).name, part.id)).IsActive());
+        }
+    }
+}
+
+TEST_F(PausedGame, PreviewsToggleAndEndWithThePanel) {
+    const auto bar_shown = [&] { return main->showroom_vehicle->Owner().Require("bullbar1").IsActive(); };
+    menu->SetPanel(PausePanelId::kUpgradeVisual);
+    for (const bool shown : {true, false, true}) {
+        menu->shop->ViewTuning(TuningGroup::kBullbar, 0);
+        EXPECT_EQ(bar_shown(), shown);
+    }
+    menu->Back();
+    EXPECT_EQ(menu->currentPanel, PausePanelId::kChangeTruck);
+    EXPECT_FALSE(bar_shown());
+}
+
+TEST_F(PausedGame, ADebtorCannotEvenRefit) {
+    Level::SetMoney(-1);
+    menu->SetPanel(PausePanelId::kUpgradeVisual);
+    menu->shop->PurchaseTuning(TuningGroup::kBullbar, 0, {});
+    EXPECT_EQ(menu->currentPanel, PausePanelId::kNotEnoughMoney);
+    EXPECT_EQ(Level::GetVehicleBullbar(0), kNoPart);
+}
+
+TEST_F(PausedGame, TheDailyRewardClosesAtOnceAndOpensAfterSixHours) {
+    const auto& button = Part("btn_dailywatchrewarded").Require<ui::Widget>();
+    const auto& label = Part("val_time_dailyreward").Require<ui::Label>();
+    const double claimed = std::floor(The<Clock>().UtcNow());
+    const auto at = [&](double seconds) {
+        The<Clock>().utc = [=] { return claimed + seconds; };
+        app.engine.RunFor(10.1);
+    };
+    ASSERT_TRUE(button.interactive);
+    menu->rewards->WatchDailyReward();
+    EXPECT_EQ(Level::GetMoney(), 5000);
+    EXPECT_FALSE(button.interactive);
+
+    at(3420);
+    EXPECT_EQ(label.Text(), "5h 3min");
+    at(21600);
+    EXPECT_FALSE(button.interactive);
+    at(21601);
+    EXPECT_TRUE(button.interactive);
+    EXPECT_EQ(label.Text(), "WATCH NOW");
+}
+
+TEST_F(PausedGame, AGiftIsOfferedWhileItsPageHasAnAddressAndUntilItIsCollected) {
+    EXPECT_FALSE(Part("btn_giftbox").IsActive());
+    The<ServiceSettings>().Set("links.photos", "https://example.org");
+    menu->UpdateStats();
+    EXPECT_TRUE(Part("btn_giftbox").IsActive());
+    EXPECT_FALSE(Part("gift_like").IsActive());
+
+    menu->rewards->CollectGift(Gift::kFollow);
+    EXPECT_EQ(Level::GetGold(), 5);
+    EXPECT_FALSE(Part("btn_giftbox").IsActive());
+}
+
+TEST_F(PausedGame, DriversAreChargedOnceAndPayAtTen) {
+    Level::SetMoney(12000 + 25000 + 44999);
+    for (const int driver : {0, 1, 1, 2}) menu->drivers->HireDriver(driver);
+    EXPECT_EQ(menu->currentPanel, PausePanelId::kNotEnoughMoney);
+    EXPECT_EQ(Level::GetMoney(), 44999);
+
+    for (const double hour : {9.95, 10.0, 10.5}) {
+        main->weather_system->hour = hour;
+        app.engine.RunFor(3.1);
+    }
+    EXPECT_EQ(Level::GetMoney(), 44999 + 1500 + 3300);
+}
+
+TEST_F(PausedGame, ARescuedDoubleSetHangsStillOnItsHitchesForASecond) {
+    main->StartJobOnTheRoad({.cargo = kCargoImportedBeer, .dest_city = 3}, main->truck->Owner().Rotation() * Yaw(30));
+    menu->Rescue();
+    const std::vector<RigidBody*> rig = BodiesOfRig(main->truck->Owner());
+    ASSERT_EQ(rig.size(), 3);
+    const Vec3 place = main->truck->Owner().Position();
+    EXPECT_FALSE(MainGameplay::paused);
+
+    app.engine.RunFor(0.9);
+    EXPECT_NEAR(glm::distance(main->truck->Owner().Position(), place), 0, 1e-6);
+    for (std::size_t i = 0; i + 1 < rig.size(); ++i) {
+        const Object &towing = rig[i]->Owner(), &towed = rig[i + 1]->Owner();
+        const auto& joint = towing.Require<CouplingJoint>();
+        EXPECT_NEAR(glm::distance(towing.WorldPose() * joint.Hitch(), towed.WorldPose() * joint.Pin()), 0, 1e-3);
+        EXPECT_NEAR(DeltaAngle(towing.Heading(), towed.Heading()), 0, 0.01);
+    }
+    app.engine.RunFor(0.2);
+    for (const RigidBody* body : rig) EXPECT_FALSE(body->IsKinematic());
+}
+
+}  // namespace
+}  // namespace fw
