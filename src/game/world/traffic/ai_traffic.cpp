@@ -21,10 +21,17 @@ constexpr Vec3 kDrop{0, 0.2, 0};
 }  // namespace
 
 bool RoadTrafficArea::CheckSomethingNear(const Waypoint& node) {
-    const double radius = node.zone == SpeedZone::kHighway ? 30 : 15;
+    const bool is_highway = node.zone == SpeedZone::kHighway;
+    // What keeps pace with the player on one carriageway would otherwise leave the other empty.
+    const auto is_across_the_median = [&](const Object& vehicle) {
+        return is_highway && node.FirstNext() &&
+               glm::dot(vehicle.Forward(), node.FirstNext()->position - node.position) < 0;
+    };
     return std::ranges::any_of(
-        OverlapSphere(node.position, radius, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
-        [](const Collider* found) { return tag::IsVehicle(found->Owner().tag); });
+        OverlapSphere(node.position, is_highway ? 30 : 15, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
+        [&](const Collider* found) {
+            return tag::IsVehicle(found->Owner().tag) && !is_across_the_median(found->Owner());
+        });
 }
 
 void RoadTrafficArea::TrySpawn(const Waypoint& node, const Ring& ring) {
