@@ -114,6 +114,7 @@ protected:
 TEST_P(TrafficTour, IsAlwaysThereAndKeepsTheRules) {
     constexpr int kSeconds = 600, kFirstStop = 90;
     constexpr double kTourSpeed = 14;
+    constexpr double kHaste = 3;  // spares two frames in three, and no physics step
     int city = 0;
     while (RegionOfCity(static_cast<CityId>(city)) != GetParam()) ++city;
     Level::SetMap(std::to_string(city));
@@ -122,13 +123,14 @@ TEST_P(TrafficTour, IsAlwaysThereAndKeepsTheRules) {
     ASSERT_TRUE(The<Scenes>().IsLoaded(RegionScene(GetParam())));
     main->truck->Owner().SetPose(graph_.YardOf(city, 0).bay);
 
+    The<Clock>().time_scale = kHaste;
     trams_ = FindAll<Tram>();
     const Path tour = Tour(GetParam());
     Object& target = NewObject("target", {tour.Start()});
     for (TrafficArea* area : main->traffic_scripts) area->ChangeTarget(target);
     for (int second = 0; second < kSeconds && !HasFailure(); ++second) {
         target.SetPosition(tour.At(kTourSpeed * (second - kFirstStop)));
-        Wait(1);
+        Wait(1 / kHaste);
         ExamineTrams();
         const int out = ExamineVehicles();
         EXPECT_TRUE(out >= 5 || second < 5) << out << " vehicles after " << second << " s";
