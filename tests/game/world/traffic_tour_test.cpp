@@ -35,7 +35,7 @@ public:
     }
     void OnTriggerExit(Collider& other) override {
         constexpr double kTooLateToStop = 3;  // seconds
-        if (other.Owner().tag != tag::kLightOff) return;
+        if (other.Owner().tag != tag::kLightOff || glm::dot(other.Owner().Forward(), Owner().Forward()) < 0) return;
         EXPECT_LT(SecondsSince(last_on_), kTooLateToStop) << Whereabouts(*Owner().Parent()) << " runs a red light";
     }
 
