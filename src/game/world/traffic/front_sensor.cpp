@@ -28,8 +28,10 @@ void FrontSensor::OnTriggerEnter(Collider& other) {
         {tag::kLaneCheckEnd, kLane, false},
     };
     const Object& zone = other.Owner();
+    // In a turn it may brush the line of those who come the other way.
+    const bool is_own_way = glm::dot(zone.Forward(), Owner().Forward()) > 0;
     for (const auto& line : kLines) {
-        if (line.tag != zone.tag) continue;
+        if (line.tag != zone.tag || !is_own_way) continue;
         signals_[line.kind] = line.remembers ? zone.GetInParents<RoadSignal>() : nullptr;
         passed_ = false;
     }

@@ -1,6 +1,7 @@
 #include "game/world/traffic/traffic_area.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
 #include "game/cameras/camera_controller.h"
@@ -13,6 +14,7 @@ namespace fw {
 namespace {
 
 constexpr double kSpawnInterval = 2;  // seconds
+constexpr double kSpawnJitter = 0.2;  // so that the areas do not all work in one frame
 constexpr int kFramesForCameraToArrive = 2;
 
 }  // namespace
@@ -57,7 +59,7 @@ void TrafficArea::OnLateFrame() {
     if (frames_to_first_fill_ > 0) {
         if (--frames_to_first_fill_ == 0) SpawnAroundPlayer();
     } else if (SecondsSince(last_update_) > kSpawnInterval) {
-        last_update_ = Now();
+        last_update_ = Now() + RandomReal(0, kSpawnJitter);
         SpawnInRing();
     }
 }
