@@ -18,11 +18,13 @@ namespace {
 constexpr int kCarAreas = 3, kMotorwayCarAreas = 2, kWalkerAreas = 2;
 constexpr double kWalkerRingWidth = 35;  // metres
 
-// Never inside a junction or just before one, where a vehicle would start without having seen the signals.
-bool IsFitToSpawnOn(const Lane& lane, const Routes::Stop& stop) {
-    constexpr double kClearOfLine = 12;
-    return lane.kind != LaneKind::kTurn && stop.node->stop_lines.empty() && !stop.node->Branches() &&
-           (lane.junction == kNoId || stop.along < lane.path.Length() - kClearOfLine);
+// Never inside a junction or just before a stop line, where a vehicle would start without having seen the signals.
+bool IsFitToSpawnOn(const Waypoint& node) {
+    constexpr double kClearAhead = 18;  // metres
+    for (const Waypoint* ahead = &node; ahead && glm::distance(ahead->position, node.position) < kClearAhead;
+         ahead = ahead->FirstNext())
+        if (ahead->is_intersection || ahead->Branches() || !ahead->stop_lines.empty()) return false;
+    return true;
 }
 
 void AddAreas(const Routes& routes, int region) {
@@ -35,7 +37,7 @@ void AddAreas(const Routes& routes, int region) {
     for (const auto& [id, stops] : routes.Lanes()) {
         const Lane& lane = routes.graph.lanes[id];
         for (const Routes::Stop& stop : stops) {
-            if (!IsFitToSpawnOn(lane, stop)) continue;
+            if (!IsFitToSpawnOn(*stop.node)) continue;
             areas.front()->waypoints.push_back(stop.node);
             areas[1 + random.Int(0, lane.city == kNoId ? kMotorwayCarAreas : kCarAreas)]->waypoints.push_back(
                 stop.node);
