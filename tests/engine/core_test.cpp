@@ -49,6 +49,7 @@ TEST(DataFile, AFaultNamesTheFileTheLineAndTheKey) {
     EXPECT_THAT([&] { truck.Get<double>("mass"); }, ThrowsMessage<Error>(HasSubstr("trucks.yaml:2: mass: expected a")));
     EXPECT_THAT([&] { truck["price"]; }, ThrowsMessage<Error>(HasSubstr("\"price\" is missing")));
     EXPECT_THAT([] { DataNode::Parse("a: [1,\n", "bad.yaml"); }, ThrowsMessage<Error>(HasSubstr("bad.yaml:2:")));
+    EXPECT_THROW(DataNode::Read(DataFolder()), Error) << "a folder is no empty file";
 }
 
 }  // namespace

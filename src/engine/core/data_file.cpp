@@ -138,7 +138,7 @@ const DataNode& LoadData(const std::string& relative_path) {
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Error("{}: cannot be read", file.string());
+    if (!stream || std::filesystem::is_directory(file)) throw Error("{}: cannot be read", file.string());
     std::ostringstream contents;
     contents << stream.rdbuf();
     return contents.str();

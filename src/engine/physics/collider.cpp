@@ -61,11 +61,6 @@ void Collider::OnMoved() {
     if (proxy_ && !proxy_->Body()) proxy_->NoteChange();
 }
 
-void BoxCollider::SetSize(const Vec3& size) {
-    size_ = size;
-    NoteChange();
-}
-
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const Vec3& scale) const {
     return std::make_unique<btBoxShape>(ToBullet(glm::abs(size_ * scale) / 2));
 }

@@ -66,7 +66,6 @@ public:
     explicit BoxCollider(const Vec3& size, const Vec3& center = {}) : Collider(center), size_(size) {}
 
     const Vec3& Size() const { return size_; }
-    void SetSize(const Vec3& size);
 
 private:
     std::unique_ptr<btCollisionShape> MakeShape(const Vec3& scale) const override;

@@ -12,11 +12,6 @@ void TextList::Add(std::string entry) {
     SetText(fmt::to_string(fmt::join(entries_, "\n")));
 }
 
-void TextList::Clear() {
-    entries_.clear();
-    SetText("");
-}
-
 void TextList::OnArranged() { block_.Break(Room().x / font_size); }
 
 void TextList::OnDrag(const Finger& finger) {

@@ -13,7 +13,6 @@ public:
     static constexpr std::size_t kKeptEntries = 50;
 
     void Add(std::string entry);
-    void Clear();
 
 private:
     Vec2 ContentSize(double) override { return {}; }
