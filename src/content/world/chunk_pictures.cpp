@@ -22,6 +22,7 @@ MeshRenderer* Show(Object& parent, Picture picture, const std::shared_ptr<Materi
     picture.data.vertices.shrink_to_fit();
     SortIntoPatches(picture.data);
     const auto mesh = std::make_shared<Mesh>(std::move(picture.data));
+    mesh->keeps_data = false;
     auto& renderer = AddOnLayer(parent, picture.name, picture.layer).Add<MeshRenderer>(mesh, material);
     renderer.casts_shadows = picture.shadows == Shadows::kCast;
     return &renderer;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/physics_world.h"
@@ -49,6 +50,27 @@ std::optional<RayHit> HitBox(const ColliderProxy& box, const btVector3& origin, 
                   FromBullet(place.getBasis().getColumn(face)) * -Sign(along[face]), enter};
 }
 
+// A mesh's tree is searched much faster with a box than with a ray, and a short ray's box holds little else.
+std::optional<RayHit> HitMesh(const ColliderProxy& collider, const btVector3& from, const btVector3& to) {
+    struct Nearest final : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& hit_normal, btScalar fraction, int, int) override {
+            normal = hit_normal;
+            return fraction;
+        }
+        std::optional<btVector3> normal;
+    };
+    const btTransform& place = collider.getWorldTransform();
+    Nearest nearest(place.invXform(from), place.invXform(to));
+    const btVector3 middle = nearest.m_from.lerp(nearest.m_to, 0.5);
+    const btVector3 half = (nearest.m_to - middle).absolute();
+    static_cast<const btConcaveShape*>(collider.getCollisionShape())
+        ->processAllTriangles(&nearest, middle - half, middle + half);
+    if (!nearest.normal) return std::nullopt;
+    return RayHit{FromBullet(from.lerp(to, nearest.m_hitFraction)), FromBullet(place.getBasis() * *nearest.normal),
+                  nearest.m_hitFraction * from.distance(to)};
+}
+
 // Keeps the nearest hit of a ray, or of a sphere along it, among what the broadphase offers.
 class Cast final : public btBroadphaseRayCallback {
 public:
@@ -90,6 +112,7 @@ private:
     std::optional<RayHit> Hit(const ColliderProxy& collider) const {
         const btCollisionShape& shape = *collider.getCollisionShape();
         if (radius_ == 0 && shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return HitBox(collider, from_, direction_);
+        if (radius_ == 0 && shape.isConcave() && length_ <= kShortCast) return HitMesh(collider, from_, End());
         if (collider.IsConvex() && StartsIn(collider)) return std::nullopt;
         return radius_ == 0 ? HitWithRay(const_cast<ColliderProxy&>(collider))
                             : HitWithSphere(const_cast<ColliderProxy&>(collider));

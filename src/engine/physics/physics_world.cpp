@@ -16,6 +16,8 @@ namespace {
 constexpr int kPooledPairs = 256;
 // The solver stops early once no impulse changes by more than the root of this.
 constexpr double kSolverResidual = 1e-8;
+// In half its own size: how far the box of a moving thing reaches ahead, so that it is seldom sorted anew.
+constexpr double kBoundsAhead = 1.5;
 
 bool MayTrigger(const ColliderProxy& a, const ColliderProxy& b) {
     return a.Body() != b.Body() && (a.IsTrigger() || b.IsTrigger()) && a.IsConvex() && b.IsConvex();
@@ -82,6 +84,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     layers_met_.fill(kAllLayers);
     bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet_->filter);
     bullet_->world.getSolverInfo().m_leastSquaresResidualThreshold = kSolverResidual;
+    bullet_->broadphase.setVelocityPrediction(kBoundsAhead);
     gCompoundChildShapePairCallback = DoPartsMeet;
 }
 

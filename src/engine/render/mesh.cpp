@@ -19,15 +19,24 @@ const Bounds& Mesh::LocalBounds() const {
 
 Mesh::Section Mesh::SectionAt(int section) const {
     const std::uint32_t first = section == 0 ? 0 : data_.section_starts[section - 1];
-    const std::size_t end = section + 1 == SectionCount() ? data_.indices.size() : data_.section_starts[section];
+    const std::size_t end = section + 1 == SectionCount() ? IndexCount() : data_.section_starts[section];
     return {first, static_cast<std::uint32_t>(end - first)};
 }
 
 std::span<const Bounds> Mesh::Patches() const {
     constexpr std::size_t kFewestPatches = 6;
-    if (Revision() > 0 || data_.indices.size() < kFewestPatches * kIndicesPerPatch) return {};
+    if (Revision() > 0 || IndexCount() < kFewestPatches * kIndicesPerPatch) return {};
     if (patches_.empty()) patches_ = PatchBounds(data_);
     return patches_;
+}
+
+void Mesh::ForgetData() const {
+    if (keeps_data) return;
+    // What culling needs is worked out while it still can be.
+    LocalBounds();
+    Patches();
+    forgotten_indices_ = IndexCount();
+    data_ = {.section_starts = std::move(data_.section_starts)};
 }
 
 void RecalculateNormals(MeshData& data) {

@@ -39,7 +39,8 @@ void View::CullLike(const Camera& camera) {
     hazy = !camera.orthographic;
     if (camera.orthographic) return;
     for (int layer = 0; layer < kLayerCount; ++layer)
-        if (camera.layer_cull_distances[layer] > 0) reach[layer] = camera.layer_cull_distances[layer];
+        if (const double distance = camera.layer_cull_distances[layer]; distance > 0 && distance <= camera.far_clip)
+            reach[layer] = distance;
 }
 
 void View::CullCastersFor(const View& other) {

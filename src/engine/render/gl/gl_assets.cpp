@@ -49,6 +49,7 @@ void UploadMesh(const Mesh& mesh, MeshCopy& copy) {
     PointAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     PointAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+    mesh.ForgetData();
 }
 
 // An empty image stands for black.

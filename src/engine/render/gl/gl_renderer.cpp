@@ -7,6 +7,7 @@
 #include "engine/render/image_filters.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/scene.h"
 
 namespace fw {
 namespace {
@@ -29,6 +30,7 @@ public:
 
 private:
     void NoteSkippedCameras();
+    void FollowMainScene();
     void ListCameras();
     void DrawFrame();
     void PaintTargets();
@@ -43,6 +45,7 @@ private:
     std::vector<Handle<Camera>> skipped_;
     std::vector<const RenderTexture*> targets_;
     ViewStack stack_;
+    std::string main_scene_;
     FrameStatistics last_frame_;
     bool is_drawing_every_frame_ = false;
 };
@@ -53,6 +56,14 @@ void GlRenderer::NoteSkippedCameras() {
     std::erase_if(skipped_, [](const Handle<Camera>& camera) { return !camera || camera->IsLive(); });
     for (Camera* camera : Camera::AllLive())
         if (camera->target) skipped_.emplace_back(camera);
+}
+
+// Each scene is lit in its own way, and has little use for the shaders of the last.
+void GlRenderer::FollowMainScene() {
+    const std::string& name = The<Scenes>().Target().Name();
+    if (name == main_scene_) return;
+    main_scene_ = name;
+    painter_.ForgetMaterials();
 }
 
 void GlRenderer::ListCameras() {
@@ -66,6 +77,7 @@ void GlRenderer::ListCameras() {
 void GlRenderer::DrawFrame() {
     // Never more than a frame ahead of the graphics card: the controls answer sooner.
     WaitUntilDrawn();
+    FollowMainScene();
     ListCameras();
     if (!cameras_.empty()) painter_.LightFor(Camera::Main() ? *Camera::Main() : *cameras_.back());
 

@@ -53,8 +53,9 @@ void DropStages(GLuint program) {
 
 }  // namespace
 
-GlShader::~GlShader() {
+void GlShader::ForgetVariants() {
     for (const auto& [features, variant] : variants_) glDeleteProgram(variant.program);
+    variants_.clear();
 }
 
 void GlShader::Use(unsigned features, std::span<const glm::vec4> parameters, const glm::ivec4& packed) {

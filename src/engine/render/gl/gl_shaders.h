@@ -37,10 +37,11 @@ public:
     explicit GlShader(std::string name) : name_(std::move(name)) {}
     GlShader(const GlShader&) = delete;
     GlShader& operator=(const GlShader&) = delete;
-    ~GlShader();
+    ~GlShader() { ForgetVariants(); }
 
     // A variant that does not compile is an Error. The values go to its `u_parameters` and `u_packed`.
     void Use(unsigned features, std::span<const glm::vec4> parameters, const glm::ivec4& packed = {});
+    void ForgetVariants();
 
 private:
     struct Variant {

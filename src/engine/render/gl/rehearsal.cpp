@@ -12,38 +12,36 @@ constexpr int kRenderersPerFrame = 100;
 
 }  // namespace
 
-Rehearsal::Rehearsal() : no_area_({.vertices = {{}}, .indices = {0, 0, 0}}) {
-    sprites_.SetMaterial(MakeMaterial(SpriteMaterial(The<StockTextures>().puff, Blend::kAlpha)));
-}
+Rehearsal::Rehearsal()
+    : no_area_({.vertices = {{}}, .indices = {0, 0, 0}}),
+      sprites_(SpriteMaterial(The<StockTextures>().puff, Blend::kAlpha)) {}
 
 void Rehearsal::Continue(SurfacePass& pass, const View& view, const Surroundings& around) {
-    if (Try(sprites_, false, pass, view, around)) return;
-    for (const InstancedRenderer* renderer : InstancedRenderer::AllLive())
-        if (Try(*renderer, true, pass, view, around)) return;
+    const std::size_t built_before = built_.size();
+    const auto rehearse = [&](const Appearance& look, bool fades) {
+        for (const std::shared_ptr<Material>& material : look.materials)
+            if (material) Rehearse(*material, fades, pass, view, around);
+    };
+    Rehearse(sprites_, false, pass, view, around);
+    for (const InstancedRenderer* renderer : InstancedRenderer::AllLive()) rehearse(*renderer, true);
 
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::AllLive();
-    for (int i = 0; i < kRenderersPerFrame && !renderers.empty(); ++i, ++next_renderer_) {
-        const MeshRenderer& renderer = *renderers[next_renderer_ % renderers.size()];
+    for (int i = 0; i < kRenderersPerFrame && !renderers.empty() && built_.size() == built_before; ++i) {
+        const MeshRenderer& renderer = *renderers[next_renderer_++ % renderers.size()];
         const int layer = renderer.Owner().Layer();
-        const bool fades = std::isfinite(view.reach[layer]);
-        if ((view.layers & LayerBit(layer)) && Try(renderer, fades, pass, view, around)) return;
+        if (view.layers & LayerBit(layer)) rehearse(renderer, std::isfinite(view.reach[layer]));
     }
 }
 
-bool Rehearsal::Try(const Appearance& look, bool fades, SurfacePass& pass, const View& view, Surroundings around) {
-    for (const std::shared_ptr<Material>& material : look.materials) {
-        if (!material || (material->texture && material->texture->IsRenderTarget())) continue;
-        for (const bool lamps_shine : {false, true})
-            for (const bool fading : {false, fades && !material->IsBlended()}) {
-                around.lamps_shine = lamps_shine;
-                const DrawKey key{
-                    .mesh = &no_area_, .material = material.get(), .indices = no_area_.SectionAt(0), .fading = fading};
-                if (!built_.insert(SurfacePass::PipelineOf(key, view, around)).second) continue;
-                pass.DrawOne(key, view, around);
-                return true;
-            }
-    }
-    return false;
+void Rehearsal::Rehearse(const Material& material, bool fades, SurfacePass& pass, const View& view,
+                         Surroundings around) {
+    DrawKey key{.mesh = &no_area_, .material = &material, .indices = no_area_.SectionAt(0)};
+    for (const bool lamps_shine : {false, true})
+        for (const bool fading : {false, fades && !material.IsBlended()}) {
+            around.lamps_shine = lamps_shine;
+            key.fading = fading;
+            if (built_.insert(SurfacePass::PipelineOf(key, view, around)).second) pass.DrawOne(key, view, around);
+        }
 }
 
 }  // namespace fw

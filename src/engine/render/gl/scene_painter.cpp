@@ -77,6 +77,11 @@ void ScenePainter::PaintAlone(const Object& subject, const View& view) {
     surfaces_.Draw(single_list_.Instances(), single_list_.Blended(), view, {studio});
 }
 
+void ScenePainter::ForgetMaterials() {
+    surfaces_.ForgetShaders();
+    rehearsal_.StartAgain();
+}
+
 void ScenePainter::Enter(const ViewStack& stack, std::size_t index, const Surroundings& around) {
     const std::size_t below_uppermost = stack.views.size() - 1;
     const auto far_end = [&](std::size_t i) {

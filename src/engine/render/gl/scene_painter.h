@@ -32,6 +32,8 @@ public:
     void Paint(const ViewStack& stack);
     // On a transparent ground, in a light of its own.
     void PaintAlone(const Object& subject, const View& view);
+    // Frees the code that was built for the materials drawn so far.
+    void ForgetMaterials();
 
 private:
     struct Sighting {

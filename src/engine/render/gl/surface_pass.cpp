@@ -119,7 +119,9 @@ void SurfacePass::Draw(std::span<const DrawInstance> instances, std::span<const 
 
 void SurfacePass::DrawOne(const DrawKey& key, const View& view, const Surroundings& around) {
     const FrameStatistics before = device_.statistics;
-    Draw(std::array<DrawInstance, 1>{}, std::array{DrawBatch{.key = key, .instance_count = 1}}, view, around);
+    constexpr double kAhead = 10;  // metres
+    Draw(std::array{DrawInstance{.position = view.Forward() * kAhead}},
+         std::array{DrawBatch{.key = key, .instance_count = 1}}, view, around);
     device_.statistics = before;
 }
 

@@ -26,9 +26,10 @@ public:
 
     void Draw(std::span<const DrawInstance> instances, std::span<const DrawBatch> batches, const View& view,
               const Surroundings& around);
-    // At the eye, and left out of the statistics.
+    // Straight ahead of the eye, and left out of the statistics.
     void DrawOne(const DrawKey& key, const View& view, const Surroundings& around);
     void DrawDepth(const DrawList& list, const View& view);
+    void ForgetShaders() { surface_.ForgetVariants(); }
 
 private:
     void Prepare(const DrawKey& key, const View& view, const Surroundings& around);
