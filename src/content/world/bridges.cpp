@@ -92,10 +92,12 @@ void BuildBridges(Chunk& chunk, const Road& road, const Span& stretch) {
         Plain(chunk.structures, kWhite);
         AddDeck(chunk.structures, road, here);
         if (!here.Contains(bridge.Middle())) continue;
-        const auto saved_skyline = chunk.skyline.Saved();
-        Plain(chunk.skyline, kWhite);
-        bridge.Length() < kLeastStayedSpan ? AddArches(chunk.skyline, road, bridge)
-                                           : AddStays(chunk.skyline, road, bridge);
+        // The skyline is seen from afar, but gives way to the buildings close by.
+        for (MeshBuilder* mesh : {&chunk.skyline, &chunk.buildings}) {
+            const auto saved_pen = mesh->Saved();
+            Plain(*mesh, kWhite);
+            bridge.Length() < kLeastStayedSpan ? AddArches(*mesh, road, bridge) : AddStays(*mesh, road, bridge);
+        }
     }
 }
 

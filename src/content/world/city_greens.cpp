@@ -68,7 +68,8 @@ void CoverBlocks(Chunk& chunk, const CityPlan& city, TreeKind kind) {
     }
 }
 
-void PlantCorners(Chunk& chunk, const Europe& europe, const CityPlan& city, TreeKind kind) {
+// A tree, and a lamp that lights the junction from the back of the pavement.
+void FurnishCorners(Chunk& chunk, const Europe& europe, const CityPlan& city, TreeKind kind) {
     constexpr double kBehindPavement = kBuildingLine + 3.5;
     for (const int id : city.nodes) {
         const Node& node = europe.nodes[id];
@@ -76,6 +77,8 @@ void PlantCorners(Chunk& chunk, const Europe& europe, const CityPlan& city, Tree
             const Path corner = node.Corner(arm, kBehindPavement);
             const Vec3 middle = corner.At(corner.Length() / 2);
             if (!IsInPark(city, OnMap(middle))) chunk.PlantSolid(kind, middle, 0.8);
+            const Path pavement = node.Corner(arm, kBuildingLine);
+            if (node.arms.size() > 2) chunk.AddLamp(pavement.PoseAt(pavement.Length() / 2));
         }
     }
 }
@@ -163,7 +166,7 @@ void GrowHedge(Chunk& chunk, const Europe& europe, const CityPlan& city) {
 void BuildGreens(Chunk& chunk, const Europe& europe, const CityPlan& city, const std::vector<Footprint>& built) {
     const TreeKind kind = StyleOf(city).street_tree;
     CoverBlocks(chunk, city, kind);
-    PlantCorners(chunk, europe, city, kind);
+    FurnishCorners(chunk, europe, city, kind);
     ScatterTrees(chunk, europe, city, built, kind);
     GrowHedge(chunk, europe, city);
 }

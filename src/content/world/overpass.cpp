@@ -9,10 +9,10 @@ namespace {
 
 using namespace palette;
 
-constexpr double kDeckTop = 7.4;
+constexpr double kDeckTop = 11.6;  // the chase camera passes under it, even behind a double trailer
 constexpr double kDeckDepth = 1.1;
 constexpr double kHalfWidth = 3.4;
-constexpr double kHalfSpan = 25;
+constexpr double kHalfSpan = 32;
 constexpr double kParapetHeight = 1;
 constexpr Color kParapetColors[] = {Color::Hex(0x48708f), Color::Hex(0x55806a), Color::Hex(0xb9b7b0)};
 

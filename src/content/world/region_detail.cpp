@@ -43,12 +43,11 @@ void AddSeats(Chunk& chunk, const CityPlan& city, const Road& street, Side side)
 void BorderPark(Chunk& chunk, const CityPlan& city, const Road& street, Side side, Random& random) {
     constexpr double kPiece = 14, kBedOffset = kBuildingLine + 4, kHedgeOffset = kBuildingLine + 6.5;
     constexpr double kSunk = 0.6;  // a field's hedge, cut lower
-    const bool blooms = palette::Winter(city.at.y) == 0;
+    if (palette::Winter(city.at.y) > 0) return;
     for (double along = kPiece / 2; along < street.Length() - kPiece / 2; along += kPiece) {
         const Pose hedge = street.PoseAt(along, side, kHedgeOffset);
         if (!IsInPark(city, OnMap(hedge.position)) || IsOnParkPath(city, OnMap(hedge.position), kPiece)) continue;
         AddHedge(chunk.buildings, hedge * Vec3{0, -kSunk, -kPiece / 2}, hedge * Vec3{0, -kSunk, kPiece / 2});
-        if (!blooms) continue;
         const auto at =
             chunk.furniture.At(Turned(street.PoseAt(along, side, kBedOffset), 90) * Pose{kUp * kKerbHeight});
         AddFlowerBed(chunk.furniture, random.Bits());

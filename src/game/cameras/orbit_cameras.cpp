@@ -21,7 +21,7 @@ constexpr double kShakeRadius = 0.2;
 
 // From straight behind, a trailer would hide both the cab and the road.
 constexpr Vec3 kOverTrailer{-3.4, 2.7, -9.5};
-constexpr Vec3 kPerFurtherTrailer{0, 1.2, -7.5};
+constexpr Vec3 kPerFurtherTrailer{0, 0.6, -7.5};
 constexpr double kReversingPitch = 17;  // steep enough to see where the tail is going
 constexpr Vec3 kReversingShift{0, -1, -1};
 constexpr double kUnderRoofHeight = 5;   // over the road
