@@ -39,7 +39,7 @@ Goal ZoneGoal(const Collider& zone) {
     const Bounds bounds = zone.WorldBounds();
     Goal goal{Goal::Kind::kZone, LaneAt({bounds.Center(), zone.Owner().Rotation()}), zone.Owner().tag};
     const Vec3 on_lane = The<Roads>().Graph().PositionOf(goal.point);
-    if (glm::distance(OnMap(on_lane), OnMap(glm::clamp(on_lane, bounds.min, bounds.max))) > kTruckHalfWidth)
+    if (bounds.DistanceTo(on_lane + kUp) > kTruckHalfWidth)
         goal.beside_road = AtHeight(OnMap(bounds.Center()), on_lane.y);
     return goal;
 }

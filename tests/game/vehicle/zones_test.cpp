@@ -80,6 +80,15 @@ TEST_F(Zones, FinesFallOnlyOnOffenders) {
     }
 }
 
+TEST_F(Zones, ALightThatTurnsRedOverTheTruckCostsNothing) {
+    Collider& line = AddZone(NewObject("junction"), "semaforOn");
+    const int money = Level::GetMoney();
+    truck->OnTriggerEnter(line);
+    line.Owner().tag = "semaforOff";
+    truck->OnTriggerExit(line);
+    EXPECT_EQ(Level::GetMoney(), money);
+}
+
 TEST_F(Zones, APointServesTheSlowAndThoseJustWarned) {
     const HudPanels& panels = main->panels;
     const struct {
