@@ -12,7 +12,6 @@ namespace fw {
 namespace {
 
 struct MeshCopy : GpuCopy {
-    GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
 };
@@ -41,14 +40,8 @@ Copy& UpToDate(const Asset& asset, void (*upload)(const Asset&, Copy&)) {
 
 void UploadMesh(const Mesh& mesh, MeshCopy& copy) {
     const GLenum usage = mesh.Revision() == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-    glBindVertexArray(copy.layout);
     copy.vertices.Fill(GL_ARRAY_BUFFER, mesh.Data().vertices, usage);
     copy.indices.Fill(GL_ELEMENT_ARRAY_BUFFER, mesh.Data().indices, usage);
-    PointAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    PointAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    PointAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    PointAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
     mesh.ForgetData();
 }
 
@@ -133,7 +126,16 @@ void DrawInto(TextureCopy& copy, GLenum slot, Vec2i size) {
 
 }  // namespace
 
-void Bind(const Mesh& mesh) { glBindVertexArray(UpToDate(mesh, UploadMesh).layout); }
+void Bind(const Mesh& mesh) {
+    const MeshCopy& copy = UpToDate(mesh, UploadMesh);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    PointAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    PointAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    PointAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    PointAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    PointAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+}
 
 void Bind(TextureUnit unit, const Texture& texture) { BindTexture(unit, UpToDate(texture, UploadTexture).texture); }
 

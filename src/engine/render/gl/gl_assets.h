@@ -10,6 +10,7 @@ class Mesh;
 // The vertex shader's first inputs come from the mesh; the instance's begin here.
 inline constexpr int kFirstInstanceAttribute = 5;
 
+// To the vertex array that is bound.
 void Bind(const Mesh& mesh);
 void Bind(TextureUnit unit, const Texture& texture);
 void Bind(TextureUnit unit, const CubeMap& cube);

@@ -152,6 +152,7 @@ void SurfacePass::DrawDepth(const DrawList& list, const View& view) {
 }
 
 void SurfacePass::DrawBatchOf(const DrawBatch& batch) {
+    glBindVertexArray(layout_);
     Bind(*batch.key.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     int location = kFirstInstanceAttribute;

@@ -38,6 +38,8 @@ private:
     GlDevice& device_;
     GlShader surface_{"surface"};
     GlShader depth_{"depth"};
+    // One for all meshes: a driver may lay out a new one differently, and build every vertex shader again for it.
+    GlVertexArray layout_;
     GlBuffer instances_;
 };
 
