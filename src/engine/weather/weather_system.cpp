@@ -132,7 +132,8 @@ void WeatherSystem::Show(double flash) {
     constexpr Color kFlash = Color::Hex(0xdce4ff);
     const Daylight daylight = UnderClouds(ClearDaylight(hour, month), shown_.gloom);
     RenderSettings& settings = The<RenderSettings>();
-    settings.ambient_sky = Lerp(daylight.ambient, kFlash, flash * 0.5);
+    constexpr double kLightOffSnow = 0.25;
+    settings.ambient_sky = Lerp(daylight.ambient.Shaded(1 + kLightOffSnow * shown_.snow), kFlash, flash * 0.5);
 
     Atmosphere& air = settings.atmosphere = daylight.air;
     for (Color* color : {&air.zenith, &air.horizon, &air.cloud_light, &air.cloud_shade})
