@@ -23,10 +23,8 @@ struct RoadSweeper : Service {
     void Run(Phase phase) override {
         if (phase != Phase::kBeforeDraw || !MainGameplay::global_go) return;
         if (!main) main = MainGameplay::Find();
-        for (TrafficArea* area : main->traffic_scripts) {
-            if (!area || std::exchange(area->budget, 0) == 0) continue;
-            for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
-        }
+        for (TrafficArea* area : main->traffic_scripts)
+            if (area && std::exchange(area->budget, 0) > 0) area->KillAllCars();
     }
 };
 

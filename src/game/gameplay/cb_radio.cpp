@@ -42,6 +42,8 @@ void CBRadio::ReplyWeather() { Transmit(main_->IsRaining() ? clip_reply_rain : c
 
 void CBRadio::ReplyTraffic() { Transmit(clip_reply_traffic); }
 
+void CBRadio::Generic() { Transmit(The<SharedRandom>().Pick(clips_ask_weather)); }
+
 void CBRadio::OnLateFrame() {
     if (SecondsSince(last_update_) > ask_time_) Chatter();
     const double waited = SecondsSince(last_update_reply_);

@@ -22,6 +22,8 @@ public:
     void AskTraffic();
     void ReplyWeather();
     void ReplyTraffic();
+    // Small talk, which nobody answers.
+    void Generic();
 
 private:
     static constexpr double kFirstChatterSeconds = 200;

@@ -2,6 +2,7 @@
 #include "game/cameras/camera_controller.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/gameplay/on_foot/third_person_player.h"
+#include "game/world/point.h"
 
 namespace fw {
 namespace {
@@ -88,6 +89,18 @@ TEST_F(OnFoot, CalledBackHalfWayOutHeStaysInTheCab) {
     Wait(4);
     EXPECT_FALSE(main->driver->IsLive());
     EXPECT_TRUE(IsFreeToDrive());
+}
+
+TEST_F(OnFoot, ADinersMarkerReturnsWhenHeIsCalledBackFromIt) {
+    GetOut();
+    const std::vector<Point*> points = FindAll<Point>();
+    const Point& diner = **std::ranges::find(points, "point_eat", [](Point* point) { return point->Owner().tag; });
+    main->driver->GetOut(diner.Owner());
+    Wait(1);
+    ASSERT_FALSE(diner.to_hide->IsActive());
+    main->DriverInOut();
+    Wait(6);
+    EXPECT_TRUE(diner.to_hide->IsActive());
 }
 
 TEST_F(OnFoot, TheCameraReturnsToHimAfterAPhoto) {

@@ -1,4 +1,5 @@
 #include "../gameplay/game_fixture.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
@@ -43,6 +44,11 @@ TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
 
     The<Clock>().time_scale = 300;  // five seconds a frame
     EXPECT_EQ(shown_at(50), "RGR");
+
+    The<Clock>().time_scale = 1;
+    EXPECT_EQ(shown_at(57.5), "RRG");
+    lights.LungesteTimp();
+    EXPECT_EQ(shown_at(68.5), "RRG");
 }
 
 // The real game, with empty roads but for what a test puts on them.
@@ -50,16 +56,21 @@ class Traffic : public GameTest {
 protected:
     void StartQuietly() {
         Start();
-        for (TrafficArea* area : main->traffic_scripts) area->budget = 0;
-        for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
+        for (TrafficArea* area : main->traffic_scripts) {
+            area->budget = 0;
+            area->KillAllCars();
+        }
         cars = FindAll<AI_Traffic>().front();
     }
 
-    // At the node that is nearest to a place.
+    const Waypoint& NodeNear(const Vec3& place) const {
+        return *std::ranges::min_element(*cars->network, {},
+                                         [&](const Waypoint& node) { return glm::distance(node.position, place); });
+    }
+
     AI_Vehicle& SpawnAt(const Vec3& place) {
         cars->ChangeTarget(NewObject("target", {place}));
-        return cars->Spawn(*std::ranges::min_element(
-            *cars->network, {}, [&](const Waypoint& node) { return glm::distance(node.position, place); }));
+        return cars->Spawn(NodeNear(place));
     }
 
     // A long, plain stretch.
@@ -122,7 +133,7 @@ TEST_F(Traffic, CarsThatMeetInsideAJunctionSortThemselvesOut) {
         Wait(35);
         for (const AI_Vehicle* car : {&first, &second})
             EXPECT_TRUE(!car->IsLive() || glm::distance(car->Owner().Position(), junction.centre) > 25) << before;
-        for (RoadUser* user : FindAll<RoadUser>()) user->KillMe();
+        cars->KillAllCars();
     }
 }
 
@@ -142,6 +153,53 @@ TEST_F(Traffic, WaitsAtAClosedCrossingUntilTheTrainHasPassed) {
     EXPECT_GT(past_line(), 20);
     EXPECT_FALSE(crossing);
     EXPECT_TRUE(boom->IsOpen());
+}
+
+TEST_F(Traffic, AnUnguardedCrossingSendsAFasterTrainAndLeavesTheRoadOpen) {
+    StartQuietly();
+    const Handle<CaleFerata> crossing = FindAll<CaleFerata>().front();
+    const Vec3 start = crossing->train->Position();
+    crossing->simple = true;
+    crossing->Initiate();
+    Wait(4);
+    EXPECT_NEAR(glm::distance(crossing->train->Position(), start), 100, 1);
+    EXPECT_FALSE(crossing->SaysStop() || crossing->bell->IsPlaying());
+    EXPECT_TRUE(crossing->bariera[0]->IsOpen());
+    EXPECT_NE(crossing->halos[0]->IsActive(), crossing->halos[1]->IsActive());
+    Wait(14);
+    EXPECT_FALSE(crossing);
+}
+
+TEST_F(Traffic, ACarThatThePlayerHitsShowsHazardLightsUntilItReturnsToThePool) {
+    StartQuietly();
+    const Path& lane = Motorway().path;
+    PlaceRig(main->truck->Owner(), lane.PoseAt(100));
+    Wait(1);
+    Waypoint node = NodeNear(lane.At(115));
+    node.zone = SpeedZone::kNormal;  // where no lorry appears
+    AI_Vehicle& car = cars->Spawn(node);
+    const auto shows_hazards = [&] {
+        bool shown = false;
+        for (int i = 0; i < 4; ++i) {
+            Wait(0.25);
+            shown |= car.Lamps().left_blinkers && car.Lamps().right_blinkers;
+        }
+        return shown;
+    };
+    car.acceleration = 0;
+    EXPECT_FALSE(shows_hazards());
+    Key("W", true);
+    Wait(5);
+    Key("W", false);
+    EXPECT_TRUE(shows_hazards());
+
+    cars->KillAllCars();
+    EXPECT_EQ(cars->total, 0);
+    car.Owner().SetPose(lane.PoseAt(20));
+    car.Owner().SetActive(true);
+    car.Initiate(*cars, node);
+    EXPECT_FALSE(shows_hazards());
+    car.KillMe();
 }
 
 TEST_F(Traffic, AWalkerOnTheZebraClosesItAndThenFreesIt) {

@@ -18,12 +18,17 @@ void Driver::OnTriggerEnter(Collider& other) {
     Point* point = EatPointOf(other);
     MainGameplay* main = point ? MainGameplay::Find() : nullptr;
     if (!main) return;
+    current_point_ = point;
     point->Hide();
     main->PointEat();
 }
 
 void Driver::OnTriggerExit(Collider& other) {
-    if (Point* point = EatPointOf(other)) point->Unhide();
+    if (EatPointOf(other)) LeavePoint();
+}
+
+void Driver::LeavePoint() {
+    if (current_point_) std::exchange(current_point_, nullptr)->Unhide();
 }
 
 }  // namespace fw

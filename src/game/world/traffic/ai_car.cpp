@@ -51,6 +51,8 @@ void AI_Car::AttachTraier(Object& trailer) {
     trailer_joint_ = Owner().Add<CouplingJoint>(towed, trailer_spawn->LocalPosition());
 }
 
+void AI_Car::TurnSignals(Side side) { side == Side::kNone ? blinkers_.StopSoon() : blinkers_.Signal(side); }
+
 void AI_Car::OnKilled() {
     AI_Vehicle::OnKilled();
     if (!trailer_) return;
@@ -63,7 +65,7 @@ void AI_Car::OnKilled() {
 void AI_Car::OnBranchChosen(const Waypoint& branch) {
     const double side = SideValue(Owner().WorldPose(), WayOut(branch).position);
     if (!IsTurn(side)) return;
-    blinkers_.Signal(side < 0 ? Side::kLeft : Side::kRight);
+    TurnSignals(side < 0 ? Side::kLeft : Side::kRight);
     slowdown_on_intersection_ = true;
 }
 
@@ -106,9 +108,9 @@ void AI_Car::FlashAtOncomingPlayer() {
 
 void AI_Car::OnTriggerEnter(Collider& other) {
     const std::string& zone = other.Owner().tag;
-    if (zone == tag::kBlinkLeft) blinkers_.Signal(Side::kLeft);
-    if (zone == tag::kBlinkRight) blinkers_.Signal(Side::kRight);
-    if (zone == tag::kBlinkStop) blinkers_.StopSoon();
+    if (zone == tag::kBlinkLeft) TurnSignals(Side::kLeft);
+    if (zone == tag::kBlinkRight) TurnSignals(Side::kRight);
+    if (zone == tag::kBlinkStop) TurnSignals(Side::kNone);
 }
 
 void AI_Car::OnContact(const Contact& contact) {

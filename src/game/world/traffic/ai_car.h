@@ -18,6 +18,8 @@ public:
     // The trailer's origin is its king pin.
     void AttachTraier(Object& trailer);
     Object* Trailer() const { return trailer_; }
+    // Neither side lets the blinkers run on for a few seconds.
+    void TurnSignals(Blinkers::Side side);
 
     void OnTriggerEnter(Collider& other) override;
     void OnContact(const Contact& contact) override;
@@ -28,7 +30,7 @@ private:
     void OnKilled() override;
     bool MayTake(const Waypoint& branch) const override { return !IsTruck() || !branch.is_overtaking; }
     void OnBranchChosen(const Waypoint& branch) override;
-    void OnBranchTaken() override { blinkers_.StopSoon(); }
+    void OnBranchTaken() override { TurnSignals(Blinkers::Side::kNone); }
     void Steer(double angle) override;
     void Drive(double motor_torque, double brake_torque) override;
     void Update() override;

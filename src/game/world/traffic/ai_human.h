@@ -58,6 +58,7 @@ private:
     void Prepare(int device_class) override;
     void SpawnAroundPlayer() override { Populate({15, 50}); }
     void SpawnInRing() override { Populate({minimumDistance, maximumDistance}); }
+    RoadUser* OfItsKind(const Object& pooled) const override { return pooled.Get<AI_Human>(); }
     void Populate(const Ring& ring);
 };
 

@@ -65,10 +65,9 @@ const Waypoint* RoadTrafficArea::NodeAhead(const Object& vehicle) const {
     return nullptr;
 }
 
-template <typename Vehicle>
 void RoadTrafficArea::AdoptStrays() {
     for (const Object* pooled : ThePool().Owner().Children()) {
-        Vehicle* vehicle = pooled->Get<Vehicle>();
+        AI_Vehicle* vehicle = OfItsKind(*pooled);
         if (IsFull() || !vehicle || !vehicle->IsStray() || !IsInPlainView(pooled->Position())) continue;
         if (const Waypoint* node = NodeAhead(*pooled)) vehicle->Join(*this, *node);
     }
@@ -79,8 +78,10 @@ void AI_Traffic::Prepare(int device_class) {
         budget = kCarsByDeviceClass[row];
     Preload("traffic", kCarKinds + kTruckKinds);
     Preload("traffic_trailer", kTrailerKinds);
-    AdoptStrays<AI_Car>();
+    AdoptStrays();
 }
+
+AI_Vehicle* AI_Traffic::OfItsKind(const Object& pooled) const { return pooled.Get<AI_Car>(); }
 
 void AI_Traffic::SpawnAroundPlayer() {
     const Ring ring = Level::GetDrawDistance() == 1 ? Ring{5, 100} : Ring{15, 50};
@@ -103,8 +104,10 @@ AI_Vehicle& AI_Traffic::Spawn(const Waypoint& node) {
 void AI_TrafficBikes::Prepare(int device_class) {
     budget = device_class > 1 ? 3 : 1;
     Preload("bike", kKinds);
-    AdoptStrays<AI_Bike>();
+    AdoptStrays();
 }
+
+AI_Vehicle* AI_TrafficBikes::OfItsKind(const Object& pooled) const { return pooled.Get<AI_Bike>(); }
 
 AI_Vehicle& AI_TrafficBikes::Spawn(const Waypoint& node) {
     auto& bike = Take("bike", RandomInt(0, kKinds), PoseAt(node)).Require<AI_Bike>();

@@ -4,12 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/world/traffic/ai_vehicle.h"
 #include "game/world/traffic/traffic_area.h"
 #include "game/world/traffic/waypoint.h"
 
 namespace fw {
-
-class AI_Vehicle;
 
 class RoadTrafficArea : public TrafficArea {
 public:
@@ -26,11 +25,11 @@ protected:
     void TrySpawn(const Waypoint& node, const Ring& ring);
     static Pose PoseAt(const Waypoint& node);
     // Takes over the vehicles that the region just left had on a road which this one holds too.
-    template <typename Vehicle>
     void AdoptStrays();
 
 private:
     void SpawnInRing() override;
+    AI_Vehicle* OfItsKind(const Object& pooled) const override = 0;
     const Waypoint* NodeAhead(const Object& vehicle) const;
 };
 
@@ -47,6 +46,7 @@ public:
 private:
     void Prepare(int device_class) override;
     void SpawnAroundPlayer() override;
+    AI_Vehicle* OfItsKind(const Object& pooled) const override;
 };
 
 class AI_TrafficBikes final : public RoadTrafficArea {
@@ -57,6 +57,7 @@ public:
 
 private:
     void Prepare(int device_class) override;
+    AI_Vehicle* OfItsKind(const Object& pooled) const override;
 };
 
 }  // namespace fw

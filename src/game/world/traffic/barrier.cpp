@@ -7,10 +7,14 @@
 
 namespace fw {
 
-void Barrier::Open() { Swing(true); }
+void Barrier::Open() {
+    Swing(true);
+    Rattle();
+}
 
 void Barrier::Close() {
     if (!trailer_inside_) Swing(false);
+    Rattle();
 }
 
 void Barrier::CloseTrailer() {
@@ -30,8 +34,10 @@ std::string_view Barrier::StateName(bool open) const {
 }
 
 void Barrier::Swing(bool open) {
-    if (IsOpen() == open) return;
-    anim->CrossFade(StateName(open), swing_seconds);
+    if (IsOpen() != open) anim->CrossFade(StateName(open), swing_seconds);
+}
+
+void Barrier::Rattle() {
     if (is_gate && sound) sound->PlayUnlessPlaying();
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     std::string_view StateName(bool open) const;
     void Swing(bool open);
+    void Rattle();
 
     bool trailer_inside_ = false;
 };

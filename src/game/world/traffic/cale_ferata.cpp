@@ -42,12 +42,13 @@ void CaleFerata::OnLateFrame() {
     if (!train_go_ || MainGameplay::paused) return;
     const double speed = simple ? kUnguardedTrainSpeed : kTrainSpeed;
     train->SetPosition(MoveTowards(train->Position(), target_train_pos, speed * DeltaTime()));
-    if (!traffic_go) Blink();
+    if (simple || !traffic_go) Blink();
 }
 
 void CaleFerata::Blink() {
     const bool odd_ones_lit = Repeat(SecondsSince(started_at_), kBlinkPeriod) < kBlinkPeriod / 2;
-    for (std::size_t i = 0; i < halos.size(); ++i) halos[i]->SetActive((i % 2 == 1) == odd_ones_lit);
+    for (std::size_t i = 0; i < halos.size(); ++i)
+        if (halos[i]) halos[i]->SetActive((i % 2 == 1) == odd_ones_lit);
 }
 
 void CaleFerata::OnTriggerEnter(Collider& other) {

@@ -13,7 +13,7 @@ class Barrier;
 // the road opens when the train reaches it, and the crossing goes, train and all, when the train has left it.
 class CaleFerata final : public RoadSignal {
 public:
-    bool simple = false;  // without booms, bell or stop lines: only the train runs
+    bool simple = false;  // without booms, bell or stop lines: only the train runs, and any lamps blink
     Handle<AudioSource> bell, train_sound;
     std::array<Handle<Object>, 2> dont_cross;  // the stop lines, children of its object
     std::array<Handle<Barrier>, 2> bariera;

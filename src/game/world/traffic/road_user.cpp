@@ -22,7 +22,7 @@ void RoadUser::Enlist(TrafficArea& area) {
 
 void RoadUser::KillMe() {
     if (!std::exchange(go_, false)) return;
-    if (area_) --area_->total;
+    if (area_) area_->DecreaseCars();
     OnKilled();
     Pool::Despawn(Owner());
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kOpeningYellow = 1;  // seconds
 constexpr int kClosingYellow = 2;
+constexpr int kExtension = 5;
 
 int WholeSeconds() { return static_cast<int>(Now()); }
 
@@ -24,6 +25,8 @@ void SemaforPart::Show(Aspect aspect) {
     isOn = aspect != Aspect::kRed;
     Owner().tag = isOn ? tag::kLightOn : tag::kLightOff;
 }
+
+void Semafor::LungesteTimp() { startTime_ += kExtension; }
 
 void Semafor::OnStart() {
     semOn = 0;

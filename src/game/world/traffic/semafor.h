@@ -34,6 +34,9 @@ public:
     int semOn = 0;
     int greenTime = 11;  // whole seconds for each approach
 
+    // Gives the present approach five seconds more.
+    void LungesteTimp();
+
 private:
     void OnStart() override;
     void OnLateFrame() override;

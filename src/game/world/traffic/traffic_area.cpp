@@ -30,6 +30,12 @@ void TrafficArea::Go(MainGameplay& gameplay, Object& target) {
     last_update_ = -INFINITY;
 }
 
+void TrafficArea::KillAllCars() {
+    if (!pool_) return;
+    for (const Object* pooled : pool_->Owner().Children())
+        if (RoadUser* user = OfItsKind(*pooled)) user->KillMe();
+}
+
 bool TrafficArea::IsInPlainView(const Vec3& place) const {
     constexpr double kMirrorSight = 50, kSight = 180;  // metres
     constexpr double kHalfFieldOfView = 65;
@@ -50,7 +56,7 @@ void TrafficArea::OnStep() {
 void TrafficArea::MakeRoomAt(const Vec3& place) {
     constexpr double kRoom = 40;  // metres
     for (const Object* pooled : pool_->Owner().Children())
-        if (auto* user = pooled->Get<RoadUser>(); user && glm::distance(pooled->Position(), place) < kRoom)
+        if (RoadUser* user = OfItsKind(*pooled); user && glm::distance(pooled->Position(), place) < kRoom)
             user->KillMe();
 }
 

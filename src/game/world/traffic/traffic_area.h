@@ -8,6 +8,7 @@ namespace fw {
 
 class MainGameplay;
 class Pool;
+class RoadUser;
 
 // Keeps a budget of road users alive around a target. They come from the pool "Traffic", appear in a ring that lies
 // out of sight, and return by themselves once they have fallen behind. An area is idle until it is started.
@@ -22,6 +23,10 @@ public:
 
     void Go(MainGameplay& gameplay, Object& target);
     void ChangeTarget(Object& target) { player = target; }
+    // One of its own has returned to the pool.
+    void DecreaseCars() { --total; }
+    // Returns all of its kind to the pool, whichever area they belong to.
+    void KillAllCars();
 
     double DistanceTo(const Vec3& place) const { return glm::distance(player->Position(), place); }
     // Whether the player might notice something appear or vanish there.
@@ -46,6 +51,7 @@ private:
     // The first fill, close to the target, while the screen is still dark.
     virtual void SpawnAroundPlayer() {}
     virtual void SpawnInRing() = 0;
+    virtual RoadUser* OfItsKind(const Object& pooled) const = 0;
 
     void OnStep() override;
     void OnLateFrame() override;
