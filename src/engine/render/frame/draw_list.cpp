@@ -60,21 +60,20 @@ void DrawList::Begin(const View& view, Purpose purpose) {
     items_.clear();
 }
 
-void DrawList::AddScene() {
-    for (const MeshRenderer* renderer : MeshRenderer::AllLive()) Add(*renderer);
+void DrawList::AddScene(const Census& census) {
+    for (const Census::Entry& entry : census.Entries()) Add(entry);
     for (const InstancedRenderer* renderer : InstancedRenderer::AllLive()) Add(*renderer);
 }
 
-void DrawList::Add(const MeshRenderer& renderer) {
-    const Object& owner = renderer.Owner();
-    if (!Wants(renderer, owner.Layer())) return;
-    const Bounds& bounds = renderer.WorldBounds();
-    if (bounds.IsEmpty() || !view_->Sees(bounds)) return;
-    const double distance = bounds.DistanceTo(view_->measured_from);
-    const float fade = FadeAt(distance, owner.Layer());
-    if (IsHiddenByDetail(bounds, renderer)) return;
-    if (fade <= 0 || !IsInDetailRange(renderer.detail_range, view_->measured_from, lod_bias_)) return;
+void DrawList::Add(const Census::Entry& entry) {
+    const Bounds& bounds = entry.bounds;
+    if (!(view_->layers & LayerBit(entry.layer)) || bounds.IsEmpty() || !view_->Sees(bounds)) return;
+    const float fade = FadeAt(bounds.DistanceTo(view_->measured_from), entry.layer);
+    const MeshRenderer& renderer = *entry.renderer;
+    if (fade <= 0 || !Wants(renderer, entry.layer) || IsHiddenByDetail(bounds, renderer)) return;
+    if (!IsInDetailRange(renderer.detail_range, view_->measured_from, lod_bias_)) return;
 
+    const Object& owner = renderer.Owner();
     const DrawInstance instance{glm::dmat3(owner.WorldMatrix()), owner.Position() - view_->Eye().position, fade,
                                 Pack(renderer.tint)};
     if (view_->SeesAllOf(bounds) || renderer.mesh->Patches().empty())

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/frame/census.h"
 #include "engine/render/frame/view.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -46,8 +47,8 @@ public:
     enum class Purpose { kPicture, kShadows };
 
     void Begin(const View& view, Purpose purpose);
-    void AddScene();
-    void Add(const MeshRenderer& renderer);
+    void AddScene(const Census& census);
+    void Add(const Census::Entry& entry);
     // A blended mesh whose vertices are relative to the eye. It is drawn after the scene's.
     void AddSprites(const Mesh& mesh, const Material& material);
     void Finish();

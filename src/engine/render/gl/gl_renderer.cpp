@@ -79,6 +79,7 @@ void GlRenderer::DrawFrame() {
     WaitUntilDrawn();
     FollowMainScene();
     ListCameras();
+    painter_.SurveyScene();
     if (!cameras_.empty()) painter_.LightFor(Camera::Main() ? *Camera::Main() : *cameras_.back());
 
     // The small pictures have many triangles and few pixels, so they are set up while the screen is being filled in.
@@ -139,6 +140,7 @@ Image GlRenderer::ReadScreen() {
 }
 
 void GlRenderer::DrawCubeMap(const Camera& camera, CubeMap& cube, int face_mask) {
+    painter_.SurveyScene();
     if (last_frame_.draw_calls == 0 || suspended) painter_.LightFor(camera);
     const Mat4 lens = Perspective(90, 1, camera.near_clip, camera.far_clip);
     for (int face = 0; face < CubeMap::kFaceCount; ++face) {

@@ -28,7 +28,7 @@ void ScenePainter::DrawShadows(View camera_view, LayerMask shadow_only_mask) {
     if (glm::length(lighting_.sun) < kFaintestShadowingSun) return;
 
     single_list_.Begin(view, DrawList::Purpose::kShadows);
-    single_list_.AddScene();
+    single_list_.AddScene(census_);
     single_list_.Finish();
     glDepthRangef(0, 1);
     uniforms_.Load(view, {lighting_});
@@ -48,7 +48,7 @@ void ScenePainter::Paint(const ViewStack& stack) {
     for (std::size_t i = stack.views.size(); i-- > 0;) {
         auto& [list, sprites] = sightings_[i];
         list.Begin(stack.views[i], DrawList::Purpose::kPicture);
-        list.AddScene();
+        list.AddScene(census_);
         sprites.Build(stack.views[i], lighting_, list);
         list.Finish();
         Enter(stack, i, around);
@@ -67,7 +67,7 @@ void ScenePainter::Paint(const ViewStack& stack) {
 void ScenePainter::PaintAlone(const Object& subject, const View& view) {
     const Lighting studio = Lighting::Studio(view.Eye().rotation);
     single_list_.Begin(view, DrawList::Purpose::kPicture);
-    for (const MeshRenderer* renderer : ShownRenderers(subject)) single_list_.Add(*renderer);
+    for (const MeshRenderer* renderer : ShownRenderers(subject)) single_list_.Add(Census::EntryOf(*renderer));
     single_list_.Finish();
 
     device_.Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);

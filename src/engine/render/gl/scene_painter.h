@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/render/frame/census.h"
 #include "engine/render/frame/lamp_map.h"
 #include "engine/render/frame/sprites.h"
 #include "engine/render/gl/rehearsal.h"
@@ -26,6 +27,8 @@ class ScenePainter {
 public:
     explicit ScenePainter(GlDevice& device) : device_(device), surfaces_(device), sky_(device) {}
 
+    // First of all, whenever the scene may have changed.
+    void SurveyScene() { census_.Take(); }
     // Works out the light, the shadows and the lamps around this camera, for all that is painted until the next call.
     // It binds a target of its own.
     void LightFor(const Camera& camera);
@@ -49,6 +52,7 @@ private:
     Rehearsal rehearsal_;
     SkyPass sky_;
     ViewUniforms uniforms_;
+    Census census_;
     Lighting lighting_;
     LampMap lamps_;
     std::optional<ShadowMap> shadows_;
