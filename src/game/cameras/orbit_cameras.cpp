@@ -30,6 +30,7 @@ constexpr double kUnderRoofPitch = -9;
 constexpr Vec3 kRoofFeeler{1, 10, 52};  // a box along the rig, from the camera to well ahead of the truck
 constexpr double kRoofFeelerBack = 2;
 constexpr double kWallClearance = 1.2;
+constexpr Vec3 kOverPosts{0, 1.5, 0};  // or every lamp post would make a low camera jump
 
 constexpr double kFrontYawLimit = 40;
 constexpr double kGiveWayRate = 3;
@@ -106,7 +107,7 @@ OrbitCamera::Framing CamTouchExt::Frame(double share) {
 void CamTouchExt::StayOutOfWalls() {
     const Vec3 back = -Owner().Forward();
     const Vec3 centre = Owner().Position() - back * dist_;
-    const std::optional<RayHit> wall = Raycast(centre, back, dist_ + kWallClearance, LayerBit(kLayerBuildings));
+    const std::optional<RayHit> wall = Raycast(centre + kOverPosts, back, dist_ + kWallClearance, LayerBit(kLayerBuildings));
     if (!wall) return;
     dist_ = std::max(wall->distance - kWallClearance, std::min(dist_, distMinLimit / 2));
     Owner().SetPosition(centre + back * dist_);
