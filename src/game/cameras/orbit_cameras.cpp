@@ -107,7 +107,8 @@ OrbitCamera::Framing CamTouchExt::Frame(double share) {
 void CamTouchExt::StayOutOfWalls() {
     const Vec3 back = -Owner().Forward();
     const Vec3 centre = Owner().Position() - back * dist_;
-    const std::optional<RayHit> wall = Raycast(centre + kOverPosts, back, dist_ + kWallClearance, LayerBit(kLayerBuildings));
+    const std::optional<RayHit> wall =
+        Raycast(centre + kOverPosts, back, dist_ + kWallClearance, LayerBit(kLayerBuildings));
     if (!wall) return;
     dist_ = std::max(wall->distance - kWallClearance, std::min(dist_, distMinLimit / 2));
     Owner().SetPosition(centre + back * dist_);
