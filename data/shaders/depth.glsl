@@ -13,6 +13,7 @@ void main() {
     v_uv = a_uv * UV_SCALE + UV_OFFSET;
 #endif
 #elif CUTOUT
-    if (texture(u_texture, v_uv).a < 0.5) discard;
+    // Unfiltered, which is much cheaper: the shadow is blurred when it is read.
+    if (texelFetch(u_texture, ivec2(fract(v_uv) * vec2(textureSize(u_texture, 0))), 0).a < 0.5) discard;
 #endif
 }

@@ -53,11 +53,13 @@ std::shared_ptr<Material> Grained(const std::string& name, double (*grain)(const
 GroundMaterials LoadGroundMaterials() {
     constexpr Vec2 kCountryScale{0.4, 0.4};
     constexpr Vec2 kCropScale{0.3, 0.12};  // drawn out along the rows, which keeps them sharp into the distance
+    // Each after all that lies on it, so that what is covered is never shaded.
+    enum { kPavingOrder = 1, kLandOrder, kWaterOrder };
     return {
-        .paving = Grained("paving", AsphaltGrain, {.gets_wet = true}),
-        .grass = Grained("grass", GrassGrain, {.uv_scale = kCountryScale}),
-        .crops = Grained("crops", CropRows, {.uv_scale = kCropScale}),
-        .water = MakeMaterial({.shader = Shader::kWater, .color = palette::kWater}),
+        .paving = Grained("paving", AsphaltGrain, {.gets_wet = true, .draw_order = kPavingOrder}),
+        .grass = Grained("grass", GrassGrain, {.uv_scale = kCountryScale, .draw_order = kLandOrder}),
+        .crops = Grained("crops", CropRows, {.uv_scale = kCropScale, .draw_order = kLandOrder}),
+        .water = MakeMaterial({.shader = Shader::kWater, .color = palette::kWater, .draw_order = kWaterOrder}),
         .horizon = MakeMaterial({.shader = Shader::kDiffuse, .color = kWhite.Shaded(kMeanGrey)}),
     };
 }

@@ -55,7 +55,7 @@ struct Material {
     bool cutout = false;  // leaves out what has an alpha below one half; slow on large areas
     bool two_sided = false;
     int depth_bias = 0;  // decals: wins over a surface in the same plane that has a lower one
-    int draw_order = 0;  // among blended surfaces a higher one is drawn later, whatever the distance
+    int draw_order = 0;  // among solid or among blended surfaces a higher one is drawn later, whatever the distance
 
     bool IsBlended() const { return blend != Blend::kOpaque || shader == Shader::kGlass; }
 };

@@ -29,7 +29,7 @@ auto DrawingOrder(const DrawBatch& batch) {
     const bool blends = stage >= Stage::kDecal;
     const Material& material = *batch.key.material;
     // Fading things write depth, so that the nearest hides the rest just as it will once it is solid.
-    return std::tuple(stage, blends ? material.draw_order : 0, blends ? material.depth_bias : 0,
+    return std::tuple(std::max(stage, Stage::kCutout), material.draw_order, stage, blends ? material.depth_bias : 0,
                       blends ? -batch.distance : batch.distance, batch.key.indices);
 }
 
@@ -43,12 +43,6 @@ Mesh::Section Overlap(const Mesh::Section& a, const Mesh::Section& b) {
     const std::uint32_t first = std::max(a.first_index, b.first_index);
     const std::uint32_t end = std::min(a.first_index + a.index_count, b.first_index + b.index_count);
     return {first, std::max(first, end) - first};
-}
-
-// Among things that enclose the eye the small ones, such as a dashboard, hide the most.
-double SortingDistance(const Bounds& bounds, const Vec3& eye) {
-    constexpr double kSizeWeight = 0.1;
-    return bounds.DistanceTo(eye) + kSizeWeight * glm::length(bounds.Size());
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ void DrawList::Add(const Census::Entry& entry) {
     const DrawInstance instance{glm::dmat3(owner.WorldMatrix()), owner.Position() - view_->Eye().position, fade,
                                 Pack(renderer.tint)};
     if (view_->SeesAllOf(bounds) || renderer.mesh->Patches().empty())
-        AddSections(*renderer.mesh, renderer, instance, SortingDistance(bounds, view_->measured_from));
+        AddSections(*renderer.mesh, renderer, instance, SortingDistance(bounds, renderer));
     else
         AddPatches(renderer, instance);
 }
@@ -91,7 +85,7 @@ void DrawList::AddPatches(const MeshRenderer& renderer, const DrawInstance& inst
     std::uint32_t end = 0;
     const auto end_run = [&] {
         if (run.IsEmpty()) return;
-        AddSections(*renderer.mesh, renderer, instance, SortingDistance(std::exchange(run, {}), view_->measured_from),
+        AddSections(*renderer.mesh, renderer, instance, SortingDistance(std::exchange(run, {}), renderer),
                     {first * kIndicesPerPatch, (end - first) * kIndicesPerPatch});
     };
     for (std::uint32_t i = 0; i < patches.size(); ++i) {
@@ -138,6 +132,14 @@ bool DrawList::Wants(const Appearance& look, int layer) const {
 
 float DrawList::FadeAt(double distance, int layer) const {
     return static_cast<float>(InverseLerp(1, kFadeBegins, distance / view_->reach[layer]));
+}
+
+double DrawList::SortingDistance(const Bounds& bounds, const MeshRenderer& renderer) const {
+    // A stand-in lies inside the things that it stands in for.
+    if (renderer.stands_in_for_layer) return view_->reach[*renderer.stands_in_for_layer];
+    // Among things that enclose the eye the small ones, such as a dashboard, hide the most.
+    constexpr double kSizeWeight = 0.1;
+    return bounds.DistanceTo(view_->measured_from) + kSizeWeight * glm::length(bounds.Size());
 }
 
 // A stand-in is not wanted where all of it lies among the things that it stands in for.

@@ -71,6 +71,7 @@ private:
     void Add(const InstancedRenderer& renderer);
     bool Wants(const Appearance& look, int layer) const;
     float FadeAt(double distance, int layer) const;
+    double SortingDistance(const Bounds& bounds, const MeshRenderer& renderer) const;
     bool IsHiddenByDetail(const Bounds& bounds, const MeshRenderer& renderer) const;
     void AddPatches(const MeshRenderer& renderer, const DrawInstance& instance);
     void AddSections(const Mesh& mesh, const Appearance& look, const DrawInstance& instance, double distance,
