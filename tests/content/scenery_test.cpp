@@ -13,8 +13,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
+#include "engine/scene/scene.h"
 #include "game/layer_matrix.h"
 #include "game/layers.h"
 #include "game/profile/city.h"
@@ -23,6 +25,7 @@
 #include "game/world/coin3d.h"
 #include "game/world/point.h"
 #include "game/world/police.h"
+#include "game/world/props/birds.h"
 #include "game/world/props/loose_objects.h"
 #include "game/world/props/particle_push.h"
 #include "game/world/props/reflection.h"
@@ -159,6 +162,10 @@ TEST_F(Scenery, CoinPaysOnceAndStaysGone) {
 TEST_F(Scenery, FenceBreaksLooseOnlyAboveItsThreshold) {
     Object& piece = Instantiate("Props/fence");
     piece.Require<Fence>().MinImpactForce = 3000;
+    // Whatever hits it without a body of its own has no mass to break it with.
+    Collider& wall = NewObject("wall", {{20, 0.7, 0}}).Add<BoxCollider>(Vec3{1});
+    static_cast<Component&>(piece.Require<Fence>()).OnContact({*piece.GetInTree<Collider>(), wall, kForward * 1e4, {}});
+    EXPECT_FALSE(piece.Get<RigidBody>());
     Destroy(Throw(kLayerRig, {0, 0.7, -1}, 2), 0.8);
     Wait(1);
     EXPECT_FALSE(piece.Get<RigidBody>());
@@ -166,6 +173,17 @@ TEST_F(Scenery, FenceBreaksLooseOnlyAboveItsThreshold) {
     Wait(1);
     EXPECT_TRUE(piece.Get<RigidBody>());
     EXPECT_FALSE(piece.Get<Fence>());
+}
+
+TEST_F(Scenery, BirdsFlyOnlyAtTheHighestQuality) {
+    for (const Quality quality : {Quality::kMedium, Quality::kHigh}) {
+        The<RenderSettings>().quality = quality;
+        const Handle<Object> perch = Instantiate("Props/birds");
+        Wait(5);
+        EXPECT_EQ(!FindAll<BirdFlock>().empty(), quality == Quality::kHigh);
+        Destroy(*perch);
+        Wait(0.1);
+    }
 }
 
 TEST_F(Scenery, PalletTopplesForATruckButNotForTraffic) {

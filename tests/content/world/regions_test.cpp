@@ -220,6 +220,32 @@ TEST_F(World, EveryBorderIsCrossedBothWaysOnUnbrokenRoad) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+TEST_F(World, OnlyTheTruckSwitchesRegionsAndARoomGameLeavesTheSavedOneAlone) {
+    const Road& road = *std::ranges::find_if(TheEurope().roads, &Road::CrossesBorder);
+    const std::string home = RegionScene(road.start.region), abroad = RegionScene(road.end.region);
+    Enter(road.start.region);
+    const auto drive_over = [&](const std::string& tag) {
+        Object& vehicle = NewObject(tag);
+        vehicle.tag = tag;
+        vehicle.SetLayer(kLayerRigSensor);
+        vehicle.Add<RigidBody>().SetKinematic(true);
+        vehicle.Add<BoxCollider>(Vec3{2.5, 3, 6}, kUp * 2);
+        for (double past = 0; past < 80; past += 2) {
+            const double along = road.Border() + past;
+            vehicle.SetPose(road.PoseAt(along, kRightSide, road.SectionAt(along).outer_lane));
+            engine.RunFor(0.04);
+        }
+        Destroy(vehicle);
+    };
+    drive_over("Traffic");
+    EXPECT_TRUE(The<Scenes>().IsLoaded(home) && !The<Scenes>().IsLoaded(abroad));
+    Level::multiplayer = true;
+    drive_over("Car");
+    EXPECT_TRUE(The<Scenes>().IsLoaded(abroad) && !The<Scenes>().IsLoaded(home));
+    EXPECT_EQ(Level::GetMapName(), home);
+    Level::multiplayer = false;
+}
+
 TEST_F(World, HoldsEachOfTheCoins) {
     std::set<int> ids;
     for (int region = 1; region <= kRegionCount; ++region) {
