@@ -171,6 +171,7 @@ TEST_F(PausedGame, TheDailyRewardClosesAtOnceAndOpensAfterSixHours) {
 
 TEST_F(PausedGame, AGiftIsOfferedWhileItsPageHasAnAddressAndUntilItIsCollected) {
     EXPECT_FALSE(Part("btn_giftbox").IsActive());
+    The<ServiceSettings>().Set("links.social", "file:///etc/passwd");
     The<ServiceSettings>().Set("links.photos", "https://example.org");
     menu->UpdateStats();
     EXPECT_TRUE(Part("btn_giftbox").IsActive());

@@ -80,7 +80,7 @@ void Rewards::WatchDailyReward() {
 void Rewards::UpdateGifts() const {
     bool any = false;
     for (std::size_t i = 0; i < gift_buttons_.size(); ++i) {
-        const bool on_offer = !kGifts[i].collected() && !The<ServiceSettings>().Get(kGifts[i].link).empty();
+        const bool on_offer = !kGifts[i].collected() && IsWebLink(The<ServiceSettings>().Get(kGifts[i].link));
         gift_buttons_[i]->SetActive(on_offer);
         any |= on_offer;
     }
