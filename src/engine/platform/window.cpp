@@ -106,9 +106,10 @@ void Window::MeasureScreen() const {
     screen.density = static_cast<double>(pixels.x) / units.x;
 }
 
+bool IsWebLink(std::string_view address) { return address.starts_with("https://") || address.starts_with("http://"); }
+
 bool OpenLink(const std::string& address) {
-    const bool is_web = address.starts_with("https://") || address.starts_with("http://");
-    return is_web && FindService<Window>() && SDL_OpenURL(address.c_str()) == 0;
+    return IsWebLink(address) && FindService<Window>() && SDL_OpenURL(address.c_str()) == 0;
 }
 
 }  // namespace fw

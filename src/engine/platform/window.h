@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
@@ -44,6 +45,8 @@ private:
     Time next_frame_ = last_frame_;
 };
 
+// Whether an address is an http or https one, the only kind that the game opens.
+bool IsWebLink(std::string_view address);
 // Hands an http or https address to the player's browser. False for any other address, and without a window.
 bool OpenLink(const std::string& address);
 

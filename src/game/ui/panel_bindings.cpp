@@ -1,6 +1,7 @@
 #include "game/ui/panel_bindings.h"
 
 #include "engine/core/error.h"
+#include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "game/services/service_settings.h"
 #include "game/ui/custom_panel.h"
@@ -77,8 +78,9 @@ ui::Bindings::Trait NameKeys(KeySource source, std::size_t most) {
 
 void AddKeyHint(Object& label, const std::string& inputs) { label.Add<KeyHint>(label.Require<ui::Label>(), inputs); }
 
+// An address that the game would not open would leave the button doing nothing.
 void HideWithoutLink(Object& button, const std::string& setting) {
-    button.SetActive(!The<ServiceSettings>().Get(setting).empty());
+    button.SetActive(IsWebLink(The<ServiceSettings>().Get(setting)));
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(MainMenuTest, SettingsOutOfRangeStayAndTheResolutionNeedsNoStoredSize) {
 
 TEST_F(MainMenuTest, OnlyLinksThatAreSetHaveButtonsAndArrowKeysReachEveryControl) {
     The<ServiceSettings>().Set("links.privacy", "https://example.org");
+    The<ServiceSettings>().Set("links.website", "javascript:alert(1)");
     MainMenu& menu = Visit();
     const auto expect_all_reached = [&] {
         app.engine.RunFor(1.1);

@@ -4,12 +4,15 @@
 
 #include "app/app.h"
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/physics/coupling_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/main_gameplay.h"
@@ -66,6 +69,12 @@ protected:
     }
 
     int OnShow() const { return main->showroom_vehicle->veh_id; }
+    void Press(const char* key) {
+        for (const bool down : {true, false}) {
+            The<Input>().Post(input_event::Key{key, down});
+            app.engine.RunFrame();
+        }
+    }
     static Object& Part(std::string_view path) { return RequireObject("Panel_Pause").Require(path); }
 
     App app;
@@ -94,6 +103,44 @@ TEST_F(PausedGame, TheDealerOffersEveryTruckOnceAndKnowsItsAxles) {
     EXPECT_EQ(OnShow(), 32);
     menu->Back();
     EXPECT_EQ(OnShow(), 0);
+}
+
+TEST_F(PausedGame, ArrowKeysReachEveryControlOfEveryPanel) {
+    Level::SetMoney(1000000);
+    main->StartJobOnTheRoad({.cargo = kCargoImportedBeer, .dest_city = 3}, main->truck->Owner().Rotation());
+    The<ServiceSettings>().Set("links.social", "https://example.org");
+    const auto expect_all_reached = [&](PausePanelId id) {
+        app.engine.RunFor(1.1);
+        std::vector<ui::Widget*> reached;
+        if (ui::Widget* focused = ui::Focused(); focused && The<ui::Interface>().CanReach(*focused))
+            reached.push_back(focused);
+        for (ui::Widget* widget : The<ui::Interface>().Widgets())
+            if (reached.empty() && widget->focusable && The<ui::Interface>().CanReach(*widget))
+                reached.push_back(widget);
+        ASSERT_FALSE(reached.empty()) << static_cast<int>(id);
+        for (std::size_t i = 0; i < reached.size(); ++i) {
+            for (const char* arrow : {"Up", "Down", "Left", "Right"}) {
+                ui::SetFocus(reached[i]);
+                Press(arrow);
+                if (std::ranges::count(reached, ui::Focused()) == 0) reached.push_back(ui::Focused());
+            }
+        }
+        for (ui::Widget* widget : The<ui::Interface>().Widgets())
+            EXPECT_TRUE(!widget->focusable || !The<ui::Interface>().CanReach(*widget) ||
+                        std::ranges::count(reached, widget))
+                << static_cast<int>(id) << " " << widget->Owner().Path();
+    };
+    for (const int index : {0, 1, 2, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        const auto id = static_cast<PausePanelId>(index);
+        menu->SetPanel(id);
+        expect_all_reached(id);
+        const bool has_pages = id == PausePanelId::kUpgradeVisual || id == PausePanelId::kUpgradePaint ||
+                               id == PausePanelId::kUpgradePerformance;
+        for (int page = 0; has_pages && page < 10; ++page) {
+            menu->shop->ChangeTuningList(true);
+            expect_all_reached(id);
+        }
+    }
 }
 
 TEST_F(PausedGame, ATruckSelectedJustBeforeResumingIsNotLeftFrozen) {
@@ -171,6 +218,7 @@ TEST_F(PausedGame, TheDailyRewardClosesAtOnceAndOpensAfterSixHours) {
 
 TEST_F(PausedGame, AGiftIsOfferedWhileItsPageHasAnAddressAndUntilItIsCollected) {
     EXPECT_FALSE(Part("btn_giftbox").IsActive());
+    The<ServiceSettings>().Set("links.social", "file:///etc/passwd");
     The<ServiceSettings>().Set("links.photos", "https://example.org");
     menu->UpdateStats();
     EXPECT_TRUE(Part("btn_giftbox").IsActive());

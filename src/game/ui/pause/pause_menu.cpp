@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
+#include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/career/prices.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/company.h"
@@ -66,6 +67,8 @@ void PauseMenu::OnCreate() {
     stats_ = std::make_unique<PauseStats>(*root_);
     map_ = std::make_unique<MapPanel>(*root_);
     rescue_ = std::make_unique<RescueTruck>(*main);
+    root_->Require<ui::Label>("val_rescue_price").SetText(Euros(RescueTruck::kPrice));
+    root_->Require<ui::Label>("val_cancel_fee").SetText(Euros(kCancellationFee));
     root_->Require("btn_invite_menu").SetActive(!Level::GetFbInvited());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
+#include "game/gameplay/career/prices.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/services/plugins_wrapper.h"
@@ -51,6 +52,7 @@ Rewards::Rewards(PauseMenu& menu, const Object& panels) : menu_(menu) {
     FW_BIND(panels, val_time_dailyreward2);
     FW_BIND(panels, btn_dailywatchrewarded);
     FW_BIND(panels, btn_giftbox);
+    panels.Require<ui::Label>("val_dailyreward_sum").SetText("+" + Euros(kDailyReward));
     for (std::size_t i = 0; i < gift_buttons_.size(); ++i) gift_buttons_[i] = panels.Require(kGifts[i].button);
 }
 
@@ -80,7 +82,7 @@ void Rewards::WatchDailyReward() {
 void Rewards::UpdateGifts() const {
     bool any = false;
     for (std::size_t i = 0; i < gift_buttons_.size(); ++i) {
-        const bool on_offer = !kGifts[i].collected() && !The<ServiceSettings>().Get(kGifts[i].link).empty();
+        const bool on_offer = !kGifts[i].collected() && IsWebLink(The<ServiceSettings>().Get(kGifts[i].link));
         gift_buttons_[i]->SetActive(on_offer);
         any |= on_offer;
     }
