@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -7,6 +8,7 @@
 #include "game/gameplay/device_range.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/layers.h"
+#include "support/truck_park.h"
 
 namespace fw {
 namespace {
@@ -128,6 +130,20 @@ TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
     Wait(6);
     Press("Space");
     EXPECT_TRUE(IsFreeToDrive());
+}
+
+// The discs sing under the brake pedal, never under the gas.
+TEST_F(HudControls, TheBrakeDiscsAnswerTheBrakeKeyAlone) {
+    Start();
+    const auto& discs = main->truck->Owner().Require<AudioSource>("Audio System/sound_brake_disc");
+    SetRolling(*main->truck, 70);
+    Key("W", true);
+    EXPECT_GT(main->Controls().vehicleSpeed, 40);
+    EXPECT_FALSE(discs.IsPlaying());
+    Key("W", false);
+    Key("S", true);
+    EXPECT_TRUE(discs.IsPlaying());
+    Key("S", false);
 }
 
 TEST_F(HudControls, AControllerPluggedInOnTheRoadReachesEverything) {
