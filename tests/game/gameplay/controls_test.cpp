@@ -120,14 +120,29 @@ TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
     Press("Escape");
     EXPECT_EQ(main->Controls().handbrakeValue, 1);
 
+    // A and D steer through the tilt, and only from the seat.
+    const auto steering_after_a = [&] {
+        Key("A", true);
+        Wait(1);
+        const double steering = main->Controls().steering;
+        Key("A", false);
+        Wait(1);
+        return steering;
+    };
     Press("G");
     ASSERT_TRUE(main->driver_mode);
     Key("W", true);
     EXPECT_EQ(main->Controls().gas, 0);
     Key("W", false);
-    Wait(6);
+    EXPECT_NEAR(steering_after_a(), 0, 0.01);
+    Wait(5);
     Press("G");
     Wait(6);
+    Press("F1");
+    WaitForPanel();
+    EXPECT_NEAR(steering_after_a(), 0, 0.01);
+    Press("Return");
+    EXPECT_LT(steering_after_a(), -0.3);
     Press("Space");
     EXPECT_TRUE(IsFreeToDrive());
 }
