@@ -95,6 +95,8 @@ public:
     double Pinch() const;
     // In g, x to the right. While the axis "Tilt" is pushed it stands in for the accelerometer.
     Vec2 Tilt() const;
+    // The device's own tilt, without the keys and stick that stand in for it.
+    const Vec2& Accelerometer() const { return accelerometer_; }
 
     const std::string& TypedText() const { return typed_; }
     // While a text field is being typed in, the only keys heard are those that edit it, and the controller's.

@@ -119,6 +119,8 @@ void MainGameplay::OnDestroy() {
 
 VehicleController& MainGameplay::Controls() const { return *truck->vehicleController; }
 
+bool MainGameplay::HearsDrivingKeys() const { return state_->keys.Listening(); }
+
 int MainGameplay::GetCurrCity() const { return map->id; }
 
 bool MainGameplay::IsNight() const { return IsNightAt(weather_system->hour); }

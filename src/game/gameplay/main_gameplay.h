@@ -107,6 +107,8 @@ public:
     static MainGameplay* Find();
     // The driving inputs of the driven truck.
     VehicleController& Controls() const;
+    // False while the keys and sticks work a panel, the pause menu or the walking driver.
+    bool HearsDrivingKeys() const;
     int GetCurrCity() const;
     bool IsNight() const;
     bool IsRaining() const;

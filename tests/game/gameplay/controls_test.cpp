@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -7,6 +8,7 @@
 #include "game/gameplay/device_range.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/layers.h"
+#include "support/truck_park.h"
 
 namespace fw {
 namespace {
@@ -118,16 +120,45 @@ TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
     Press("Escape");
     EXPECT_EQ(main->Controls().handbrakeValue, 1);
 
+    // A and D steer through the tilt, and only from the seat.
+    const auto steering_after_a = [&] {
+        Key("A", true);
+        Wait(1);
+        const double steering = main->Controls().steering;
+        Key("A", false);
+        Wait(1);
+        return steering;
+    };
     Press("G");
     ASSERT_TRUE(main->driver_mode);
     Key("W", true);
     EXPECT_EQ(main->Controls().gas, 0);
     Key("W", false);
-    Wait(6);
+    EXPECT_NEAR(steering_after_a(), 0, 0.01);
+    Wait(5);
     Press("G");
     Wait(6);
+    Press("F1");
+    WaitForPanel();
+    EXPECT_NEAR(steering_after_a(), 0, 0.01);
+    Press("Return");
+    EXPECT_LT(steering_after_a(), -0.3);
     Press("Space");
     EXPECT_TRUE(IsFreeToDrive());
+}
+
+// The discs sing under the brake pedal, never under the gas.
+TEST_F(HudControls, TheBrakeDiscsAnswerTheBrakeKeyAlone) {
+    Start();
+    const auto& discs = main->truck->Owner().Require<AudioSource>("Audio System/sound_brake_disc");
+    SetRolling(*main->truck, 70);
+    Key("W", true);
+    EXPECT_GT(main->Controls().vehicleSpeed, 40);
+    EXPECT_FALSE(discs.IsPlaying());
+    Key("W", false);
+    Key("S", true);
+    EXPECT_TRUE(discs.IsPlaying());
+    Key("S", false);
 }
 
 TEST_F(HudControls, AControllerPluggedInOnTheRoadReachesEverything) {

@@ -89,6 +89,7 @@ TEST_F(Jobs, ParkingInTheBayPaysOnce) {
     PlaceRig(main->truck->Owner(), bay.WorldPose() * Pose{{0, 0, 7}});
     Wait(0.5);
     main->AutoPark();
+    main->AutoPark();
     EXPECT_EQ(Spent(), -5000);
     EXPECT_EQ(Level::GetTotalXP(), 3700);
     EXPECT_EQ(Level::GetLevel(), 2);

@@ -61,13 +61,13 @@ DrivingKeys::DrivingKeys(MainGameplay& main) : main_(main), controller_connected
 void DrivingKeys::Read() {
     NoteController();
     ReadPauseKey();
-    const bool listening = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
-                           !main_.truck->IsDriverClimbingIn() && !main_.panels.Panel_DrivingMode->active &&
-                           !ui::TextInput::IsScreenKeyboardOpen();
-    ReadTriggers(listening);
-    for (Key& key : keys_) key.Read(listening);
-    for (Rocker& rocker : rockers_) rocker.Read(listening);
-    if (!listening) return;
+    listening_ = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
+                 !main_.truck->IsDriverClimbingIn() && !main_.panels.Panel_DrivingMode->active &&
+                 !ui::TextInput::IsScreenKeyboardOpen();
+    ReadTriggers(listening_);
+    for (Key& key : keys_) key.Read(listening_);
+    for (Rocker& rocker : rockers_) rocker.Read(listening_);
+    if (!listening_) return;
 
     const Input& input = The<Input>();
     if (input.WasButtonPressed("ToggleHUD")) ToggleSidePanels();

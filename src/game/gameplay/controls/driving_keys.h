@@ -14,6 +14,8 @@ public:
     explicit DrivingKeys(MainGameplay& main);
 
     void Read();
+    // Whether the last frame's keys and sticks were meant for the truck.
+    bool Listening() const { return listening_; }
 
 private:
     // A named button that stands for a control of the HUD.
@@ -44,6 +46,7 @@ private:
     std::vector<Rocker> rockers_;
     bool controller_connected_;
     bool triggers_in_use_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace fw

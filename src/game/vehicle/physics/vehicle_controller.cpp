@@ -73,11 +73,13 @@ double VehicleController::SteeringReach() const {
 double VehicleController::ReadSteering() const {
     const MainGameplay* main = vehicle_ ? vehicle_->main.get() : nullptr;
     if (!main) return steer;
+    const Input& input = The<Input>();
+    const bool heard = main->HearsDrivingKeys();
     if ((driving_mode_ == DrivingMode::Tilt || IsRealMode()) && main->truck.get() == vehicle_.get())
-        return The<Input>().Tilt().x * SteeringReach();
+        return (heard ? input.Tilt() : input.Accelerometer()).x * SteeringReach();
     if (driving_mode_ == DrivingMode::OnScreenWheel) return main->canvas_swheel->XAxis() * SteeringReach();
-    if (!main->steer_left && !main->steer_right && Level::GetControllerConnected())
-        return The<Input>().Axis("Horizontal") * kStickGain;
+    if (heard && !main->steer_left && !main->steer_right && Level::GetControllerConnected())
+        return input.Axis("Horizontal") * kStickGain;
     return steer;
 }
 
