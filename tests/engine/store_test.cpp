@@ -78,6 +78,28 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
     EXPECT_EQ(ReadWholeFile(folder.Path() / "profile.db.damaged-2"), std::string(5000, '2'));
 }
 
+TEST_F(StoreTest, ADamagedGoodCopyIsMadeAgainBeforeTheGameIsKilled) {
+    const auto good_copy = folder.Path() / "profile-good.db";
+    Store(folder.Path()).SetInt("money", 9000);
+    std::ofstream(good_copy) << std::string(5000, '1');
+    const pid_t game = fork();
+    if (game == 0) {
+        const Store store(folder.Path());
+        for (;;) pause();
+    }
+    const auto written = [&] {
+        std::string head(15, 0);
+        std::ifstream(good_copy).read(head.data(), std::ssize(head));
+        return head == "SQLite format 3" && !std::filesystem::exists(good_copy.string() + "-journal");
+    };
+    for (int wait = 0; wait < 1000 && !written(); ++wait) std::this_thread::sleep_for(10ms);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+
+    std::ofstream(profile) << std::string(5000, '2');
+    EXPECT_EQ(Store(folder.Path()).GetInt("money"), 9000);
+}
+
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesLandLater) {
     const auto complaints = [] {
         return std::ranges::count_if(RecentLogLines(),

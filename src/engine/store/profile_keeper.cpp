@@ -132,12 +132,16 @@ bool ProfileKeeper::TryToWrite(const StoreChanges& changes) {
 }
 
 void ProfileKeeper::RefreshGoodCopy() const {
-    try {
-        WriteFile(good_copy_, everything_);
-    } catch (const DamagedDatabase& damage) {
-        SetAside(good_copy_, damage.what());
-    } catch (const Error&) {
-        // The older copy stays as it is, and the profile's own writes report the trouble.
+    // A damaged copy makes way for a sound one at once: the game may well be killed before it closes.
+    for (bool retry = false;; retry = true) {
+        try {
+            return WriteFile(good_copy_, everything_);
+        } catch (const DamagedDatabase& damage) {
+            if (retry) return;
+            SetAside(good_copy_, damage.what());
+        } catch (const Error&) {
+            return;  // the older copy stays as it is, and the profile's own writes report the trouble
+        }
     }
 }
 

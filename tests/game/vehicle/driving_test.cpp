@@ -115,6 +115,15 @@ TEST(Driving, AGearChangePassesThroughNeutralButStartingOffIsInstant) {
     EXPECT_EQ(time_to(kGearReverse), INFINITY);
 }
 
+TEST(Driving, ARigPutInGearBeforeItsFirstStepDrivesOff) {
+    ProvingGround rig(RigKind::kSolo);
+    rig.drivetrain.gear = kGearFirst;
+    rig.driver.gas = 1;
+    rig.Wait(3);
+    EXPECT_TRUE(std::isfinite(rig.drivetrain.rpm));
+    EXPECT_GT(rig.Kmh(), 10);
+}
+
 TEST(Driving, TheAutomaticStillShiftsUpWhenItIsDueDuringItsPause) {
     ProvingGround rig(RigKind::kSolo);
     rig.drivetrain.shiftTime = 2;  // the pause after a change then outlasts second gear
