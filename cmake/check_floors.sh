@@ -2,10 +2,11 @@
 # Fails the build when an include climbs a floor, or when the rules reach past the engine to a library.
 cd "$(dirname "$0")/../src" || exit 1
 status=0
+include='[[:space:]]*#[[:space:]]*include[[:space:]]*'
 
 # forbid FOLDER PATTERN REASON
 forbid() {
-    if grep -srnE "^#include $2" "$1"; then
+    if grep -srnE "^$include$2" "$1"; then
         echo "error: $3"
         status=1
     fi
@@ -15,6 +16,10 @@ forbid engine '"(game|content|app|server)/' "the engine knows nothing of the flo
 forbid game '"(content|app|server)/' "the rules ask for content by path and never include it"
 forbid content '"(app|server)/' "content knows nothing of the app"
 forbid server '"(game|content|app)/' "the server stands on the engine alone"
-forbid game '<(SDL|GLES|EGL|AL/|bt|Bullet|cairo|ft2|enet|curl|httplib|sqlite|yaml|spdlog|imgui|nlohmann|flite|stb)' \
-    "the rules use no library but GLM and fmt"
+
+# The standard library's headers have neither a dot nor a slash in their names; every other one is a library's.
+if grep -srnE "^$include<[^>]*[./]" game | grep -vE "^[^:]*:[0-9]+:$include<(glm|fmt)/"; then
+    echo "error: the rules use no library but GLM and fmt"
+    status=1
+fi
 exit $status

@@ -69,7 +69,7 @@ private:
 
 // The game's "data" folder, found above the running program.
 const std::filesystem::path& DataFolder();
-// A YAML file of that folder, such as "panels/hud/sleep.yaml". It is read once and kept. Safe on any thread.
+// A YAML file of that folder, such as "panels/hud/roadside.yaml". It is read once and kept. Safe on any thread.
 const DataNode& LoadData(const std::string& relative_path);
 std::string ReadWholeFile(const std::filesystem::path& file);
 

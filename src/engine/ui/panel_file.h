@@ -11,7 +11,7 @@ class DataNode;
 
 namespace fw::ui {
 
-// Every widget of a file such as "hud/sleep.yaml", as children of `parent`. A widget with none above it is laid out
+// Every widget of a file such as "hud/roadside.yaml", as children of `parent`. A widget with none above it is laid out
 // on the whole screen.
 void LoadPanels(Object& parent, const std::string& file, const Bindings& bindings);
 void BuildPanels(Object& parent, const DataNode& file, const Bindings& bindings);

@@ -70,8 +70,6 @@ void PaintNotice(Easel& easel);
 void PaintCityName(Easel& easel);
 void PaintArrow(Easel& easel);
 
-// car_parts.cpp
-
 // brands.cpp
 void PaintCompanyLogo(Easel& easel);
 void PaintAdvert(Easel& easel);
