@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -56,6 +58,11 @@ constexpr double Degrees(double radians) { return radians * (180 / kPi); }
 constexpr double Square(double x) { return x * x; }
 constexpr double Clamp(double x, double low, double high) { return x < low ? low : x > high ? high : x; }
 constexpr double Clamp01(double x) { return Clamp(x, 0, 1); }
+// Sums of stored whole numbers are worked out wide and kept to what an int holds, however wild the stored values.
+constexpr int SaturatedInt(std::int64_t x) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 // Zero counts as positive.
 constexpr double Sign(double x) { return x < 0 ? -1 : 1; }
 

@@ -65,7 +65,7 @@ void MainGameplay::AddToTotals() {
 
     const int seconds = static_cast<int>(RealTime() - state_->start_game_time);
     state_->start_game_time += seconds;
-    Level::SetTotalTime(Level::GetTotalTime() + seconds);
+    Level::SetTotalTime(SaturatedInt(std::int64_t{Level::GetTotalTime()} + seconds));
 }
 
 void MainGameplay::RestoreTruckCondition() {

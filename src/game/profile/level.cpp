@@ -1,7 +1,6 @@
 #include "game/profile/level.h"
 
-#include <climits>
-
+#include "engine/core/math.h"
 #include "engine/store/store.h"
 
 namespace fw {
@@ -11,9 +10,7 @@ void Level::ResetStatics() {
     from_city = dest_city = cargo_id = reward = mp_spawnpos = 0;
 }
 
-void Level::AddMoney(int euros) {
-    SetMoney(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetMoney()} + euros, INT_MIN, INT_MAX)));
-}
+void Level::AddMoney(int euros) { SetMoney(SaturatedInt(std::int64_t{GetMoney()} + euros)); }
 
 Color Level::GetVehicleColor(int truck) {
     return {Real(Key("vehiclecolor_r", truck), 1), Real(Key("vehiclecolor_g", truck), 1),

@@ -32,7 +32,9 @@ void StoreLettering(int truck_id, int part) {
 
 void StoreWheels(int truck_id, int set) { Level::SetVehicleWheels(truck_id, set == kNoPart ? kStockWheels : set); }
 
-int StoredLivery(int truck_id) { return Level::GetVehiclePaint(truck_id) - (kBasePaint + 1); }
+int StoredLivery(int truck_id) {
+    return SaturatedInt(std::int64_t{Level::GetVehiclePaint(truck_id)} - (kBasePaint + 1));
+}
 void StoreLivery(int truck_id, int livery) { Level::SetVehiclePaint(truck_id, kBasePaint + 1 + livery); }
 void FitLivery(Vehicle& truck, int livery) { truck.ChangePaint(kBasePaint + 1 + livery); }
 
