@@ -149,8 +149,8 @@ void MainGameplay::JobComplete(bool autopark) {
     if (!current_job) return;
     const DeliveryExperience earned = ExperienceFor(current_job->distance, truck->flag_no_damage, autopark);
     Level::AddMoney(current_job->reward);
-    Level::SetTotalXP(Level::GetTotalXP() + earned.Total());
-    Level::SetTotalJobsDone(Level::GetTotalJobsDone() + 1);
+    Level::SetTotalXP(SaturatedInt(std::int64_t{Level::GetTotalXP()} + earned.Total()));
+    Level::SetTotalJobsDone(SaturatedInt(std::int64_t{Level::GetTotalJobsDone()} + 1));
     Level::SetLevel(LevelAfterCheck(Level::GetLevel(), Level::GetTotalXP()));
     FillJobDonePanel(panels.Panel_JobDone->Owner(), *current_job, earned);
 

@@ -23,7 +23,7 @@ constexpr double kSleepFade = 2.5;           // seconds
 constexpr double kSleepingDayLength = 0.25;  // minutes
 
 double FuelLevel(const Vehicle& truck) { return Clamp01(truck.current_fuel_left / truck.fuel_tank_capacity); }
-int RepairCost(const Vehicle& truck) { return truck.damage * kRepairPricePerDamage; }
+int RepairCost(const Vehicle& truck) { return SaturatedInt(std::int64_t{truck.damage} * kRepairPricePerDamage); }
 std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
 
 ui::Slider& FuelSlider(const HudPanels& panels) {

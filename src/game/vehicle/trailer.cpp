@@ -109,7 +109,8 @@ void Trailer::OnContact(const Contact& contact) {
     ThrowSparks(contact);
     if (SecondsSince(last_update_crash_) <= kSecondsBetweenCrashes) return;
     last_update_crash_ = Now();
-    if (vehicle) damage += DamageAt(vehicle->vehicleController->vehicleSpeed).trailer;
+    if (vehicle)
+        damage = SaturatedInt(std::int64_t{damage} + DamageAt(vehicle->vehicleController->vehicleSpeed).trailer);
 }
 
 void Trailer::OnLateFrame() {

@@ -30,7 +30,7 @@ void Vehicle::OnContact(const Contact& contact) {
     flag_no_damage = false;
     CruiseControl(false);
     if (contact.other.Owner().Layer() == kLayerTraffic) Level::AddMoney(-kCostOfHittingTraffic);
-    damage += DamageAt(vehicleController->vehicleSpeed).truck;
+    damage = SaturatedInt(std::int64_t{damage} + DamageAt(vehicleController->vehicleSpeed).truck);
     EnginePower();
 }
 

@@ -13,7 +13,7 @@ void Coin3D::OnStart() {
 void Coin3D::SetCollected() {
     // The coin lingers until the frame ends, and may be touched again.
     if (Level::GetCollectedCoin(coin_id)) return;
-    Level::SetGold(Level::GetGold() + kGold);
+    Level::SetGold(SaturatedInt(std::int64_t{Level::GetGold()} + kGold));
     Level::SetCollectedCoin(coin_id, true);
     if (MainGameplay* main = MainGameplay::Find()) main->CoinCollected();
     Destroy(Owner());

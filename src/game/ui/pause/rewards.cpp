@@ -92,7 +92,7 @@ void Rewards::UpdateGifts() const {
 void Rewards::CollectGift(Gift gift) const {
     const auto& terms = kGifts[static_cast<int>(gift)];
     OpenLink(The<ServiceSettings>().Get(terms.link));
-    Level::SetGold(Level::GetGold() + kGiftGold);
+    Level::SetGold(SaturatedInt(std::int64_t{Level::GetGold()} + kGiftGold));
     terms.set_collected(true);
     menu_.SetPanel(PausePanelId::kMain);
 }
