@@ -22,7 +22,9 @@ constexpr double kShakeRadius = 0.2;
 // From straight behind, a trailer would hide both the cab and the road.
 constexpr Vec3 kOverTrailer{-3.4, 2.7, -9.5};
 constexpr Vec3 kPerFurtherTrailer{0, 0.6, -7.5};
-constexpr double kReversingPitch = 17;  // steep enough to see where the tail is going
+// A trailer just left in a bay hides the truck from behind just as well, until the truck has pulled away from it.
+constexpr double kLeftTrailerNear = 20;  // metres
+constexpr double kReversingPitch = 17;   // steep enough to see where the tail is going
 constexpr Vec3 kReversingShift{0, -1, -1};
 constexpr double kUnderRoofHeight = 5;   // over the road
 constexpr double kUnderRoofAside = 1.8;  // at most, to pass between the pillars
@@ -77,12 +79,19 @@ bool CamTouchExt::IsNearLowRoof() const {
     return !OverlapBox(feeler * Pose{-kForward * kRoofFeelerBack}, kRoofFeeler, LayerBit(kLayerLowRoofs)).empty();
 }
 
+const Trailer* CamTouchExt::FramedTrailer() const {
+    if (Truck().trailer) return Truck().trailer;
+    const Trailer* left = Truck().left_trailer;
+    const bool near = left && glm::distance(left->Owner().Position(), Truck().Owner().Position()) < kLeftTrailerNear;
+    return near ? left : nullptr;
+}
+
 OrbitCamera::Framing CamTouchExt::WantedFraming() const {
     Framing framing;
     if (on_foot) return framing;
     // From the side the middle of the rig is the thing to look at, and from ahead the cab.
     const double from_behind = (1 + std::cos(Radians(x_))) / 2;
-    if (const Trailer* trailer = Truck().trailer)
+    if (const Trailer* trailer = FramedTrailer())
         framing.offset = (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind;
     if (IsNearLowRoof()) {
         framing.pitch = kUnderRoofPitch;
@@ -99,7 +108,8 @@ OrbitCamera::Framing CamTouchExt::WantedFraming() const {
 OrbitCamera::Framing CamTouchExt::Frame(double share) {
     const Framing wanted = WantedFraming();
     framing_ = {Lerp(framing_.offset, wanted.offset, share), Lerp(framing_.pitch, wanted.pitch, share)};
-    const Object& tail = Truck().trailer ? Truck().trailer->Owner() : Truck().Owner();
+    const Trailer* trailer = FramedTrailer();
+    const Object& tail = trailer ? trailer->Owner() : Truck().Owner();
     tail_heading_ = LerpAngle(tail_heading_, tail.Heading(), share);
     return {Yaw(tail_heading_) * framing_.offset, framing_.pitch};
 }

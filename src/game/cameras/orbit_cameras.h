@@ -6,6 +6,8 @@
 
 namespace fw {
 
+class Trailer;
+
 class OrbitCamera : public DrivingCamera {
 public:
     double distance = 10;  // as the player has set it
@@ -60,6 +62,8 @@ private:
 
     // With the offset in the space of the rig's last part.
     Framing WantedFraming() const;
+    // The trailer to look over: the towed one, or one just left behind that would hide the truck.
+    const Trailer* FramedTrailer() const;
     bool IsNearLowRoof() const;
     void StayOutOfWalls();
 

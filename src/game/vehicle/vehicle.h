@@ -176,7 +176,8 @@ public:
     void DestroyTrailer();
     void ChangeTrailer(int cargo_id);
 
-    Handle<Trailer> trailer;  // of a double set, the first
+    Handle<Trailer> trailer;       // of a double set, the first
+    Handle<Trailer> left_trailer;  // the one last uncoupled, for as long as it stands
     Handle<CouplingJoint> trailer_joint;
 
     // ---- Tuning: vehicle_tuning.cpp ----

@@ -53,7 +53,7 @@ void Vehicle::DetachTrailer() {
     Destroy(trailer->trailer_attach);
     if (main) main->main_camera->ZoomTrailer(false);
     if (Level::multiplayer) Destroy(trailer->TrainObject());
-    trailer = nullptr;
+    left_trailer = std::exchange(trailer, nullptr);
 }
 
 void Vehicle::SpawnTrailer(int cargo_id) {
