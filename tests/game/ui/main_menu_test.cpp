@@ -20,6 +20,7 @@
 #include "game/ui/main_menu/menu_showroom.h"
 #include "game/ui/main_menu/options.h"
 #include "game/vehicle/vehicle.h"
+#include "support/arrow_walk.h"
 
 namespace fw {
 namespace {
@@ -177,14 +178,7 @@ TEST_F(MainMenuTest, OnlyLinksThatAreSetHaveButtonsAndArrowKeysReachEveryControl
     const auto expect_all_reached = [&] {
         app.engine.RunFor(1.1);
         Press("Down");
-        std::vector<ui::Widget*> reached{ui::Focused()};
-        for (std::size_t i = 0; i < reached.size(); ++i) {
-            for (const char* arrow : {"Up", "Down", "Left", "Right"}) {
-                ui::SetFocus(reached[i]);
-                Press(arrow);
-                if (std::ranges::count(reached, ui::Focused()) == 0) reached.push_back(ui::Focused());
-            }
-        }
+        const std::vector<ui::Widget*> reached = ReachedByArrows(ui::Focused(), [&](const char* key) { Press(key); });
         for (ui::Widget* widget : The<ui::Interface>().Widgets())
             EXPECT_TRUE(!widget->focusable || std::ranges::count(reached, widget))
                 << widget->Owner().Path() << testing::PrintToString(widget->handler_names);

@@ -25,6 +25,7 @@
 #include "game/ui/pause/tuning_shop.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/vehicle.h"
+#include "support/arrow_walk.h"
 
 namespace fw {
 namespace {
@@ -111,20 +112,12 @@ TEST_F(PausedGame, ArrowKeysReachEveryControlOfEveryPanel) {
     The<ServiceSettings>().Set("links.social", "https://example.org");
     const auto expect_all_reached = [&](PausePanelId id) {
         app.engine.RunFor(1.1);
-        std::vector<ui::Widget*> reached;
-        if (ui::Widget* focused = ui::Focused(); focused && The<ui::Interface>().CanReach(*focused))
-            reached.push_back(focused);
+        ui::Widget* start = ui::Focused();
+        if (!start || !The<ui::Interface>().CanReach(*start)) start = nullptr;
         for (ui::Widget* widget : The<ui::Interface>().Widgets())
-            if (reached.empty() && widget->focusable && The<ui::Interface>().CanReach(*widget))
-                reached.push_back(widget);
-        ASSERT_FALSE(reached.empty()) << static_cast<int>(id);
-        for (std::size_t i = 0; i < reached.size(); ++i) {
-            for (const char* arrow : {"Up", "Down", "Left", "Right"}) {
-                ui::SetFocus(reached[i]);
-                Press(arrow);
-                if (std::ranges::count(reached, ui::Focused()) == 0) reached.push_back(ui::Focused());
-            }
-        }
+            if (!start && widget->focusable && The<ui::Interface>().CanReach(*widget)) start = widget;
+        ASSERT_NE(start, nullptr) << static_cast<int>(id);
+        const std::vector<ui::Widget*> reached = ReachedByArrows(start, [&](const char* key) { Press(key); });
         for (ui::Widget* widget : The<ui::Interface>().Widgets())
             EXPECT_TRUE(!widget->focusable || !The<ui::Interface>().CanReach(*widget) ||
                         std::ranges::count(reached, widget))
