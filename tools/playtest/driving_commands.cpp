@@ -1,4 +1,6 @@
 // Getting the truck somewhere.
+#include <fstream>
+
 #include "autopilot/autopilot.h"
 #include "autopilot/placing.h"
 #include "engine/store/store.h"
@@ -61,6 +63,19 @@ const Command kDrive("drive", [](Player& player, Words& words) {
     if (!words.AtEnd()) goal.reckless_speed = words.TakeNumber();
     const Autopilot& pilot = Autopilot::Engage(main, goal);
     while (!pilot.HasArrived()) player.RunFrame();
+});
+
+// From now on, the rig's place once a second, a line each, until the game quits.
+const Command kTrace("trace", [](Player& player, Words& words) {
+    MainGameplay& main = RunningGame(player);
+    auto file = std::make_shared<std::ofstream>(words.Take());
+    if (!*file) throw Error("cannot write the trace");
+    const long every = std::lround(1 / Engine::kScriptedFrame);
+    player.after_each_frame = [&main, file, every, frame = 0L]() mutable {
+        if (frame++ % every != 0 || !main.truck) return;
+        const Vec3 at = main.truck->Owner().Position();
+        *file << fmt::format("{:.3f} {:.3f} {:.3f}\n", at.x, at.y, at.z) << std::flush;
+    };
 });
 
 const Command kHaulTo("haul", [](Player& player, Words& words) {

@@ -28,8 +28,16 @@ void Play(const std::filesystem::path& script, AppOptions options) {
             Words words(line);
             if (!words.AtEnd()) RunCommand(player, words);
         } catch (const std::exception& error) {
-            if (player.IsLaunched() && player.Options().draw) PhotographFailure(player);
-            throw Error("{}:{}: {}: {}", script.string(), number, Trim(line), error.what());
+            const std::string failure = fmt::format("{}:{}: {}: {}", script.string(), number, Trim(line), error.what());
+            if (player.IsLaunched() && player.Options().draw) {
+                // The line that failed matters more than its picture, so a shot that fails too only adds to it.
+                try {
+                    PhotographFailure(player);
+                } catch (const std::exception& shot_error) {
+                    throw Error("{}\n(and failure.png could not be saved: {})", failure, shot_error.what());
+                }
+            }
+            throw Error("{}", failure);
         }
     }
 }

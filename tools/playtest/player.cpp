@@ -9,6 +9,7 @@
 namespace fw::playtest {
 
 App& Player::Launch() {
+    after_each_frame = nullptr;
     app_.reset();
     app_ = std::make_unique<App>(options_);
     // Only the frames that are photographed are drawn.
@@ -19,6 +20,7 @@ App& Player::Launch() {
 void Player::RunFrame() {
     if (!app_) throw Error("the game has not been launched");
     app_->engine.RunFrame();
+    if (after_each_frame) after_each_frame();
     if (options_.server.empty()) return;
 
     // Other players live by the wall clock.

@@ -28,6 +28,8 @@ public:
     // The running game's, or the one on the disk before the launch.
     void WithStore(const std::function<void(Store&)>& use);
     AppOptions& Options() { return options_; }
+    // Called after every frame, as long as the game runs.
+    std::function<void()> after_each_frame;
 
 private:
     AppOptions options_;

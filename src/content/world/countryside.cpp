@@ -25,6 +25,12 @@ enum Seed { kWarpEastSeed = 51, kWarpNorthSeed, kTileSeed, kWindSeed, kVillageSe
 
 enum class Use { kPasture, kCrop, kWood };
 
+Vec2 MiddleOf(const Vec2i& tile) { return Warped((Vec2(tile) + 0.5) * kLandTileSize); }
+
+bool IsByCity(const CityPlan& city, const Vec2i& tile) {
+    return city.limits.DistanceTo(MiddleOf(tile)) < kLandTileSize;
+}
+
 // The cells from `low` up to `high`.
 struct Field {
     Vec2i low;
@@ -41,9 +47,8 @@ public:
               const Vec2 at = Warped(Vec2(tile * kCells + corner) * kCellSize);
               return AtHeight(at, europe.terrain.Height(at, kCellSize));
           }) {
-        const Vec2 middle = OnMap(grid_.Blend(kWhole.Middle()));
         for (const CityPlan& city : europe.cities)
-            if (city.limits.DistanceTo(middle) < kLandTileSize) kept_clear_.push_back(city.limits);
+            if (IsByCity(city, tile)) kept_clear_.push_back(city.limits);
         is_by_city_ = !kept_clear_.empty();
         for (const Port& port : europe.ports) kept_clear_.push_back(port.Apron());
         for (const LevelCrossing& crossing : europe.graph.level_crossings)
@@ -255,7 +260,11 @@ Vec2 Warped(const Vec2& on_grid) {
 }
 
 void BuildLandTile(Chunks& chunks, const Europe& europe, const Vec2i& tile) {
-    LandTile(chunks.Add(Warped((Vec2(tile) + 0.5) * kLandTileSize)), europe, tile).Build();
+    LandTile(chunks.Add(MiddleOf(tile)), europe, tile).Build();
+}
+
+bool HasSolidGround(const Europe& europe, const Vec2i& tile) {
+    return std::ranges::any_of(europe.cities, [&](const CityPlan& city) { return IsByCity(city, tile); });
 }
 
 }  // namespace fw

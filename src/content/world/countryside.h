@@ -14,6 +14,8 @@ Vec2 Warped(const Vec2& on_grid);
 inline constexpr double kMostWarp = 170;
 
 void BuildLandTile(Chunks& chunks, const Europe& europe, const Vec2i& tile);
+// Whether a truck can drive on the tile past the verge: only near a city can it.
+bool HasSolidGround(const Europe& europe, const Vec2i& tile);
 void BuildHorizonTile(Chunks& chunks, const Europe& europe, const Vec2i& tile);
 
 }  // namespace fw

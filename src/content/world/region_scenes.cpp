@@ -45,10 +45,12 @@ void AddMotorways(Jobs& jobs, const Europe& europe, const RegionExtent& extent) 
     }
 }
 
+// Drawn or not, the same ground is solid: without a screen only the tiles that are never solid are left out.
 void AddLand(Jobs& jobs, const Europe& europe, const RegionExtent& extent) {
-    const double reach = (IsDrawing() ? RegionExtent::kSight : kLandTileSize) + kLandTileSize / 2;
+    const double reach = RegionExtent::kSight + kLandTileSize / 2;
     for (const Vec2i& tile : extent.TilesAround(kLandTileSize, reach + kMostWarp))
-        if (extent.DistanceTo(Warped((Vec2(tile) + 0.5) * kLandTileSize)) < reach)
+        if (extent.DistanceTo(Warped((Vec2(tile) + 0.5) * kLandTileSize)) < reach &&
+            (IsDrawing() || HasSolidGround(europe, tile)))
             jobs.emplace_back([&europe, tile](Chunks& chunks) { BuildLandTile(chunks, europe, tile); });
     if (!IsDrawing()) return;
     for (const Vec2i& tile : extent.TilesAround(kHorizonTileSize, kHorizonSight))
