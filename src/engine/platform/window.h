@@ -8,6 +8,7 @@
 #include "engine/core/service.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace fw {
 
@@ -37,10 +38,13 @@ private:
 
     void Open(const WindowOptions& options);
     void Close();
-    void MeasureScreen() const;
+    // Reads the window's size again after the window system has said something of it.
+    void MeasureScreen();
+    static int NoteWindowEvent(void* window, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool is_measured_ = false;
     Time last_frame_ = std::chrono::steady_clock::now();
     Time next_frame_ = last_frame_;
 };
