@@ -64,6 +64,9 @@ public:
     void Rescue();
 
     void UpdateStats();
+    // Below the statistics: what this player has unlocked, and each truck's distance.
+    void ShowAchievements() const;
+    void ShowScores() const;
     void RefreshDrivers();
     void ApplySavedVehicleTuning();
     void SelectTruckTest();
