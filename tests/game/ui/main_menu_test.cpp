@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -165,6 +167,20 @@ TEST_F(MainMenuTest, TheChooserGoesRoundTheOwnedTrucks) {
         const auto shown = RequireObject("multiplayer_truck_choose_spawn").AllInTree<Vehicle>();
         EXPECT_THAT(shown, ElementsAre(testing::Field(&Vehicle::veh_id, truck)));
         EXPECT_EQ(Level::GetMultiplayerVehicle(), truck);
+    }
+}
+
+// The paints from 1 on are liveries here, so the chooser cannot take those below 14 for colours.
+TEST_F(MainMenuTest, TheChooserShowsTheLiveryThatTheTruckWears) {
+    Level::SetVehicleColor(0, {1, 0, 0});
+    for (const int paint : {0, 5}) {
+        Level::SetVehiclePaint(0, paint);
+        Visit();
+        Script<MenuShowroom>().SpawnFirstTruck();
+        app.engine.RunFrame();
+        const Vehicle& shown = *RequireObject("multiplayer_truck_choose_spawn").GetInTree<Vehicle>();
+        const Material& coat = *shown.Owner().Require<MeshRenderer>("cabin").SharedMaterial();
+        EXPECT_EQ(coat.color, paint == 0 ? Color(1, 0, 0) : kWhite) << paint;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/pause/pause_menu.h"
 
+#include <map>
 #include <set>
 
 #include "app/app.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/career/career_rules.h"
@@ -108,6 +110,31 @@ TEST_F(PausedGame, TheDealerOffersEveryTruckOnceAndKnowsItsAxles) {
     EXPECT_EQ(OnShow(), 32);
     menu->Back();
     EXPECT_EQ(OnShow(), 0);
+}
+
+// Full at 2,500 Nm or at 50 kg, the gauges would read the same for most of the range.
+TEST_F(PausedGame, TheDealersGaugesTellEveryModelApart) {
+    menu->SetPanel(PausePanelId::kTruckDealer);
+    const Object& dealer = Part("panel_truckdealer");
+    std::map<int, double> torque_fill, weight_fill;
+    for (int model = 0; model < kModelCount; ++model) {
+        for (int variant = 0; variant < kMostRearAxles; ++variant) {
+            menu->garage->ChangeAxles(variant);
+            const Vehicle& truck = *main->showroom_vehicle;
+            torque_fill[truck.torque] = dealer.Require<ui::Sprite>("circle_progress_torque").fill;
+            weight_fill[truck.weight] = dealer.Require<ui::Sprite>("circle_progress_tons").fill;
+        }
+        menu->garage->ChangeTruckDealer(true);
+    }
+    for (const auto* fills : {&torque_fill, &weight_fill}) {
+        ASSERT_GT(fills->size(), 3u);
+        double last = 0;
+        for (const auto& [figure, fill] : *fills) {
+            EXPECT_LT(last, fill) << figure;
+            EXPECT_LT(fill, 1) << figure;
+            last = fill;
+        }
+    }
 }
 
 TEST_F(PausedGame, ArrowKeysReachEveryControlOfEveryPanel) {
