@@ -1,6 +1,5 @@
 #include "game/ui/pause/garage.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
@@ -83,10 +82,7 @@ void Garage::ChangeAxles(int variant) {
 }
 
 void Garage::Purchase(Currency currency) {
-    if (PriceIn(currency).Pay()) {
-        Level::SetPurchasedVehicle(OnShow().veh_id, true);
-        menu_.main->sounds.coins_sound->Play();
-    }
+    if (PriceIn(currency).Pay()) Level::SetPurchasedVehicle(OnShow().veh_id, true);
     menu_.UpdateStats();
 }
 

@@ -110,8 +110,17 @@ void PauseMenu::Back() {
         case kUpgradeVisual:
         case kUpgradePaint:
         case kUpgradePerformance: return SetPanel(kChangeTruck);
-        default: return SetPanel(kMain);
+        case kChangeTruck: return SetPanel(kMain);
+        default: HidePanels(); return SetPanel(kMain);
     }
+}
+
+void PauseMenu::HidePanels() {
+    constexpr PausePanelId kHiddenAtOnce[] = {kChangeTruck, kUpgradeVisual, kUpgradePaint, kUpgradePerformance,
+                                              kViewVehicle, kManagement,    kTruckDealer,  kRescue,
+                                              kMap,         kCancelJob};
+    for (const Panel& panel : panels_)
+        if (std::ranges::count(kHiddenAtOnce, panel.id)) panel.sheet->Hide(false);
 }
 
 void PauseMenu::ViewTruck(bool on) {

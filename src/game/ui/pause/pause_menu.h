@@ -60,6 +60,8 @@ public:
     // From the main panel it goes back to the road.
     void Back();
     void ViewTruck(bool on);
+    // At once: the garage's, the shop's, the drivers', the rescue's, the map's and the job's panels.
+    void HidePanels();
     // Tows the rig to the nearest service station and resumes the game.
     void Rescue();
 
