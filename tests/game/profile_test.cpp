@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/store/store.h"
 #include "engine/ui/localization.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/profile/company.h"
 #include "game/profile/intro.h"
 #include "game/profile/level.h"
@@ -72,6 +73,7 @@ struct OffersTest : ProfileTest {
             for (int number = 0; number < (id == 1 ? 1 : 3); ++number) {
                 Company& company = NewObject("company").Add<Company>();
                 company.id = number;
+                company.main = main;
                 company.current_city = city;
                 company.unload_point = company.Owner();
                 city.companies.emplace_back(company);
@@ -79,7 +81,7 @@ struct OffersTest : ProfileTest {
             cities.emplace_back(city);
         }
         Company& depot = *cities[0]->companies[0];
-        depot.GenerateAllJobs(cities);
+        depot.GenerateAllJobs();
         return depot;
     }
 
@@ -89,7 +91,15 @@ struct OffersTest : ProfileTest {
         return ids;
     }
 
-    std::vector<Handle<City>> cities;
+    // Asleep, so that it only lends its table of cities.
+    static MainGameplay& AsleepMain() {
+        Object& object = NewObject("Main");
+        object.SetActive(false);
+        return object.Add<MainGameplay>();
+    }
+
+    MainGameplay& main = AsleepMain();
+    std::vector<Handle<City>>& cities = main.cities;
 };
 
 TEST_F(OffersTest, DestinationsFollowTheRingsAndTheLevel) {
@@ -114,7 +124,7 @@ TEST_F(OffersTest, CargosAndPayStayInTheirTierAndATakenJobOutlivesItsList) {
     Company& depot = Depot(21);
     const Handle<Job> taken = depot.easy_jobs[0];
     for (int round = 0; round < 100; ++round) {
-        depot.GenerateAllJobs(cities);
+        depot.GenerateAllJobs();
         int last_cargo = -1;
         for (const Job* job : depot.easy_jobs) {
             EXPECT_THAT(job->job_cargo, testing::Not(testing::AnyOf(kCargoTrain, kCargoImportedBeer, last_cargo)));

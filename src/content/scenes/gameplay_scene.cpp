@@ -18,6 +18,7 @@
 #include "game/gameplay/hud/screen_rain.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/multiplayer/gameplay_gpgs.h"
+#include "game/profile/company.h"
 #include "game/services/achievements_wrapper.h"
 #include "game/ui/popup.h"
 #include "game/vehicle/effects/planar_realtime_reflection.h"
@@ -108,7 +109,8 @@ void BuildGameplay(Scene&) {
     // Last, so that all it commands is awake before it.
     Object& main = NewObject("Main");
     AddSounds(main);
-    main.Add<MainGameplay>();
+    MainGameplay& gameplay = main.Add<MainGameplay>();
+    for (Company* company : FindAll<Company>()) company->main = gameplay;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -61,10 +62,20 @@ public:
 
     // Both start the state from its beginning. An unknown state is an Error.
     void Play(std::string_view state) { CrossFade(state, 0); }
+    // Back to the first state, as when the machine is new.
+    void Restart() {
+        if (!states_.empty()) Play(states_.front().name);
+    }
     void CrossFade(std::string_view state, double seconds);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
 
+    bool Has(std::string_view state) const { return std::ranges::count(states_, state, &AnimationState::name) > 0; }
+    // Seconds of one pass; 0 for an unknown state.
+    double Length(std::string_view state) const {
+        const auto found = std::ranges::find(states_, state, &AnimationState::name);
+        return found == states_.end() ? 0 : found->duration;
+    }
     bool IsIn(std::string_view state) const { return !states_.empty() && states_[current_].name == state; }
     // 1 after one pass through the present state.
     double NormalizedTime() const { return states_.empty() ? 0 : time_ / states_[current_].duration; }

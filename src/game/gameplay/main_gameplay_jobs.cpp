@@ -47,7 +47,7 @@ void MainGameplay::LoadCityThings(bool is_city) {
         points_warehouse.emplace_back(point);
         for (Job* old_offer : company->Owner().AllInTree<Job>())
             if (old_offer != current_job.get()) Destroy(old_offer->Owner());
-        company->GenerateAllJobs(cities);
+        company->GenerateAllJobs();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/localization.h"
 #include "game/debug/gameplay_data.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 
 namespace fw {
@@ -26,7 +27,8 @@ int AsRegularCargo(int cargo) {
 
 }  // namespace
 
-void Company::GenerateAllJobs(std::span<const Handle<City>> cities) {
+void Company::GenerateAllJobs() {
+    const std::span<const Handle<City>> cities = main->cities;
     constexpr RewardRange kEasyRewards{3500, 7500}, kMediumRewards{7500, 15000};
     constexpr RewardRange kRewardsByLevelBand[] = {{15000, 25000}, {25000, 40000}, {40000, 60000}};
     const std::vector<CityId>&near = current_city->near_cities_dist_1, &second = current_city->near_cities_dist_2;

@@ -9,6 +9,8 @@
 
 namespace fw {
 
+class MainGameplay;
+
 // A depot. Its object stands at its warehouse point, and its offers are its children.
 class Company : public Component {
 public:
@@ -17,6 +19,7 @@ public:
 
     int id = 0;  // within its city
     int company_name_id = 0;
+    Handle<MainGameplay> main;  // for the table of cities
     Handle<City> current_city;
     Handle<Object> trailer_spawn;
     Handle<Object> unload_point;
@@ -26,8 +29,8 @@ public:
     // Only the slot of the player's level band is filled.
     std::array<Handle<Job>, 3> special_jobs, doubletrailer_jobs;
 
-    // Draws fresh offers. `cities` is the whole table, by id. Earlier offers stay alive: one may be under way.
-    void GenerateAllJobs(std::span<const Handle<City>> cities);
+    // Draws fresh offers to the cities of the game's table. Earlier offers stay alive: one may be under way.
+    void GenerateAllJobs();
     bool NotNearCity(CityId city) const;
 
     // 0 below level 3, 1 up to level 5, and 2 from there on.

@@ -6,7 +6,7 @@
 namespace fw {
 
 void Level::ResetStatics() {
-    loadGame = multiplayer = showads = host = debug = false;
+    loadGame = multiplayer = showads = host = debug = 0;
     from_city = dest_city = cargo_id = reward = mp_spawnpos = 0;
 }
 

@@ -19,11 +19,12 @@ public:
     static constexpr int kTutorialWelcomed = 1, kTutorialDone = 3;  // of GetTutorial
     static constexpr double kFuelNeverStored = -1;
 
-    static inline bool loadGame = false;  // the loader goes on to a game, not back to the menu
-    static inline bool multiplayer = false;
-    static inline bool showads = false;  // a full-screen ad is due on the main menu
-    static inline bool host = false;
-    static inline bool debug = false;  // the settings show the developer's rows
+    // Flags, 0 or 1, as every scene of the game reads them.
+    static inline int loadGame = 0;  // the loader goes on to a game, not back to the menu
+    static inline int multiplayer = 0;
+    static inline int showads = 0;  // a full-screen ad is due on the main menu
+    static inline int host = 0;
+    static inline int debug = 0;  // the settings show the developer's rows
     // The room's shared job.
     static inline int from_city = 0, dest_city = 0, cargo_id = 0, reward = 0;
     static inline int mp_spawnpos = 0;

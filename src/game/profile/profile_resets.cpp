@@ -3,7 +3,6 @@
 #include <bitset>
 
 #include "engine/store/store.h"
-#include "engine/ui/localization.h"
 #include "game/profile/level.h"
 
 namespace fw {
@@ -40,10 +39,6 @@ struct MainSettings {
     int gear = Level::GetGear();
     int speed = Level::GetSpeed();
     int resolution = Level::GetResolution();
-    // A new player chooses these two before the first career begins.
-    double volume = Level::GetVolume();
-    std::string language{CurrentLanguage()};
-    std::string chosen_language = The<Store>().GetString("lang");
 
     void WriteBack() const {
         Level::SetDrivingMode(driving_mode);
@@ -52,9 +47,6 @@ struct MainSettings {
         Level::SetGear(gear);
         Level::SetSpeed(speed);
         Level::SetResolution(resolution);
-        Level::SetVolume(volume);
-        SetLanguage(language);
-        The<Store>().SetString("lang", chosen_language);
     }
 };
 

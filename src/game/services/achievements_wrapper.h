@@ -14,6 +14,8 @@ public:
 
     // Tiers run from 1 to 5; their ids are settings. Asking again does no harm.
     static void UnlockAchievement(int tier);
+    // The pause menu lists what is unlocked from the player's own file; there is no service's list to open.
+    static void ShowAchievements() {}
     void SubmitScores();
     static void ShowScores();
 };

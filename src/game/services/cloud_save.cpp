@@ -11,6 +11,7 @@
 #include "game/profile/level.h"
 #include "game/services/cloud_user_data.h"
 #include "game/services/local_servers.h"
+#include "game/services/plugins_wrapper.h"
 #include "game/services/service_settings.h"
 #include "game/world/road_graph.h"
 
@@ -100,5 +101,7 @@ void CloudSave::OnDataReceived(const std::string& json) {
     CompleteSavedGame();
     ShowStatus("CloudLoaded");
 }
+
+void CloudSave::LoginRegister() { PluginsWrapper::LoginFB(true); }
 
 }  // namespace fw

@@ -12,6 +12,8 @@ class CloudSave : public Component {
 public:
     void SaveToCloud();
     void LoadFromCloud();
+    // The game signs in to no service.
+    static void LoginRegister();
     bool IsBusy() const { return busy_; }
 
 private:

@@ -18,6 +18,13 @@ public:
     // The caller pays the reward at once, whatever becomes of the video.
     static void ShowRewardedVideo();
 
+    // The game signs in to no social network and shares nowhere: these do nothing.
+    static void LoginFB(bool /*publish*/) {}
+    static void LoginRegister() {}
+    static void InviteFBFriend() {}
+    static void ShareFB() {}
+    static void ShareGoogle() {}
+
 private:
     // Shows the ad that is due on coming back from a game, as soon as there is one.
     void OnLateFrame() override;

@@ -10,13 +10,10 @@ void FlyPanel::OnCreate() {
     if (start_hidden && !active) MainObject().SetActive(false);
 }
 
-void FlyPanel::SetShown(bool shown) {
-    active = shown;
-    if (shown) FindKeyNavigation();
-}
+void FlyPanel::SetShown(bool shown) { active = shown; }
 
 void FlyPanel::FindKeyNavigation() {
-    if (Level::GetControllerConnected() && MainGameplay::global_go && !MainGameplay::paused) ui::FocusFirst(&Owner());
+    if (Level::GetControllerConnected() && MainGameplay::global_go && !MainGameplay::paused) ui::FocusFirst();
 }
 
 }  // namespace fw

@@ -12,10 +12,13 @@ public:
     bool active = false;  // it counts as shown
     bool start_hidden = true;
 
+    // With a controller, during a running game, the first control of the scene takes the focus. A show leaves the
+    // focus where it is.
+    void FindKeyNavigation();
+
 private:
     void OnCreate() override;
     void SetShown(bool shown) override;
-    void FindKeyNavigation();
 };
 
 }  // namespace fw

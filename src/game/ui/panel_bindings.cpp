@@ -9,6 +9,7 @@
 #include "game/ui/input_variants.h"
 #include "game/ui/key_hint.h"
 #include "game/ui/key_names.h"
+#include "game/ui/main_menu/privacy_policy.h"
 #include "game/ui/pause/pause_fly_panel.h"
 
 namespace fw {
@@ -55,6 +56,7 @@ void AddAnimator(Object& panel, const std::string& kind) {
         panel.Add<CustomPanel>(LookUp(kMenuPanels, panel.name, "panel of the main menu"));
     } else if (kind == "pause") {
         panel.Add<PauseFlyPanel>();
+        AddPausePanelAnimations(panel);
         panel.SetActive(false);
     } else if (kind != "none") {
         throw Error("\"{}\" is no animator", kind);
@@ -94,6 +96,10 @@ ui::Bindings PanelBindings() {
     bindings.AddTrait("pad_of", NameKeys(KeySource::kController, 1));
     bindings.AddTrait("by_input", [](Object& group, const std::string&) { group.Add<InputVariants>(); });
     bindings.AddTrait("link", HideWithoutLink);
+    bindings.AddTrait("privacy_policy", [](Object& button, const std::string&) {
+        button.Add<PrivacyPolicy>();
+        HideWithoutLink(button, "links.privacy");
+    });
     return bindings;
 }
 

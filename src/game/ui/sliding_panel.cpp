@@ -29,6 +29,12 @@ void SlidingPanel::Hide(bool animated) {
     show_asked_at_.reset();
     if (!animated || never_animates_ || !MainObject().IsActive()) return Vanish();
     if (motion_ == Motion::kOut || motion_ == Motion::kGone) return;
+    // With nothing to move or fade it is gone in the next frame.
+    if (parts_.empty() && MainObject().Children().empty()) {
+        motion_ = Motion::kGone;
+        moved_in_frame_ = The<Clock>().FrameCount();
+        return;
+    }
     // What is on its way out must not be pressed a second time.
     main_obj_->interactive = false;
     main_obj_->alpha = 1;

@@ -5,11 +5,14 @@
 
 #include "app/app.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui.h"
 #include "game/profile/level.h"
 #include "game/profile/profile_resets.h"
@@ -64,6 +67,7 @@ TEST_F(MainMenuTest, ANewCareerKeepsTrucksAndGraphicsAndARestartDoesNot) {
         Level::SetVehiclePaint(5, 3);
         Level::SetVolume(0.25);
         store.SetString("lang", "German");
+        SetLanguage("German");
         restart ? RestartGame() : ResetStuffForFirstTime();
 
         EXPECT_EQ(Level::GetPurchasedVehicle(5), !restart);
@@ -72,12 +76,27 @@ TEST_F(MainMenuTest, ANewCareerKeepsTrucksAndGraphicsAndARestartDoesNot) {
         EXPECT_THAT(
             (std::array{Level::GetDrivingMode(), Level::GetLevel(), Level::GetMoney(), Level::GetVehiclePaint(5)}),
             ElementsAre(2, 1, 10000, 0));
-        EXPECT_EQ(Level::GetVolume(), 0.25);
-        EXPECT_EQ(store.GetString("lang"), "German");
+        // The next launch goes by the system's language again, and at full volume.
+        EXPECT_EQ(Level::GetVolume(), 1);
+        EXPECT_FALSE(store.Find("lang") || store.Find("Language"));
         EXPECT_TRUE(Level::GetPurchasedVehicle(0));
         EXPECT_EQ(Level::GetVehicleColor(30), Color(0.043, 0.212, 0.612));
         EXPECT_FALSE(store.Find("vehiclecolor_r33"));
     }
+}
+
+TEST_F(MainMenuTest, AFirstRoomGameWithoutACareerStartsOneInTruckZero) {
+    MainMenu& menu = Visit();
+    Level::SetPurchasedVehicle(5, true);
+    Level::SetMultiplayerVehicle(5);
+    Level::SetMPUsername("Ana");
+    Level::multiplayer = 1;
+    menu.StartGame();
+    EXPECT_EQ(Level::GetMultiplayerVehicle(), 0);
+    EXPECT_EQ(Level::GetMPUsername(), "Ana");
+    EXPECT_TRUE(Level::GetPurchasedVehicle(5));
+    EXPECT_EQ(Level::GetMoney(), 10000);
+    EXPECT_EQ(Level::loadGame, 1);
 }
 
 TEST_F(MainMenuTest, AColourBoughtInTheFirstGameSurvivesTheReturnToTheMenu) {
@@ -148,6 +167,20 @@ TEST_F(MainMenuTest, TheChooserGoesRoundTheOwnedTrucks) {
         const auto shown = RequireObject("multiplayer_truck_choose_spawn").AllInTree<Vehicle>();
         EXPECT_THAT(shown, ElementsAre(testing::Field(&Vehicle::veh_id, truck)));
         EXPECT_EQ(Level::GetMultiplayerVehicle(), truck);
+    }
+}
+
+// The paints from 1 on are liveries here, so the chooser cannot take those below 14 for colours.
+TEST_F(MainMenuTest, TheChooserShowsTheLiveryThatTheTruckWears) {
+    Level::SetVehicleColor(0, {1, 0, 0});
+    for (const int paint : {0, 5}) {
+        Level::SetVehiclePaint(0, paint);
+        Visit();
+        Script<MenuShowroom>().SpawnFirstTruck();
+        app.engine.RunFrame();
+        const Vehicle& shown = *RequireObject("multiplayer_truck_choose_spawn").GetInTree<Vehicle>();
+        const Material& coat = *shown.Owner().Require<MeshRenderer>("cabin").SharedMaterial();
+        EXPECT_EQ(coat.color, paint == 0 ? Color(1, 0, 0) : kWhite) << paint;
     }
 }
 

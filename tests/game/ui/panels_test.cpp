@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_file.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/ui.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/ui/custom_panel.h"
 #include "game/ui/fly_panel.h"
@@ -102,7 +104,29 @@ TEST_F(PanelsTest, APausePanelMovesWhileTheGameStands) {
     Wait(0.5);
     EXPECT_TRUE(panel.is_active && Card().IsLive() && !Card().IsShown());
     panel.Show(false);
+    app.engine.RunFrame();
     EXPECT_TRUE(Card().IsShown() && Card().IsOpenToInput());
+    panel.Hide(false);
+    EXPECT_FALSE(panel.is_active || Card().IsLive());
+}
+
+TEST_F(PanelsTest, AnEmptyHudPanelLeavesInTheNextFrameAndAShowLeavesTheFocusAlone) {
+    const char* yaml = R"(
+Panel_About: {is: panel, animator: fly_shown}
+Panel_Rate: {is: dialog, title: Level, animator: fly, buttons: [{is: button, text: Ok}]})";
+    ui::BuildPanels(root, DataNode::Parse(yaml, "test.yaml"), PanelBindings());
+    auto& empty = root.Require<FlyPanel>("Panel_About");
+    empty.Hide(true);
+    EXPECT_TRUE(empty.active);
+    app.engine.RunFrame();
+    EXPECT_FALSE(empty.active || empty.Owner().Require("main_obj").IsActive());
+
+    Level::SetControllerConnected(true);
+    MainGameplay::global_go = true;
+    root.Require<FlyPanel>("Panel_Rate").Show(false);
+    app.engine.RunFrame();
+    EXPECT_EQ(ui::Focused(), nullptr);
+    MainGameplay::global_go = false;
 }
 
 TEST_F(PanelsTest, PopupsComeOneAtATimeOnGameTime) {

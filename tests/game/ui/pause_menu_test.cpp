@@ -1,27 +1,33 @@
 #include "game/ui/pause/pause_menu.h"
 
+#include <map>
 #include <set>
 
 #include "app/app.h"
 #include "engine/core/clock.h"
+#include "engine/core/device.h"
 #include "engine/input/input.h"
 #include "engine/physics/coupling_joint.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/folders.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/job.h"
+#include "game/services/achievements_wrapper.h"
 #include "game/services/service_settings.h"
 #include "game/ui/pause/garage.h"
 #include "game/ui/pause/hired_drivers.h"
 #include "game/ui/pause/pause_stats.h"
 #include "game/ui/pause/rewards.h"
+#include "game/ui/pause/tuning_catalogue.h"
 #include "game/ui/pause/tuning_shop.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/vehicle.h"
@@ -104,6 +110,31 @@ TEST_F(PausedGame, TheDealerOffersEveryTruckOnceAndKnowsItsAxles) {
     EXPECT_EQ(OnShow(), 32);
     menu->Back();
     EXPECT_EQ(OnShow(), 0);
+}
+
+// Full at 2,500 Nm or at 50 kg, the gauges would read the same for most of the range.
+TEST_F(PausedGame, TheDealersGaugesTellEveryModelApart) {
+    menu->SetPanel(PausePanelId::kTruckDealer);
+    const Object& dealer = Part("panel_truckdealer");
+    std::map<int, double> torque_fill, weight_fill;
+    for (int model = 0; model < kModelCount; ++model) {
+        for (int variant = 0; variant < kMostRearAxles; ++variant) {
+            menu->garage->ChangeAxles(variant);
+            const Vehicle& truck = *main->showroom_vehicle;
+            torque_fill[truck.torque] = dealer.Require<ui::Sprite>("circle_progress_torque").fill;
+            weight_fill[truck.weight] = dealer.Require<ui::Sprite>("circle_progress_tons").fill;
+        }
+        menu->garage->ChangeTruckDealer(true);
+    }
+    for (const auto* fills : {&torque_fill, &weight_fill}) {
+        ASSERT_GT(fills->size(), 3u);
+        double last = 0;
+        for (const auto& [figure, fill] : *fills) {
+            EXPECT_LT(last, fill) << figure;
+            EXPECT_LT(fill, 1) << figure;
+            last = fill;
+        }
+    }
 }
 
 TEST_F(PausedGame, ArrowKeysReachEveryControlOfEveryPanel) {
@@ -220,6 +251,37 @@ TEST_F(PausedGame, AGiftIsOfferedWhileItsPageHasAnAddressAndUntilItIsCollected) 
     menu->rewards->CollectGift(Gift::kFollow);
     EXPECT_EQ(Level::GetGold(), 5);
     EXPECT_FALSE(Part("btn_giftbox").IsActive());
+}
+
+TEST_F(PausedGame, TheStatisticsListWhatThisPlayerUnlockedAndEachTrucksDistance) {
+    TemporaryFolder folder;
+    The<Device>().user_folder = folder.Path();
+    AchievementsWrapper::UnlockAchievement(2);
+    menu->SetPanel(PausePanelId::kProgress);
+    const auto& records = Part("panel_progress").Require<ui::Label>("val_records");
+    menu->ShowAchievements();
+    EXPECT_THAT(records.Text(), testing::HasSubstr("6+"));
+    EXPECT_THAT(records.Text(), testing::Not(testing::HasSubstr("2+")));
+
+    Level::SetTruckDistance(3, 1234.4);
+    menu->ShowScores();
+    EXPECT_THAT(records.Text(), testing::HasSubstr("3  1,234 km"));
+    EXPECT_THAT(records.Text(), testing::Not(testing::HasSubstr("Truck 5 ")));
+}
+
+TEST_F(PausedGame, TheFlagShopHasEveryFlagInBothSizes) {
+    const auto small = PartsOnSale(TuningGroup::kSmallFlags), big = PartsOnSale(TuningGroup::kBigFlags);
+    ASSERT_EQ(small.size(), 29u);
+    ASSERT_EQ(big.size(), 29u);
+    const auto gold = [](const TuningPart& flag) {
+        return flag.price.currency == Currency::kGold ? flag.price.amount : -1;
+    };
+    EXPECT_THAT((std::array{gold(small[20]), gold(small[21]), gold(big[0]), gold(big[28])}),
+                testing::ElementsAre(100, 130, 150, 180));
+    EXPECT_EQ(big[28].name, "Team 8");
+    EXPECT_EQ(TuningShop::ChangeFlags(3), "Czech-Republic");
+    EXPECT_EQ(TuningShop::ChangeFlags(29), "mardok");
+    EXPECT_EQ(TuningShop::ChangeFlags(-1), "mardok");
 }
 
 TEST_F(PausedGame, DriversAreChargedOnceAndPayAtTen) {

@@ -60,7 +60,7 @@ void MainMenu::OnCreate() {
     BindScene();
     if (!Level::GetFirstTime()) SetFirstTimeThings();
     ResetEngineAfterGame();
-    Level::multiplayer = false;
+    Level::multiplayer = 0;
     created_at_ = Now();
     btn_back_->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/profile/level.h"
 #include "game/services/cloud_save.h"
+#include "game/services/plugins_wrapper.h"
 #include "game/services/service_settings.h"
 #include "game/ui/main_menu/main_menu.h"
 #include "game/ui/main_menu/menu_showroom.h"
@@ -61,6 +62,12 @@ void BindOutside(ui::Bindings& bindings, MainMenu& menu, CloudSave& cloud) {
     bindings.On("BtnFutureAd", [&] { menu.ShowFutureAd(); });
     bindings.On("BtnSaveGameCloud", [&] { cloud.SaveToCloud(); });
     bindings.On("BtnLoadGameCloud", [&] { cloud.LoadFromCloud(); });
+    bindings.On("BtnLoginRegisterCloud", [] { CloudSave::LoginRegister(); });
+    bindings.On("BtnShareFB", [] { PluginsWrapper::ShareFB(); });
+    bindings.On("BtnShareGoogle", [] { PluginsWrapper::ShareGoogle(); });
+    // Kept for the panels that carry them; they do nothing.
+    bindings.On("BtnReady", [] {});
+    bindings.On("BtnESPToggle", [] {});
 }
 
 void BindTruckChooser(ui::Bindings& bindings, MainMenu& menu, MenuShowroom& showroom, MainMenu_GPGS& lobby) {
@@ -71,7 +78,7 @@ void BindTruckChooser(ui::Bindings& bindings, MainMenu& menu, MenuShowroom& show
     bindings.On("BtnMPNextVehicle", [&] { showroom.ChangeTruck(true); });
     bindings.On("BtnMPPrevVehicle", [&] { showroom.ChangeTruck(false); });
     bindings.On("BtnMPSelectVehicle", [&] {
-        Level::multiplayer = true;
+        Level::multiplayer = 1;
         Level::SetMultiplayerVehicle(showroom.ChosenTruck());
         menu.SetPanel(PanelName::Panel_Multiplayer);
         lobby.Init();
@@ -82,16 +89,16 @@ void BindLobby(ui::Bindings& bindings, MainMenu& menu, MainMenu_GPGS& lobby) {
     bindings.On("BtnMPCreateRoom", [&] {
         menu.SetPanel(PanelName::Panel_Multiplayer_Map);
         lobby.GenerateRandomJobs();
-        Level::host = true;
+        Level::host = 1;
     });
     bindings.On("BtnMPJoinPlayers", [&] {
         menu.SetPanel(PanelName::Panel_Multiplayer_Rooms);
         lobby.ShowRooms();
-        Level::host = false;
+        Level::host = 0;
     });
     bindings.On("BtnMPJoinRandom", [&] {
         lobby.JoinRandom();
-        Level::host = false;
+        Level::host = 0;
     });
     bindings.On("BtnCreateRoom", [&] { lobby.CreateRoom(); });
     bindings.On("BtnConnectRoom", [&] { lobby.ConnectCustomRoom(); });
@@ -108,6 +115,7 @@ void BindSettings(ui::Bindings& bindings, const Object& scripts) {
         const std::string side = right ? "Right" : "Left";
         bindings.On("BtnMetrics" + side, [=] { options()->ChangeMetrics(); });
         bindings.On("BtnGearbox" + side, [=] { options()->ChangeGear(); });
+        bindings.On("BtnTransmission" + side, [=] { options()->ChangeGear(); });
         bindings.On("BtnSteering" + side, [=] { options()->ChangeSteering(right); });
         bindings.On("BtnGraphics" + side, [=] { options()->ChangeGraphics(right); });
         bindings.On("BtnResolution" + side, [=] { options()->ChangeResolution(right); });

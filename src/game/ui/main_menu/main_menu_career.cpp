@@ -19,13 +19,12 @@ constexpr double kVolumeFade = 0.8;  // seconds
 constexpr int kShowpieceTruck = 27;
 constexpr int kShowpiecePaint = 4;
 
-// A player without a career has just chosen a name and a truck for the room, and keeps them.
+// A player without a career starts the room game on a new one, in truck 0. The name that the room already knows
+// them by stays theirs.
 void ResetForFirstRoom() {
     const std::string name = Level::GetMPUsername();
-    const int truck = Level::GetMultiplayerVehicle();
     ResetStuffForFirstTime();
     Level::SetMPUsername(name);
-    Level::SetMultiplayerVehicle(truck);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void MainMenu::RestartGame() {
 
 void MainMenu::LeaveForGame() {
     leaving_ = true;
-    Level::loadGame = true;
+    Level::loadGame = 1;
     transition_->solid = true;
     StopRoutine(cover_fade_);
     StartRoutine(FadeIn(transition_, kCoverFade));

@@ -60,7 +60,7 @@ void MainMenu::Back() {
 void MainMenu::ReturnToMain() {
     SetPanel(PanelName::Panel_Main);
     multiplayer_gpgs_->OnDisconnectFromMaster();
-    Level::multiplayer = false;
+    Level::multiplayer = 0;
     showroom_->ShowDisplayTruck();
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/pause/garage.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
@@ -37,6 +36,7 @@ Garage::Garage(PauseMenu& menu, const Object& panels)
     FW_BIND(panels, container_please_wait);
     FW_BIND(panels, truckDebugName);
     FW_BIND(own, truck_in_use);
+    FW_BIND(own, container_sellvehicle);
     FW_BIND(own, tuning_buttons);
     FW_BIND(own, owned_count);
     FW_BIND(own, circle_oil_progress);
@@ -57,9 +57,9 @@ Price Garage::PriceIn(Currency currency) const {
     return {currency == Currency::kGold ? OnShow().price_coins : OnShow().price, currency};
 }
 
-void Garage::Show(int truck_id) {
+void Garage::Show(int truck_id, bool refresh_shop) {
     if (truck_id != OnShow().veh_id) menu_.main->BuildShowroomTruck(truck_id);
-    menu_.ApplySavedVehicleTuning();
+    if (refresh_shop) menu_.ApplySavedVehicleTuning();
     ChangeInfo();
 }
 
@@ -73,7 +73,7 @@ void Garage::ChangeTruck(bool next) {
 }
 
 void Garage::ChangeTruckDealer(bool next) {
-    Show(TruckAxleVariants[Stepped(ModelOf(OnShow().veh_id), next, kModelCount)].front());
+    Show(TruckAxleVariants[Stepped(ModelOf(OnShow().veh_id), next, kModelCount)].front(), false);
 }
 
 void Garage::ChangeAxles(int variant) {
@@ -82,10 +82,7 @@ void Garage::ChangeAxles(int variant) {
 }
 
 void Garage::Purchase(Currency currency) {
-    if (PriceIn(currency).Pay()) {
-        Level::SetPurchasedVehicle(OnShow().veh_id, true);
-        menu_.main->sounds.coins_sound->Play();
-    }
+    if (PriceIn(currency).Pay()) Level::SetPurchasedVehicle(OnShow().veh_id, true);
     menu_.UpdateStats();
 }
 
@@ -100,6 +97,11 @@ void Garage::SelectTruckTest() {
     Level::SetVehicle(OnShow().veh_id);
     selected_vehicle_ = true;
 }
+
+void Garage::ShowSellOffer(bool shown) { container_sellvehicle->SetActive(shown); }
+
+// Nothing is sold; the offer only closes.
+void Garage::SellVehicle() { ShowSellOffer(false); }
 
 void Garage::SwapWhenDue() {
     if (!selected_vehicle_ || RealTime() - last_update_selectvehicle_ <= kSwapDelay) return;

@@ -33,12 +33,17 @@ public:
     void SelectTruckTest();
     void SwapWhenDue();
 
+    // The sale is offered, but the dealer buys nothing back.
+    void ShowSellOffer(bool shown);
+    void SellVehicle();
+
     void ChangeInfo() const;
 
 private:
     const Vehicle& OnShow() const;
     Price PriceIn(Currency currency) const;
-    void Show(int truck_id);
+    // The shop's buttons follow the truck on show only where the shop can be reached from.
+    void Show(int truck_id, bool refresh_shop = true);
     void ShowOwnedTruckInfo() const;
     void ShowOffer() const;
     void CheckAxleButtons() const;
@@ -50,7 +55,7 @@ private:
 
     TruckCard own_card_, dealer_card_;
     TruckGauges shop_gauges_;
-    Handle<Object> container_please_wait, truck_in_use, axle_choice;
+    Handle<Object> container_please_wait, container_sellvehicle, truck_in_use, axle_choice;
     Handle<ui::Widget> tuning_buttons, btn_select, btn_purchase_money, btn_purchase_coins;
     Handle<ui::Label> truck_price_money, truck_price_coins, owned_count, model_count, truckDebugName;
     Handle<ui::Sprite> circle_oil_progress;

@@ -1,7 +1,9 @@
 #include "game/ui/pause/pause_buttons.h"
 
 #include "game/gameplay/main_gameplay.h"
+#include "game/services/achievements_wrapper.h"
 #include "game/services/cloud_save.h"
+#include "game/services/plugins_wrapper.h"
 #include "game/ui/panel_bindings.h"
 #include "game/ui/pause/garage.h"
 #include "game/ui/pause/pause_menu.h"
@@ -46,14 +48,34 @@ void BindServices(ui::Bindings& bindings, PauseMenu& menu) {
     bindings.On("PauseBtnFBLike", [&] { menu.rewards->CollectGift(Gift::kLike); });
     bindings.On("PauseBtnInstaLike", [&] { menu.rewards->CollectGift(Gift::kFollow); });
     bindings.On("PauseBtnYoutubeSubscribe", [&] { menu.rewards->CollectGift(Gift::kSubscribe); });
+    bindings.On("PauseBtnGoogleLike", [&] { menu.rewards->CollectGift(Gift::kSecondSocial); });
     bindings.On("PauseBtnSaveCloud", [&] { menu.cloud_save->SaveToCloud(); });
     bindings.On("PauseBtnLoadCloud", [&] { menu.cloud_save->LoadFromCloud(); });
+    bindings.On("PauseBtnAchievements", [&] {
+        AchievementsWrapper::ShowAchievements();
+        menu.ShowAchievements();
+    });
+    bindings.On("PauseBtnSubmitScores", [&] {
+        menu.main->ach_wrapper->SubmitScores();
+        menu.ShowScores();
+    });
+    bindings.On("PauseBtnViewScores", [&] {
+        AchievementsWrapper::ShowScores();
+        menu.ShowScores();
+    });
+    bindings.On("PauseBtnLoginFB", [] { PluginsWrapper::LoginFB(false); });
+    bindings.On("PauseBtnShareFB", [] { PluginsWrapper::ShareFB(); });
+    bindings.On("PauseBtnLoginRegister", [] { PluginsWrapper::LoginRegister(); });
+    bindings.On("PauseBtnInviteFriend", [] { PluginsWrapper::InviteFBFriend(); });
 }
 
 void BindGarage(ui::Bindings& bindings, PauseMenu& menu) {
     bindings.On("PauseBtnNextVeh", [&] { menu.garage->ChangeTruck(true); });
     bindings.On("PauseBtnPrevVeh", [&] { menu.garage->ChangeTruck(false); });
     bindings.On("PauseBtnSelectVeh", [&] { menu.garage->SelectTruck(); });
+    bindings.On("PauseBtnSell", [&] { menu.garage->ShowSellOffer(true); });
+    bindings.On("PauseBtnCloseSell", [&] { menu.garage->ShowSellOffer(false); });
+    bindings.On("PauseBtnSellOk", [&] { menu.garage->SellVehicle(); });
     bindings.On("PauseBtnNextVehDealer", [&] { menu.garage->ChangeTruckDealer(true); });
     bindings.On("PauseBtnPrevVehDealer", [&] { menu.garage->ChangeTruckDealer(false); });
     bindings.On("PauseBtnPurchaseVeh", [&] { menu.garage->Purchase(Currency::kMoney); });

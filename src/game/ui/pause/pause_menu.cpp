@@ -4,7 +4,6 @@
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/career/prices.h"
@@ -95,12 +94,10 @@ void PauseMenu::SetPanel(PausePanelId id) {
     UpdateStats();
 
     for (const Panel& panel : panels_) {
-        if (panel.id != id) {
-            panel.sheet->Hide(panel.id == last_panel_ && Slides(panel.id));
-            continue;
-        }
-        panel.sheet->Show(Slides(id));
-        ui::FocusFirst(&panel.sheet->Owner());
+        if (panel.id == id)
+            panel.sheet->Show(Slides(id));
+        else
+            panel.sheet->Hide(Slides(panel.id));
     }
 }
 
@@ -113,8 +110,17 @@ void PauseMenu::Back() {
         case kUpgradeVisual:
         case kUpgradePaint:
         case kUpgradePerformance: return SetPanel(kChangeTruck);
-        default: return SetPanel(kMain);
+        case kChangeTruck: return SetPanel(kMain);
+        default: HidePanels(); return SetPanel(kMain);
     }
+}
+
+void PauseMenu::HidePanels() {
+    constexpr PausePanelId kHiddenAtOnce[] = {kChangeTruck, kUpgradeVisual, kUpgradePaint, kUpgradePerformance,
+                                              kViewVehicle, kManagement,    kTruckDealer,  kRescue,
+                                              kMap,         kCancelJob};
+    for (const Panel& panel : panels_)
+        if (std::ranges::count(kHiddenAtOnce, panel.id)) panel.sheet->Hide(false);
 }
 
 void PauseMenu::ViewTruck(bool on) {
@@ -133,6 +139,10 @@ void PauseMenu::UpdateStats() {
     shop->MarkAffordable();
     RefreshDrivers();
 }
+
+void PauseMenu::ShowAchievements() const { stats_->ShowAchievements(); }
+
+void PauseMenu::ShowScores() const { stats_->ShowScores(); }
 
 void PauseMenu::RefreshDrivers() { drivers->RefreshDrivers(); }
 

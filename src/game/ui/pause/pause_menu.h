@@ -60,10 +60,15 @@ public:
     // From the main panel it goes back to the road.
     void Back();
     void ViewTruck(bool on);
+    // At once: the garage's, the shop's, the drivers', the rescue's, the map's and the job's panels.
+    void HidePanels();
     // Tows the rig to the nearest service station and resumes the game.
     void Rescue();
 
     void UpdateStats();
+    // Below the statistics: what this player has unlocked, and each truck's distance.
+    void ShowAchievements() const;
+    void ShowScores() const;
     void RefreshDrivers();
     void ApplySavedVehicleTuning();
     void SelectTruckTest();

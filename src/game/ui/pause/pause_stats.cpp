@@ -1,11 +1,15 @@
 #include "game/ui/pause/pause_stats.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/number_format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/profile/level.h"
+#include "game/services/local_records.h"
+#include "game/services/service_settings.h"
 #include "game/ui/bind_by_name.h"
 
 namespace fw {
@@ -19,6 +23,9 @@ int MinutesPast(double hour) { return static_cast<int>(hour * 100) % 100 * 60 / 
 std::string Counter(int value) { return value == 0 ? "0000" : FormatNumber(value, "n0"); }
 
 std::string LevelName(std::int64_t level) { return fmt::format("{} {}", Localize("Level"), level); }
+
+// The deliveries that reach each tier of achievement, from the first.
+constexpr int kTierDeliveries[] = {2, 6, 21, 51, 101};
 
 }  // namespace
 
@@ -40,6 +47,7 @@ PauseStats::PauseStats(const Object& panels) {
     FW_BIND(panels, progress_curr_level);
     FW_BIND(panels, progress_next_level);
     FW_BIND(panels, progress_slider);
+    FW_BIND(panels, val_records);
 }
 
 void PauseStats::Show(double hour) const {
@@ -54,6 +62,31 @@ void PauseStats::Show(double hour) const {
     progress_curr_level->SetText(LevelName(Level::GetLevel()));
     progress_next_level->SetText(LevelName(std::int64_t{Level::GetLevel()} + 1));
     progress_slider->SetValue(LevelProgress(Level::GetLevel(), Level::GetTotalXP()));
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void PauseStats::ShowAchievements() const {
+    std::string text = Localize("Achievements");
+    bool any = false;
+    for (int tier = 1; tier <= std::ssize(kTierDeliveries); ++tier) {
+        const std::string& id = The<ServiceSettings>().Get(fmt::format("achievements.tier{}", tier));
+        if (id.empty() || !HasRecord("achievements.txt", id)) continue;
+        text += fmt::format("\n{}  {}+", Localize("CareerJobs"), kTierDeliveries[tier - 1]);
+        any = true;
+    }
+    val_records->SetText(any ? text : text + "\n" + Localize("NoAchievements"));
+}
+
+void PauseStats::ShowScores() const {
+    // One line for the whole fleet, which may be forty trucks long.
+    std::vector<std::string> scores;
+    for (int truck = 0; truck < Level::total_trucks; ++truck)
+        if (const double km = Level::GetTruckDistance(truck); km > 0)
+            scores.push_back(fmt::format("{} {}  {} km", Localize("TruckNumber"), truck, FormatNumber(km, "n0")));
+    val_records->SetText(fmt::format("{}\n{}", Localize("BestDistances"), fmt::join(scores, "   ·   ")));
 }
 
 }  // namespace fw

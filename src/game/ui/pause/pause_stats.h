@@ -23,12 +23,16 @@ public:
     explicit PauseStats(const Object& panels);
 
     void Show(double hour) const;
+    // Under the statistics: the achievements this player has unlocked, or each driven truck's distance.
+    void ShowAchievements() const;
+    void ShowScores() const;
 
 private:
     Handle<ui::Label> val_money, val_xp, val_coins, val_time;
     Handle<ui::Label> progress_tottime, progress_distance, progress_jobsdone;
     Handle<ui::Label> progress_curr_level, progress_next_level;
     Handle<ui::ProgressBar> progress_slider;
+    Handle<ui::Label> val_records;
 };
 
 }  // namespace fw

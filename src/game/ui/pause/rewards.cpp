@@ -34,6 +34,8 @@ constexpr struct {
     {"gift_like", "links.social", Level::GetFbLiked, Level::SetFbLiked},
     {"gift_instagram", "links.photos", Level::GetInstaFollowed, Level::SetInstaFollowed},
     {"gift_subscribe", "links.videos", Level::GetYoutubeSubscribed, Level::SetYoutubeSubscribed},
+    // Gone once collected, like the others, or else it would pay at every press.
+    {"gift_google", "links.second_social", Level::GetGoogleFollowed, Level::SetGoogleFollowed},
 };
 
 std::int64_t UtcSeconds() { return static_cast<std::int64_t>(The<Clock>().UtcNow()); }

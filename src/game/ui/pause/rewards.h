@@ -16,7 +16,7 @@ class Label;
 class Widget;
 }  // namespace ui
 
-enum class Gift { kLike, kFollow, kSubscribe, kCount };
+enum class Gift { kLike, kFollow, kSubscribe, kSecondSocial, kCount };
 
 // "5h 3min"
 std::string HoursAndMinutes(std::int64_t seconds);

@@ -34,6 +34,7 @@ std::string ReadNote(const DataNode& entry, TuningGroup group, int id) {
 }  // namespace
 
 std::vector<TuningPart> PartsOnSale(TuningGroup group) {
+    if (group == TuningGroup::kSmallFlags || group == TuningGroup::kBigFlags) return FlagsOnSale(group);
     std::vector<TuningPart> parts;
     int id = 0;
     for (const DataNode& entry : LoadData("shop.yaml")["tuning"][RulesOf(group).name]) {

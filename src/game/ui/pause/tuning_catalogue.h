@@ -19,8 +19,9 @@ struct TuningPart {
     Color icon_color;
 };
 
-// From data/shop.yaml, in the current language.
+// From data/shop.yaml, in the current language; the flags are the shop's own.
 std::vector<TuningPart> PartsOnSale(TuningGroup group);
+std::vector<TuningPart> FlagsOnSale(TuningGroup group);
 std::string TuningPicturePath(TuningGroup group, int part_id);
 
 }  // namespace fw

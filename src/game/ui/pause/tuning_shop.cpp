@@ -25,6 +25,21 @@ constexpr LetteredPart kPlate{"TuningNamePlate", 10, Level::GetVehicleNameplate,
 constexpr LetteredPart kCompany{"TuningCompany", 12, Level::GetVehicleCompany, Level::SetVehicleCompany,
                                 &Vehicle::ChangeCompanyText};
 
+constexpr std::string_view kCountryFlags[] = {
+    "Austria", "Belgium", "Bulgaria", "Czech-Republic", "Denmark",   "Finland", "Germany",
+    "Greece",  "Hungary", "Iceland",  "Ireland",        "Lithuania", "Norway",  "Poland",
+    "Romania", "Serbia",  "Slovakia", "Slovenia",       "Spain",     "Ukraine", "United-Kingdom"};
+constexpr int kTeamFlags = 8;
+constexpr std::string_view kMakersFlag = "mardok";
+
+constexpr bool IsFlag(TuningGroup group) { return group == kSmallFlags || group == kBigFlags; }
+
+// Gold, by size; a team's flag costs more than a country's.
+constexpr int FlagPrice(TuningGroup group, int flag) {
+    const bool team = flag >= std::ssize(kCountryFlags);
+    return group == kSmallFlags ? (team ? 130 : 100) : (team ? 180 : 150);
+}
+
 constexpr bool IsLettered(TuningGroup group) { return group == kNamePlate || group == kCompanyName; }
 
 // The other group whose parts come and go with this one's, or else the group itself.
@@ -47,9 +62,33 @@ TuningShop::TuningShop(PauseMenu& menu, const Object& panels)
       prompt_(panels.Require("text_prompt")) {
     for (int index = 0; index < kTuningGroupCount; ++index) {
         const auto group = static_cast<TuningGroup>(index);
+        if (IsFlag(group)) continue;
         Object& shelf = panels.Require(fmt::format("shelf_{}", RulesOf(group).name));
         for (const TuningPart& part : PartsOnSale(group)) ShelfOf(group).rows.emplace_back(shelf, *this, group, part);
     }
+    PopulateFlagButtons(panels);
+}
+
+std::vector<TuningPart> FlagsOnSale(TuningGroup group) {
+    std::vector<TuningPart> flags;
+    for (int flag = 0; flag < std::ssize(kCountryFlags) + kTeamFlags; ++flag)
+        flags.push_back(
+            {.id = flag, .price = {FlagPrice(group, flag), Currency::kGold}, .name = TuningShop::ChangeFlags(flag)});
+    return flags;
+}
+
+void TuningShop::PopulateFlagButtons(const Object& panels) {
+    for (const TuningGroup group : {kSmallFlags, kBigFlags}) {
+        Object& shelf = panels.Require(fmt::format("shelf_{}", RulesOf(group).name));
+        for (const TuningPart& part : FlagsOnSale(group)) ShelfOf(group).rows.emplace_back(shelf, *this, group, part);
+    }
+}
+
+std::string TuningShop::ChangeFlags(int id) {
+    if (id >= 0 && id < std::ssize(kCountryFlags)) return std::string(kCountryFlags[id]);
+    if (id >= std::ssize(kCountryFlags) && id < std::ssize(kCountryFlags) + kTeamFlags)
+        return fmt::format("Team {}", id - std::ssize(kCountryFlags) + 1);
+    return std::string(kMakersFlag);
 }
 
 Vehicle& TuningShop::Showroom() const { return *menu_.main->showroom_vehicle; }

@@ -30,6 +30,9 @@ public:
     // Turns the page of the tuning panel that is open.
     void ChangeTuningList(bool right);
 
+    // The name of a flag: a country, a team, or else the maker's.
+    static std::string ChangeFlags(int id);
+
     bool IsPromptOpen() const { return prompt_.IsOpen(); }
     void ClosePrompt() { prompt_.Close(); }
 
@@ -40,6 +43,8 @@ private:
         std::string last_typed;  // of a lettered part
     };
 
+    // Every flag in both sizes, priced in gold.
+    void PopulateFlagButtons(const Object& panels);
     Vehicle& Showroom() const;
     Shelf& ShelfOf(TuningGroup group) { return shelves_[static_cast<int>(group)]; }
     void Wear(TuningGroup group, int part_id);
