@@ -88,6 +88,8 @@ TEST_F(HudControls, TheLeverShowsNoGearThatIsNotIn) {
     const auto slot = [](const char* name) { return RequireObject(name).Require<ui::Widget>().ScreenCenter(); };
     const auto knob_in = [&](const char* name) { return glm::distance(knob.ScreenCenter(), slot(name)) < 2; };
     const int& gear = main->truck->drivetrain->gear;
+    // So that no stall puts it in neutral behind the lever's back.
+    main->StartStopEngine(false);
 
     drag(slot("gear_2"));
     EXPECT_EQ(gear, kGearNeutral);
@@ -99,7 +101,8 @@ TEST_F(HudControls, TheLeverShowsNoGearThatIsNotIn) {
     EXPECT_EQ(gear, kGearFirst + 1);
     EXPECT_TRUE(knob_in("gear_2"));
     Key("Left Shift", false);
-    Wait(0.3);
+    Wait(1);
+    EXPECT_EQ(gear, kGearFirst + 1);
     EXPECT_TRUE(knob_in("gear_2"));
 
     drag(slot("gear_2") + Vec2{0, 400});
