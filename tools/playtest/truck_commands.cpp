@@ -1,4 +1,5 @@
 // What the driven truck is doing.
+#include "game/gameplay/hud/gauges.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/trailer.h"
@@ -53,6 +54,13 @@ const Condition kTruck("truck", [](Player&, Words& words) {
 const Condition kWears("wears", [](Player&, Words& words) {
     return OfTruck([name = words.Take()](const Vehicle& truck) {
         return Finding{truck.Owner().Require(name).IsActiveInHierarchy(), "it hidden"};
+    });
+});
+
+const Condition kGear("gear", [](Player&, Words& words) {
+    return OfTruck([wanted = words.Take()](const Vehicle& truck) {
+        const std::string gear = GearLabel(truck.drivetrain->gear);
+        return Finding{gear == wanted, "in " + gear};
     });
 });
 

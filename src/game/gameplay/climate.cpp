@@ -31,13 +31,21 @@ std::optional<double> SkyExposureAt(double hour) {
     return std::nullopt;
 }
 
-void ApplyClimate(WeatherSystem& weather, double northing) {
+void ApplySkyExposure(WeatherSystem& weather) {
     weather.sky_exposure = SkyExposureAt(weather.hour).value_or(weather.sky_exposure);
+}
+
+void ApplySeason(WeatherSystem& weather, double northing) {
     const bool is_winter = northing > kWinterBeyond;
     const auto& season = is_winter ? kWinter : kSummer;
     weather.month = season.month;
     weather.temperature = season.fahrenheit;
     if (is_winter) weather.state = Weather::kDownpour;
+}
+
+void ApplyClimate(WeatherSystem& weather, double northing) {
+    ApplySkyExposure(weather);
+    ApplySeason(weather, northing);
 }
 
 }  // namespace fw

@@ -6,7 +6,6 @@
 #include "engine/weather/weather_system.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
-#include "game/resolution.h"
 
 namespace fw {
 namespace {
@@ -20,7 +19,9 @@ struct DeviceClass {
     DrawDistances distances;
     double fog_end;  // 0 leaves it
     bool fog;
-    bool takes_options;  // shadows and anti-aliasing follow the player's settings
+    bool takes_options;     // shadows and anti-aliasing follow the player's settings; below, shadows are off and
+                            // anti-aliasing is left as it is
+    bool keeps_reflection;  // or the scene's own reflection is dropped
     Quality quality;
     double lod_bias;
     double physics_step;
@@ -28,21 +29,20 @@ struct DeviceClass {
 
 constexpr int kLowestClass = -1;
 constexpr DeviceClass kClasses[] = {
-    {{80, 80, 0, 50, 300, 100}, 0, false, false, Quality::kLow, 1, 0.03},
-    {{120, 110, 80, 80, 300, 100}, 0, false, false, Quality::kLow, 1, 0.03},
-    {{150, 135, 80, 70, 450, 150}, 400, false, false, Quality::kMedium, 1, 0.025},
-    {{170, 135, 120, 80, 550, 250}, 500, false, true, Quality::kHigh, 1, 0.02},
-    {{220, 180, 100, 120, 800, 250}, 700, true, true, Quality::kHigh, 2, 0.02},
+    {{80, 80, 0, 50, 300, 100}, 0, false, false, false, Quality::kLow, 1, 0.03},
+    {{120, 110, 80, 80, 300, 100}, 0, false, false, false, Quality::kLow, 1, 0.03},
+    {{150, 135, 80, 70, 450, 150}, 400, false, false, true, Quality::kMedium, 1, 0.025},
+    {{170, 135, 120, 80, 550, 250}, 500, false, true, true, Quality::kHigh, 1, 0.02},
+    {{220, 180, 100, 120, 800, 250}, 700, true, true, true, Quality::kHigh, 2, 0.02},
 };
 
-// The lowest class sees as far as the next, so it makes its saving in pixels.
-constexpr double kLowestResolutionShare = 0.75;
-
-constexpr double kSkyNear = 250;  // whatever is nearer, the main camera covers on every device
+constexpr double kSkyNear = 1;
 constexpr double kSkyFar = 4000;
 constexpr double kNearDetailDistance = 100;
 constexpr double kMirrorFar = 50;
 constexpr double kMirrorLayerDistance = 80;  // from class 1 on
+constexpr int kFirstMirrorLayer = 4;         // to the last that the scenes use
+constexpr int kLastMirrorLayer = 29;
 
 void CameraCullDistances(Camera& camera, const DrawDistances& distances) {
     camera.far_clip = distances.roads;
@@ -76,9 +76,9 @@ void DeviceRange(Camera& main_camera, Camera& sky_camera, WeatherSystem& weather
     render.quality = device.quality;
     render.lod_bias = device.lod_bias;
     render.glow = stored > 0;
-    render.anti_aliasing = device.takes_options && Level::GetAntialiasing();
+    if (device.takes_options) render.anti_aliasing = Level::GetAntialiasing();
+    if (!device.keeps_reflection) render.custom_reflection.reset();
     render.shadow_distance = RenderSettings::kUsualShadowDistance;
-    if (stored == kLowestClass) SetResolution(kLowestResolutionShare);
 
     The<Clock>().step_time = device.physics_step;
 }
@@ -99,7 +99,10 @@ void TestFOV(Camera& main_camera, const TestDistances& typed) {
 
 void FitMirrorToDevice(Camera& mirror) {
     mirror.far_clip = kMirrorFar;
-    mirror.layer_cull_distances.fill(Level::GetDeviceRange() > 0 ? kMirrorLayerDistance : kMirrorFar);
+    auto& layers = mirror.layer_cull_distances;
+    layers = {};
+    std::fill(layers.begin() + kFirstMirrorLayer, layers.begin() + kLastMirrorLayer + 1,
+              Level::GetDeviceRange() > 0 ? kMirrorLayerDistance : kMirrorFar);
     mirror.layer_cull_distances[kLayerVegetation] = 0;
 }
 

@@ -246,12 +246,15 @@ private:
     void ShowDueAd();
     void EngageFirstGear();
     void ReopenPointPanel();
-    void WatchEngine();
+    void WatchIgnition();
+    void WatchStall();
     void WatchGearbox();
     void TickFatigue();
+    void ShowCondition();
     void ShowWheelWhenDue();
     void CheckLevel();
     void ShowContextButtons();
+    void ShowCabDoorButtons();
 
     // main_gameplay_jobs.cpp
     Trailer& SpawnTrailer(int cargo, const Pose& pose);
@@ -260,7 +263,7 @@ private:
     void DoAchievements();
 
     // main_gameplay_service_points.cpp
-    bool Pay(int price);
+    bool Pay(int price, bool refusal_waits = true);
     void BeginWait(void (MainGameplay::*finish)(), FlyPanel* panel);
     void EndDueWaits();
     void EndRefuelling();
@@ -270,7 +273,8 @@ private:
     void EndPoliceCheck();
 
     // main_gameplay_road.cpp
-    Routine CrossChannel();
+    void BoardTheFerry();
+    void LandFromTheFerry();
 
     // main_gameplay_saving.cpp
     void AddToTotals();

@@ -31,6 +31,9 @@ constexpr double kWheelDelay = 2;
 constexpr double kIgnitionTime = 1;
 constexpr double kYawnFade = 1;
 constexpr double kLevelCheckInterval = 10;
+constexpr double kAdDelay = 1;
+constexpr double kCoverFade = 1;
+constexpr double kFerryCrossing = 3;
 
 constexpr double kStallRpm = 100;
 constexpr double kEngineButtonTopSpeed = 5;  // in the player's unit
@@ -53,21 +56,36 @@ void MainGameplay::OnFrame() {
 
 void MainGameplay::OnLateFrame() {
     if (!go) return;
+    State& state = *state_;
     FinishRegionSwitch();
     ShowDueAd();
     EngageFirstGear();
     ReopenPointPanel();
-    WatchEngine();
+    WatchIgnition();
+    state.gauges.ShowSpeed(*truck);
+    state.gauges.ShowRevs(*truck);
+    state.gauges.ShowGear(*truck, state.transmission_mode == Transmission::kManual);
+    WatchStall();
     WatchGearbox();
+    state.gauges.ShowFuel(*truck);
+    ApplySkyExposure(*weather_system);
     TickFatigue();
-    state_->gauges.Show(*truck, state_->fatigue.Percent());
-    if (!state_->doneOnce && SecondsSince(state_->initial_last_update) > kStartDelay) DelayedStart();
+    ShowCondition();
+    if (std::exchange(state.fade_to_transparent, false)) {
+        hud.transition->solid = false;
+        StartRoutine(FadeOuter(hud.transition, kCoverFade));
+    }
+    if (Level::GetDeviceRange() > 1) hud.road_view->Require("rainDrops").SetActive(true);
+    if (!state.doneOnce && SecondsSince(state.initial_last_update) > kStartDelay) DelayedStart();
+    ShowContextButtons();
     ShowWheelWhenDue();
     EndDueWaits();
     CheckLevel();
     minimap->MoveTruck(truck->Owner().Position(), truck->Owner().Heading());
-    ApplyClimate(*weather_system, truck->Owner().Position().z);
-    ShowContextButtons();
+    // The sky draws its clouds round the camera wherever it goes.
+    ApplySeason(*weather_system, truck->Owner().Position().z);
+    ShowCabDoorButtons();
+    if (state.ferrycrossing && SecondsSince(state.ferrytimer) > kFerryCrossing) LandFromTheFerry();
     // Closing the window leaves the game too. A tutorial that has hardly begun starts over instead.
     if (IsQuitRequested() && (Level::GetSavedOnce() || Level::GetSetDrivingPopup())) SaveGame();
 }
@@ -81,8 +99,9 @@ void MainGameplay::FinishRegionSwitch() {
     doItOnce = false;
 }
 
+// Not before the scene has run a second.
 void MainGameplay::ShowDueAd() {
-    if (!show_fullad || Level::GetControllerConnected()) return;
+    if (!show_fullad || Level::GetControllerConnected() || Now() <= kAdDelay) return;
     PluginsWrapper::ShowFullAd();
     show_fullad = false;
 }
@@ -106,17 +125,18 @@ void MainGameplay::ReopenPointPanel() {
     state_->current_point = OpenPoint::kNone;
 }
 
-void MainGameplay::WatchEngine() {
+void MainGameplay::WatchIgnition() {
     std::optional<double>& ignited_at = state_->ignited_at;
-    if (ignited_at && SecondsSince(*ignited_at) > kIgnitionTime) {
-        ignited_at.reset();
-        Controls().start_engine = false;
-        truck->soundController->playsounds = truck->engine_on;
-    }
-    if (!ignited_at && truck->engine_on && truck->drivetrain->canStall && truck->drivetrain->rpm < kStallRpm) {
-        state_->controls.hShifter->ReturnToN();
-        StartStopEngine(false);
-    }
+    if (!ignited_at || SecondsSince(*ignited_at) <= kIgnitionTime) return;
+    ignited_at.reset();
+    Controls().start_engine = false;
+    truck->soundController->playsounds = truck->engine_on;
+}
+
+void MainGameplay::WatchStall() {
+    if (state_->ignited_at || !truck->engine_on || truck->drivetrain->rpm >= kStallRpm) return;
+    state_->controls.hShifter->ReturnToN();
+    StartStopEngine(false);
 }
 
 void MainGameplay::WatchGearbox() {
@@ -140,6 +160,13 @@ void MainGameplay::TickFatigue() {
             break;
         case Fatigue::Yawn::kEnds: StartRoutine(FadeOuter(hud.yawning, kYawnFade)); break;
     }
+    state_->gauges.ShowRest(state_->fatigue.Percent());
+}
+
+void MainGameplay::ShowCondition() {
+    if (SecondsSince(state_->last_update_damage) <= 1) return;
+    state_->last_update_damage = Now();
+    state_->gauges.ShowCondition(*truck);
 }
 
 void MainGameplay::ShowWheelWhenDue() {
@@ -157,6 +184,9 @@ void MainGameplay::CheckLevel() {
 
 void MainGameplay::ShowContextButtons() {
     hud.btn_start_stop->SetActive(Controls().vehicleSpeed <= kEngineButtonTopSpeed);
+}
+
+void MainGameplay::ShowCabDoorButtons() {
     hud.btn_get_out->SetActive(!Level::multiplayer && !driver_mode && Controls().vehicleSpeed_Km < kStandstillKmh);
     if (!driver_mode) return;
     const double to_door = glm::distance(driver->Owner().Position(), truck->ref_driver_exitpos->Position());

@@ -117,8 +117,12 @@ void MainGameplay::SetGUISteering() {
     if (!state.swheel_set) state.last_update_swheel = Now();
 
     truck->drivetrain->canStall = mode == DrivingMode::RealMode;
-    const Transmission chosen = Level::GetGear() == 1 ? Transmission::kManual : Transmission::kAutomatic;
-    state.transmission_mode = mode == DrivingMode::RealMode ? Transmission::kHShifter : chosen;
+    const int gear = Level::GetGear();
+    // A stored gearbox that is neither leaves the gearbox as it is.
+    if (mode != DrivingMode::RealMode && gear != 0 && gear != 1) return;
+    state.transmission_mode = mode == DrivingMode::RealMode ? Transmission::kHShifter
+                              : gear == 1                   ? Transmission::kManual
+                                                            : Transmission::kAutomatic;
     state.controls.ShowGearbox(state.transmission_mode);
 }
 
@@ -131,17 +135,37 @@ void MainGameplay::DrivingModeSet() {
 }
 
 void MainGameplay::SwitchUIMirrors(bool restore_from_settings) {
-    const int wanted = restore_from_settings ? Level::GetMirrorsMode() : state_->ui_mirrors_mode + 1;
-    const bool is_possible = Level::GetRenderMirrors() && wanted >= 0 && wanted < kMirrorModeCount;
-    const MirrorMode mode = is_possible ? static_cast<MirrorMode>(wanted) : kMirrorsOff;
-    state_->ui_mirrors_mode = mode;
+    State& state = *state_;
+    const bool can_render = Level::GetRenderMirrors();
+    state.ui_mirrors_mode = !can_render             ? kMirrorsOff
+                            : restore_from_settings ? Level::GetMirrorsMode()
+                                                    : (state.ui_mirrors_mode + 1) % kMirrorModeCount;
+    const int mode = state.ui_mirrors_mode;
+    // A mode stored out of range leaves the mirrors as they are, until the button is pressed again.
+    if (mode < kMirrorsOff || mode >= kMirrorModeCount) return;
     Level::SetMirrorsMode(mode);
+    if (mode == kMirrorsOff) {
+        state.controls.ShowMirrors(false, false, can_render);
+        // The cab's own mirrors stay in sight from the seat.
+        if (main_camera->curr_cam != kCameraInterior) truck->SwitchMirrors(false);
+        for (RearCameraDelayer* delayer : {truck->rearcamdelayer_l.get(), truck->rearcamdelayer_r.get()})
+            if (delayer) delayer->render_camera = false;
+        return;
+    }
 
     const bool left = mode == kLeftMirror || mode == kBothMirrors;
     const bool right = mode == kRightMirror || mode == kBothMirrors;
-    state_->controls.ShowMirrors(left, right, Level::GetRenderMirrors());
-    truck->SwitchMirrors(mode != kMirrorsOff);
-    RunMirror(truck->rearcamdelayer_l, left);
+    state.controls.ShowMirrors(left, right, can_render);
+    truck->SwitchMirrors(true);
+    RearCameraDelayer* left_delayer = truck->rearcamdelayer_l;
+    if (mode == kBothMirrors && Level::GetDeviceRange() > 1) {
+        // The left one runs already when both are reached from the left alone; restored straight into both, it has
+        // to be started, or its picture would stay empty.
+        RunMirror(truck->rearcamdelayer_r, true);
+        if (left_delayer && !left_delayer->render_camera) left_delayer->DelayRendering(kFastMirrorDelay);
+        return;
+    }
+    RunMirror(left_delayer, left);
     RunMirror(truck->rearcamdelayer_r, right);
 }
 

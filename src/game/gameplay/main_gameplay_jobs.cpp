@@ -117,6 +117,7 @@ void MainGameplay::UpdateDashbaord() {
     Destroy(state_->current_point_unload);
     state_->current_point_unload = Instantiate("Points/point_unload", Destination().unload_point->WorldPose());
     RecalculateMinimap();
+    if (!Level::multiplayer) hud.btn_cancel_job->SetActive(true);
     pause_menu->ShowJobInfo(current_job);
 
     if (!Level::multiplayer && Level::GetTutorial() < Level::kTutorialDone) {
@@ -137,6 +138,7 @@ void MainGameplay::EndJob() {
     minimap->DestroyLine();
     minimap->DisableTrailerPickupPos();
     panels.Panel_AutoPark->Hide(false);
+    hud.btn_cancel_job->SetActive(false);
     pause_menu->ShowJobInfo(nullptr);
     for (Object* point : points_warehouse) point->GetInTree<Point>()->Unhide();
 

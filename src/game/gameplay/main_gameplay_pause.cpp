@@ -128,11 +128,11 @@ void MainGameplay::SaveScreenshotToDisk() {
     const Object& panel = panels.Panel_PhotoMode->Owner();
     const std::shared_ptr<Texture> photo = panel.Require<ui::Picture>("screenshot_texture").texture;
     if (!photo) return;
-    const auto file = SavePhoto(photo->Pixels(), The<Device>().user_folder);
-    if (file) CancelScreenshot();
+    // Only a photo that could not be written is worth a word.
+    const bool saved = SavePhoto(photo->Pixels(), The<Device>().user_folder).has_value();
+    if (saved) return CancelScreenshot();
     panel.Require("photo_report").SetActive(true);
-    panel.Require<ui::Label>("photo_report/text")
-        .SetText(file ? Localize("PhotoSaved") + " " + file->string() : Localize("PhotoNotSaved"));
+    panel.Require<ui::Label>("photo_report/text").SetText(Localize("PhotoNotSaved"));
 }
 
 void MainGameplay::CancelScreenshot() { ShowPhoto(panels.Panel_PhotoMode->Owner(), nullptr); }

@@ -20,7 +20,6 @@ namespace {
 constexpr int kCoinCount = 25;
 constexpr int kGoldPerCoin = 20;
 constexpr double kFerryFade = 1;  // seconds
-constexpr double kFerryCrossing = 3;
 
 void Fine(Popup& popup, std::string_view offence, int euros) {
     Level::AddMoney(-euros);
@@ -56,17 +55,19 @@ void MainGameplay::CoinCollected() {
     popup->PopupText(fmt::format("+{} §\n{}/{}", kGoldPerCoin, collected, kCoinCount), PopupColor::kGreen);
 }
 
-void MainGameplay::FerryToLondon() { StartRoutine(CrossChannel()); }
+void MainGameplay::FerryToLondon() { BoardTheFerry(); }
 
-void MainGameplay::FerryToFrance() { StartRoutine(CrossChannel()); }
+void MainGameplay::FerryToFrance() { BoardTheFerry(); }
 
-Routine MainGameplay::CrossChannel() {
-    if (std::exchange(state_->ferrycrossing, true)) co_return;
+void MainGameplay::BoardTheFerry() {
+    state_->ferrycrossing = true;
+    state_->ferrytimer = Now();
     // On its brakes, or it would roll off the quay in the dark.
     SetSlowedDown(true);
     StartRoutine(FadeIn(hud.black_transition, kFerryFade));
-    co_await Seconds(kFerryCrossing);
+}
 
+void MainGameplay::LandFromTheFerry() {
     PlaceRig(truck->Owner(), FartherLanding(truck->Owner().Position()).WorldPose());
     if (!driver_mode) main_camera->RescueRefresh();
     SetSlowedDown(false);

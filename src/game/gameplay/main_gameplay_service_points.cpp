@@ -36,11 +36,16 @@ void Write(const FlyPanel& panel, std::string_view label, const std::string& tex
 
 }  // namespace
 
-// Takes the price, or else tells the player that it is too much.
-bool MainGameplay::Pay(int price) {
-    if (price > 0 && Level::GetMoney() < price) {
+// Takes the price, or else closes the point and tells the player that it is too much. The oil change's refusal
+// leaves the keys to the player.
+bool MainGameplay::Pay(int price, bool refusal_waits) {
+    if (Level::GetMoney() < price) {
         HidePoints();
-        Hold(*panels.Panel_GetMoney);
+        FlyPanel& refusal = *panels.Panel_GetMoney;
+        if (Object* balance = refusal.Owner().Find("val_balance"))
+            balance->Require<ui::Label>().SetText(Euros(Level::GetMoney()));
+        refusal.Show(true);
+        if (refusal_waits) anypanel_open = true;
         return false;
     }
     Level::AddMoney(-price);
@@ -82,11 +87,11 @@ void MainGameplay::SliderFuelRefill() {
     Write(*panels.Panel_Fuel_1, "val_refill_cost", PriceText(RefillCost(state_->fuel_slider_val, slider.Value())));
 }
 
+// The slider sets the price alone: the tank is always filled.
 void MainGameplay::Refill() {
-    const double level = FuelSlider(panels).Value();
-    if (!Pay(RefillCost(state_->fuel_slider_val, level))) return;
-    truck->current_fuel_left = level * truck->fuel_tank_capacity;
-    truck->fuel_percent = level;
+    if (!Pay(RefillCost(state_->fuel_slider_val, FuelSlider(panels).Value()))) return;
+    truck->current_fuel_left = truck->fuel_tank_capacity;
+    truck->fuel_percent = 1;
     sounds.fuel_refill_audio->Play();
     panels.Panel_Fuel_1->Hide(true);
     BeginWait(&MainGameplay::EndRefuelling, panels.Panel_Fuel_Wait);
@@ -125,7 +130,7 @@ void MainGameplay::EndRepair() {
 }
 
 void MainGameplay::OilChange() {
-    if (!Pay(kOilChangePrice)) return;
+    if (!Pay(kOilChangePrice, false)) return;
     truck->oil_percent = 1;
     sounds.coins_sound->Play();
     panels.Panel_Service_1->Owner().Require("container_oil_change").SetActive(false);
@@ -198,6 +203,11 @@ void MainGameplay::EndPoliceCheck() {
     if (truck->current_point && truck->current_point->police) truck->current_point->police->HideThings();
 }
 
-void MainGameplay::ShowSlowDownPanel() { Hold(*panels.Panel_SlowDown); }
+// The truck came in too fast to use the point. It is held, but the keys still work.
+void MainGameplay::ShowSlowDownPanel() {
+    HideMainPanels(false);
+    panels.Panel_SlowDown->Show(true);
+    SetSlowedDown(true);
+}
 
 }  // namespace fw

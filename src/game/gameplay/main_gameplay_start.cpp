@@ -12,7 +12,6 @@
 #include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/climate.h"
 #include "game/gameplay/device_range.h"
-#include "game/gameplay/hud/fades.h"
 #include "game/gameplay/main_gameplay_state.h"
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/multiplayer/start_places.h"
@@ -31,7 +30,6 @@ namespace {
 
 constexpr double kStartLift = 1.5;  // metres; a truck is let fall onto its springs
 constexpr CityId kCityOfOldSaves = 3;
-constexpr double kCoverFade = 1;  // seconds
 
 Map& MarkerOf(CityId city) { return RequireObject("Cities_Companies").Require<Map>(CityName(city)); }
 
@@ -166,8 +164,7 @@ void MainGameplay::DelayedStart() {
     The<Audio>().paused = false;
     The<Audio>().volume = Level::GetVolume();
     StartStopEngine(true);
-    hud.transition->solid = false;
-    StartRoutine(FadeOuter(hud.transition, kCoverFade));
+    state_->fade_to_transparent = true;
     pause_menu->ApplySavedVehicleTuning();
     SetGUISteering();
 

@@ -38,20 +38,22 @@ struct MainGameplay::State {
 
     // The start
     double initial_last_update = 0;
-    bool doneOnce = false;   // the engine was started and the cover lifted
-    bool fwgearset = false;  // the first gear was put in
+    bool doneOnce = false;             // the engine was started and the cover lifted
+    bool fwgearset = false;            // the first gear was put in
+    bool fade_to_transparent = false;  // the cover over the start is due to lift
     bool swheel_set = false;
     double last_update_swheel = 0;
 
     // The cab
     Transmission transmission_mode = Transmission::kAutomatic;
     bool gear_reverse = false;
-    std::optional<double> ignited_at;  // while the engine is being started
-    MirrorMode ui_mirrors_mode = kMirrorsOff;
+    std::optional<double> ignited_at;   // while the engine is being started
+    int ui_mirrors_mode = kMirrorsOff;  // a MirrorMode, or one stored out of range
 
     // The driver
     Fatigue fatigue;
     double last_update_fatigue = 0;
+    double last_update_damage = 0;
     double last_update_levelup = 0;
 
     // Jobs
@@ -67,6 +69,7 @@ struct MainGameplay::State {
     double day_duration = 0;       // the weather's own lengths, while sleep hurries it
     double night_duration = 0;
     bool ferrycrossing = false;
+    double ferrytimer = 0;
 
     // What the profile's totals already hold
     double start_game_time = 0;  // real time

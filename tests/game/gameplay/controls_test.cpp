@@ -4,10 +4,13 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/text_input.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/rear_camera_delayer.h"
 #include "game/gameplay/controls/touch_steering_wheel.h"
+#include "game/gameplay/controls/ui_steering_wheel.h"
 #include "game/gameplay/device_range.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/layers.h"
+#include "game/ui/pause/pause_menu.h"
 #include "support/truck_park.h"
 
 namespace fw {
@@ -57,9 +60,74 @@ TEST_F(HudControls, TheLongWheelSteersInTheModeOfTheButtons) {
     Wait(0.1);
     Circle(wheel, 0, 375);
     EXPECT_NEAR(main->Controls().steer, 0.75, 0.01);
+    const auto& reading = wheel.Require<UISteeringWheel>();
+    EXPECT_TRUE(reading.isPressed());
+    EXPECT_EQ(reading.GetInput(), 0.75);
+    EXPECT_NEAR(reading.GetAngle(), 375, 1);
     Lift();
     Wait(1);
     EXPECT_EQ(main->Controls().steer, 0);
+    EXPECT_FALSE(reading.isPressed());
+    EXPECT_EQ(reading.GetAngle(), 0);
+}
+
+// The knob stands where the gearbox is: into a gear only with the clutch down, out of it at once without.
+TEST_F(HudControls, TheLeverShowsNoGearThatIsNotIn) {
+    Level::SetDrivingMode(static_cast<int>(DrivingMode::RealMode));
+    Start();
+    const auto& knob = RequireObject("hShifter").Require<ui::Widget>();
+    const auto drag = [&](const Vec2& to) {
+        const Vec2 from = knob.ScreenCenter();
+        for (int step = 0; step <= 8; ++step) {
+            The<Input>().Post(input_event::Finger{1, from + (to - from) * (step / 8.0), true});
+            Wait(0.04);
+        }
+        The<Input>().Post(input_event::Finger{1, to, false});
+        Wait(0.3);
+    };
+    const auto slot = [](const char* name) { return RequireObject(name).Require<ui::Widget>().ScreenCenter(); };
+    const auto knob_in = [&](const char* name) { return glm::distance(knob.ScreenCenter(), slot(name)) < 2; };
+    const int& gear = main->truck->drivetrain->gear;
+    // So that no stall puts it in neutral behind the lever's back.
+    main->StartStopEngine(false);
+
+    drag(slot("gear_2"));
+    EXPECT_EQ(gear, kGearNeutral);
+    EXPECT_TRUE(knob_in("gear_n"));
+
+    Key("Left Shift", true);
+    drag(slot("gear_2"));
+    for (int frame = 0; frame < 40 && gear != kGearFirst + 1; ++frame) Wait(0.05);
+    EXPECT_EQ(gear, kGearFirst + 1);
+    EXPECT_TRUE(knob_in("gear_2"));
+    Key("Left Shift", false);
+    Wait(1);
+    EXPECT_EQ(gear, kGearFirst + 1);
+    EXPECT_TRUE(knob_in("gear_2"));
+
+    drag(slot("gear_2") + Vec2{0, 400});
+    EXPECT_EQ(gear, kGearNeutral);
+    EXPECT_TRUE(knob_in("gear_n"));
+}
+
+// Wherever the pause menu is, the key goes back to the road; the next press opens it on its first panel.
+TEST_F(HudControls, EscapeTogglesThePauseFromAnyPanelAndLeavesThePhotoMode) {
+    Start();
+    Press("Escape");
+    ASSERT_TRUE(MainGameplay::paused);
+    main->pause_menu->SetPanel(PausePanelId::kChangeTruck);
+    Press("Escape");
+    EXPECT_FALSE(MainGameplay::paused);
+    Press("Escape");
+    EXPECT_TRUE(MainGameplay::paused);
+    EXPECT_EQ(main->pause_menu->currentPanel, PausePanelId::kMain);
+
+    main->PhotoMode(true);
+    Press("Escape");
+    EXPECT_FALSE(MainGameplay::paused);
+    EXPECT_FALSE(MainGameplay::photomode);
+    EXPECT_FALSE(IsShown("Panel_PhotoMode"));
+    EXPECT_TRUE(IsFreeToDrive());
 }
 
 TEST_F(HudControls, ASignalActsOnceForEachPushAndTogglesOff) {
@@ -106,6 +174,31 @@ TEST_F(HudControls, MirrorsStepThroughTheirModes) {
     Press("M");
     EXPECT_EQ(Level::GetMirrorsMode(), 0);
     EXPECT_FALSE(IsShown("btn_mirror_off"));
+}
+
+// A stored value out of range changes nothing until the player picks another; both mirrors restored on a fast
+// device both draw.
+TEST_F(HudControls, StoredGearboxAndMirrorsOutOfRangeLeaveThingsAsTheyAre) {
+    Level::SetDrivingMode(1);
+    Level::SetGear(1);
+    Level::SetDeviceRange(2);
+    Level::SetMirrorsMode(3);
+    Start();
+    EXPECT_TRUE(main->truck->rearcamdelayer_l->render_camera && main->truck->rearcamdelayer_r->render_camera);
+
+    Level::SetGear(2);
+    main->SetGUISteering();
+    EXPECT_TRUE(IsShown("manual_gearbox"));
+    EXPECT_FALSE(RequireObject("automatic_gearbox").IsActive());
+    EXPECT_TRUE(IsShown("val_gear"));
+
+    Level::SetMirrorsMode(7);
+    main->SwitchUIMirrors(true);
+    EXPECT_TRUE(IsShown("ui_mirror_l") && IsShown("ui_mirror_r"));
+    EXPECT_EQ(Level::GetMirrorsMode(), 7);
+    Press("M");
+    EXPECT_EQ(Level::GetMirrorsMode(), 0);
+    EXPECT_FALSE(IsShown("ui_mirror_l") || IsShown("ui_mirror_r"));
 }
 
 TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
@@ -200,17 +293,36 @@ TEST_F(DeviceClasses, EachSeesFartherThanTheOneBelow) {
     }
 }
 
-TEST_F(DeviceClasses, OweNothingToTheSceneBefore) {
+// Only the two top classes take the player's anti-aliasing; below, it stays as it was, and so do the pixels.
+TEST_F(DeviceClasses, LeaveAntiAliasingAndResolutionBelowTheTopTwo) {
     RenderSettings& render = The<RenderSettings>();
-    render.anti_aliasing = true;
-    render.shadow_distance = 1;
-    Level::SetResolution(2);
-    Level::SetDeviceRange(-1);
-    Start();
-    Start();
-    EXPECT_FALSE(render.anti_aliasing);
-    EXPECT_GT(render.shadow_distance, 1);
-    EXPECT_EQ(render.render_scale, 0.75);
+    Level::SetAntialiasing(false);
+    for (const int device : {-1, 1, 2}) {
+        SCOPED_TRACE(device);
+        render.anti_aliasing = true;
+        render.shadow_distance = 1;
+        Level::SetDeviceRange(device);
+        Start();
+        const double scale = render.render_scale;
+        Start();
+        EXPECT_EQ(render.anti_aliasing, device < 2);
+        EXPECT_GT(render.shadow_distance, 1);
+        EXPECT_EQ(render.render_scale, scale);
+    }
+}
+
+TEST_F(DeviceClasses, MirrorsCullOnlyTheLayersThatTheScenesUse) {
+    for (const int device : {0, 3}) {
+        SCOPED_TRACE(device);
+        Level::SetDeviceRange(device);
+        Start();
+        const Camera& mirror = *main->truck->RearCamR;
+        for (int layer = 0; layer < 32; ++layer) {
+            const bool limited = layer >= 4 && layer <= 29 && layer != kLayerVegetation;
+            EXPECT_EQ(mirror.layer_cull_distances[layer], limited ? (device > 0 ? 80 : 50) : 0) << layer;
+        }
+        EXPECT_EQ(RequireObject("sky_camera").Require<Camera>().near_clip, 1);
+    }
 }
 
 TEST_F(DeviceClasses, GiveWayToTypedDistancesOnlyWhenAllArePositive) {

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/gameplay/hud/ui_job.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 
@@ -96,6 +97,9 @@ TEST_F(Jobs, ParkingInTheBayPaysOnce) {
     EXPECT_EQ(Level::GetTotalJobsDone(), 1);
     EXPECT_FALSE(Level::GetTrailer());
     EXPECT_EQ(TextOf("jobdone_totalxp"), "TOTAL XP: 1,700 XP");
+    EXPECT_EQ(TextOf("jobdone_reward"), "5,000 €");
+    EXPECT_EQ(TextOf("jobdone_parking"), "150 XP");
+    EXPECT_FALSE(RequireObject("btn_cancel_job").IsActive());
 
     WaitForPanel();
     Press("Return");
@@ -117,14 +121,24 @@ TEST_F(Jobs, ADoubleTrailerIsTakenAfterItsVideo) {
     EXPECT_TRUE(IsFreeToDrive());
 }
 
-TEST_F(Jobs, CancellingCostsItsFeeOnce) {
+// The HUD's button asks in the pause menu, which takes the fee.
+TEST_F(Jobs, AreCancelledFromTheHudForTheirFeeOnce) {
     StoreJob(kCargoMilk);
     Start();
+    const Vec2 button = RequireObject("btn_cancel_job").Require<ui::Widget>().ScreenCenter();
+    ASSERT_TRUE(IsShown("btn_cancel_job"));
+    for (const bool down : {true, false}) {
+        The<Input>().Post(input_event::Finger{1, button, down});
+        Wait(0.05);
+    }
+    EXPECT_TRUE(MainGameplay::paused);
+    EXPECT_EQ(main->pause_menu->currentPanel, PausePanelId::kCancelJob);
     main->CancelJob();
     main->CancelJob();
     EXPECT_EQ(Spent(), 3000);
     EXPECT_FALSE(main->truck->trailer);
     EXPECT_FALSE(Level::GetTrailer());
+    EXPECT_FALSE(RequireObject("btn_cancel_job").IsActive());
 }
 
 TEST_F(Jobs, GoOnThroughAChangeOfTruck) {

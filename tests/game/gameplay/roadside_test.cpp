@@ -10,7 +10,7 @@ using Roadside = GameTest;
 
 constexpr double kServiceTime = 5.2;
 
-TEST_F(Roadside, SellsJustTheFuelThatIsPaidFor) {
+TEST_F(Roadside, EveryRefuelFillsTheTankAndTheSliderSetsThePrice) {
     Level::SetFuel(0, 0);
     Start();
     auto& slider = RequireObject("slider_fuel_tank").Require<ui::Slider>();
@@ -19,23 +19,59 @@ TEST_F(Roadside, SellsJustTheFuelThatIsPaidFor) {
     slider.SetValue(0.5);
     EXPECT_EQ(TextOf("val_refill_cost"), "250 €");
     Press("Return");
-    Press("Return");
     EXPECT_EQ(Spent(), 250);
-    EXPECT_NEAR(main->truck->current_fuel_left, 700, 1);
+    EXPECT_NEAR(main->truck->current_fuel_left, main->truck->fuel_tank_capacity, 2);
     Wait(kServiceTime);
     EXPECT_FALSE(main->truck->engine_on);
 
-    // The slider cannot take fuel out, and the last price is forgotten.
+    // Left where it opens, the slider asks nothing and the tank is filled all the same.
+    main->truck->current_fuel_left = main->truck->fuel_tank_capacity / 4;
     main->PointFuel();
     WaitForPanel();
+    EXPECT_EQ(TextOf("val_refill_cost"), "0000 €");
     slider.SetValue(0.1);
+    EXPECT_EQ(slider.Value(), 0.25);
     Press("Return");
     EXPECT_EQ(Spent(), 250);
-    EXPECT_NEAR(main->truck->current_fuel_left, 700, 5);
+    EXPECT_NEAR(main->truck->current_fuel_left, main->truck->fuel_tank_capacity, 2);
 
     Wait(kServiceTime);
     Press("W");
     EXPECT_TRUE(main->truck->engine_on);
+    EXPECT_TRUE(IsFreeToDrive());
+}
+
+// Too little money for fuel shuts the keys out until the refusal is read; too little for oil, and a point entered too
+// fast, leave them to the player.
+TEST_F(Roadside, WhichRefusalsKeepTheKeys) {
+    Level::SetFuel(0, 0);
+    Level::SetMoney(100);
+    Start();
+    main->PointFuel();
+    WaitForPanel();
+    RequireObject("slider_fuel_tank").Require<ui::Slider>().SetValue(1);
+    Press("Return");
+    WaitForPanel();
+    EXPECT_TRUE(IsShown("Panel_GetMoney"));
+    EXPECT_TRUE(MainGameplay::anypanel_open);
+    EXPECT_FALSE(main->isSlowedDown);
+    Press("Return");
+
+    main->PointService();
+    WaitForPanel();
+    Press("Tab");
+    WaitForPanel();
+    EXPECT_TRUE(IsShown("Panel_GetMoney"));
+    EXPECT_FALSE(MainGameplay::anypanel_open);
+    EXPECT_EQ(Level::GetMoney(), 100);
+    Press("Return");
+
+    main->ShowSlowDownPanel();
+    WaitForPanel();
+    EXPECT_TRUE(IsShown("Panel_SlowDown"));
+    EXPECT_FALSE(MainGameplay::anypanel_open);
+    EXPECT_EQ(main->Controls().handbrakeValue, 1);
+    Press("Return");
     EXPECT_TRUE(IsFreeToDrive());
 }
 
@@ -86,6 +122,9 @@ TEST_F(Roadside, PoliceFineATiredDriverUntilAfterSleep) {
     main->PointSleep();
     WaitForPanel();
     Press("Return");
+    // The driver sleeps with the brakes off.
+    EXPECT_FALSE(main->isSlowedDown);
+    EXPECT_EQ(main->Controls().handbrakeValue, 0);
     Wait(kServiceTime);
     EXPECT_GT(main->weather_system->hour, bedtime + 3);
     EXPECT_EQ(main->weather_system->day_length, day_length);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/career/fatigue.h"
 #include "game/gameplay/career/police_verdict.h"
 #include "game/gameplay/climate.h"
+#include "game/gameplay/photo_file.h"
 
 namespace fw {
 namespace {
@@ -62,6 +64,24 @@ TEST(Climate, DimsTheSkyByTheHour) {
     EXPECT_EQ(SkyExposureAt(1), std::nullopt);
     EXPECT_FALSE(IsNightAt(18.5));
     EXPECT_TRUE(IsNightAt(6.9));
+}
+
+// Each target pixel samples the source at its own share of the width, blending the pixels either side.
+TEST(PhotoScaling, BlendsTheNearestPixels) {
+    Image source(2, 1, {0, 0, 0, 255});
+    source.At(1, 0) = {255, 200, 100, 255};
+    const auto wide = ScaleTexture(Texture(source), 4, 1);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Size(), (Vec2i{4, 1}));
+    const std::vector<Color32> expected = {{0, 0, 0, 255}, {0, 0, 0, 255}, {128, 100, 50, 255}, {255, 200, 100, 255}};
+    EXPECT_EQ(wide->Pixels().pixels, expected);
+
+    Texture mask(2, 2, TextureFormat::kCoverage);
+    std::ranges::copy(std::vector<std::uint8_t>{0, 100, 200, 40}, mask.EditBytes().begin());
+    const auto wider = ScaleTexture(mask, 4, 2);
+    ASSERT_TRUE(wider && wider->Format() == TextureFormat::kCoverage);
+    EXPECT_TRUE(std::ranges::equal(wider->Bytes(), std::vector<std::uint8_t>{0, 0, 50, 100, 100, 100, 85, 70}));
+    EXPECT_FALSE(ScaleTexture(mask, 0, 3));
 }
 
 }  // namespace

@@ -83,8 +83,12 @@ void DrivingKeys::NoteController() {
 void DrivingKeys::ReadPauseKey() {
     if (!The<Input>().WasButtonPressed("Pause") || The<Input>().IsTyping()) return;
     if (!MainGameplay::paused && main_.cinematic_intro->HoldsThePlayer()) return;
+    // The key leaves the photo mode for the road, so its camera must be given back first.
     if (MainGameplay::photomode) main_.PhotoMode(false);
-    MainGameplay::paused ? main_.pause_menu->Back() : main_.Pause(true);
+    // Back on the main panel first: the way back to the road takes the keys from the menu.
+    main_.pause_menu->SetPanel(PausePanelId::kMain);
+    main_.Pause(!MainGameplay::paused);
+    main_.panels.Panel_PhotoMode->Hide(false);
 }
 
 void DrivingKeys::ReadTriggers(bool listening) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/drag_item.h"
+#include "game/gameplay/controls/driving_controls.h"
 #include "game/gameplay/hud/gauges.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/vehicle/physics/vehicle_controller.h"
@@ -23,28 +24,40 @@ void HShifter::OnCreate() {
     knob_->on_drop.Connect([this] { Drop(); });
 }
 
+// The knob stands in the gear that the gearbox is in, whatever was asked of it: a gear is only changed with the
+// clutch down, except into neutral, which takes the gear out at once.
 void HShifter::OnFrame() {
     if (!main_->truck) return;
-    int& gear = main_->Controls().gear_to_change;
+    VehicleController& controls = main_->Controls();
+    const Drivetrain& drivetrain = *main_->truck->drivetrain;
     if (knob_->IsDragged() && !gate_->ScreenRect().Contains(knob_->ScreenCenter())) {
         knob_->StopDragging();
-        gear = kGearNeutral;
+        ReturnToN();
     }
-    // At rest it stands in the chosen gear, even when a key chose it.
-    if (!knob_->IsDragged() && gear < std::ssize(slots_)) knob_->MoveToScreen(slots_[gear]->ScreenCenter());
+    if (knob_->IsDragged()) return;
+    // A lever let go with the clutch up, before its gear went in, springs back. Only in real mode is the lever the
+    // gear: elsewhere the request is the automatic's or the buttons'.
+    const bool is_lever = StoredDrivingMode() == DrivingMode::RealMode;
+    if (is_lever && controls.clutch <= 0 && !drivetrain.changingGear) controls.gear_to_change = drivetrain.gear;
+    if (drivetrain.gear >= 0 && drivetrain.gear < std::ssize(slots_))
+        knob_->MoveToScreen(slots_[drivetrain.gear]->ScreenCenter());
 }
 
 void HShifter::Drop() {
-    VehicleController& controls = main_->Controls();
-    const bool declutched = controls.clutch > 0;
-    controls.gear_to_change = declutched ? GearUnderKnob() : kGearNeutral;
     LogInfo("drag end");
-    LogInfo("{}", declutched ? "Gear" + GearLabel(controls.gear_to_change) : "No clutch, return to N");
+    if (main_->Controls().clutch <= 0) {
+        LogInfo("No clutch, return to N");
+        return ReturnToN();
+    }
+    const int gear = GearUnderKnob();
+    main_->Controls().gear_to_change = gear;
+    LogInfo("{}", "Gear" + GearLabel(gear));
 }
 
 int HShifter::GearUnderKnob() const {
-    for (int gear = 0; gear < std::ssize(slots_); ++gear)
-        if (slots_[gear]->ScreenRect().Contains(knob_->ScreenCenter())) return gear;
+    constexpr int kOrder[] = {2, 3, 4, 5, 6, 7, kGearReverse};  // first to sixth, then reverse
+    for (const int gear : kOrder)
+        if (gear < std::ssize(slots_) && slots_[gear]->ScreenRect().Contains(knob_->ScreenCenter())) return gear;
     return kGearNeutral;
 }
 

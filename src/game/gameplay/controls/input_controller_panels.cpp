@@ -1,6 +1,5 @@
 // The handlers of the dialogs, and of the driver on foot.
 #include "engine/core/clock.h"
-#include "engine/ui/slider.h"
 #include "game/driving_mode.h"
 #include "game/gameplay/cb_radio.h"
 #include "game/gameplay/controls/input_controller.h"
@@ -50,12 +49,15 @@ void InputController::AddServicePoints() {
          {"BtnClosePanels", "BtnCloseSlowDown", "BtnCloseAxles", "BtnCloseDoubleTrailerRewardVideo"})
         Forward(close, &MainGameplay::ReturnToDriving);
     Forward("SliderFuelRefill", &MainGameplay::SliderFuelRefill);
-    handlers_.On("BtnFullTank",
-                 [this] { main->panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank").SetValue(1); });
     Forward("BtnRefill", &MainGameplay::Refill);
     Forward("BtnRepair", &MainGameplay::Repair);
     Forward("BtnOilChange", &MainGameplay::OilChange);
-    Forward("BtnSleep", &MainGameplay::Sleep);
+    // The driver sleeps with the brakes off.
+    handlers_.On("BtnSleep", [this] {
+        main->isSlowedDown = false;
+        main->Sleep();
+        main->StopTruck();
+    });
     Forward("BtnEat", &MainGameplay::Eat);
     handlers_.On("BtnOutOfFuel", [this] {
         main->Pause(true);
@@ -79,6 +81,11 @@ void InputController::AddJobs() {
         main->TakeJob(*main->temp_job);
     });
     Forward("BtnAutoPark", &MainGameplay::AutoPark);
+    // The fee is asked for in the pause menu.
+    handlers_.On("BtnCancelJob", [this] {
+        main->Pause(true);
+        main->pause_menu->SetPanel(PausePanelId::kCancelJob);
+    });
     handlers_.On("BtnCloseAutoPark", [this] { main->panels.Panel_AutoPark->Hide(true); });
     handlers_.On("BtnGetNextJob", [this] {
         main->ReturnToDriving();

@@ -11,6 +11,12 @@ public:
 
     UISteeringWheel() : HandWheel(kMaxAngle) {}
 
+    // Its turn from -1, fully left, to 1, to two decimals, halves to the even one.
+    double GetInput() const;
+    // In whole degrees, rounded down.
+    int GetAngle() const;
+    bool isPressed() const { return IsHeld(); }
+
 private:
     void OnFrame() override;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/ui/bind_by_name.h"
@@ -51,20 +52,27 @@ Gauges::Gauges(const Object& hud)
     Write(BindPair<ui::Label>(hud, "val_speed_metric"), Level::GetSpeed() != 0 ? "MPH" : "KM/H");
 }
 
-void Gauges::Show(const Vehicle& truck, int rest_percent) {
+void Gauges::ShowSpeed(const Vehicle& truck) {
     Write(speed_, std::to_string(static_cast<int>(truck.vehicleController->vehicleSpeed)));
-    // A change of gear passes through neutral, which is not worth a flicker.
-    if (!truck.drivetrain->changingGear) Write(gear_, GearLabel(truck.drivetrain->gear));
-    ShowRevs(truck);
-    engine_lamp->color = truck.engine_on ? MainGameplay::color_white : MainGameplay::color_red;
-
-    shown_fuel_ = Lerp(shown_fuel_, truck.engine_on ? truck.fuel_percent : 0, kFuelRingRate * DeltaTime());
-    Fill(fuel_, shown_fuel_);
-    Fill(rest_, rest_percent / 100.0);
-    Fill(condition_, 1 - truck.damage / 100.0);
 }
 
+void Gauges::ShowGear(const Vehicle& truck, bool manual) {
+    // Faded rather than hidden, so that the dashboard keeps its shape.
+    for (const ui::Label* label : gear_) label->Owner().Parent()->Require<ui::Widget>().alpha = manual ? 1 : 0;
+    if (manual) Write(gear_, GearLabel(truck.drivetrain->gear));
+}
+
+void Gauges::ShowFuel(const Vehicle& truck) {
+    shown_fuel_ = Lerp(shown_fuel_, truck.engine_on ? truck.fuel_percent : 0, kFuelRingRate * DeltaTime());
+    Fill(fuel_, shown_fuel_);
+}
+
+void Gauges::ShowRest(int rest_percent) { Fill(rest_, rest_percent / 100.0); }
+
+void Gauges::ShowCondition(const Vehicle& truck) { Fill(condition_, 1 - truck.damage / 100.0); }
+
 void Gauges::ShowRevs(const Vehicle& truck) {
+    engine_lamp->color = truck.engine_on ? MainGameplay::color_white : MainGameplay::color_red;
     const double rpm = truck.drivetrain->rpm;
     if (truck.engine_on && rpm <= kLeastShownRpm) return;
     const double goal = truck.engine_on ? kNeedleSweep * Clamp01((rpm - kRpmAtStop) / kRpmOfSweep) : 0;

@@ -22,13 +22,17 @@ class Gauges {
 public:
     explicit Gauges(const Object& hud);
 
-    void Show(const Vehicle& truck, int rest_percent);
+    void ShowSpeed(const Vehicle& truck);
+    void ShowRevs(const Vehicle& truck);
+    // Only the manual gearbox has a read-out: the automatic's lever and the H shifter's knob show their own gear.
+    void ShowGear(const Vehicle& truck, bool manual);
+    void ShowFuel(const Vehicle& truck);
+    void ShowRest(int rest_percent);
+    void ShowCondition(const Vehicle& truck);
 
 private:
     template <typename T>
     using Pair = std::array<Handle<T>, 2>;
-
-    void ShowRevs(const Vehicle& truck);
 
     Pair<ui::Label> speed_, gear_;
     Pair<ui::Sprite> fuel_, rest_, condition_;

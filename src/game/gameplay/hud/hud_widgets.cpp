@@ -24,6 +24,7 @@ void HudWidgets::Bind(const Object& hud) {
     FW_BIND(hud, btn_start_stop);
     FW_BIND(hud, btn_get_out);
     FW_BIND(hud, btn_get_in);
+    FW_BIND(hud, btn_cancel_job);
     FW_BIND(hud, btn_rewardedvideo_jobdone);
     FW_BIND(hud, joystick_walk);
     FW_BIND(hud, mp_info_list);

@@ -28,7 +28,7 @@ struct HudWidgets {
     Handle<Object> sleeping_label;
 
     Handle<Object> road_view;  // holds everything but the pause view's panels
-    Handle<Object> btn_start_stop, btn_get_out, btn_get_in, btn_rewardedvideo_jobdone;
+    Handle<Object> btn_start_stop, btn_get_out, btn_get_in, btn_cancel_job, btn_rewardedvideo_jobdone;
     Handle<ui::Joystick> joystick_walk;
     Handle<ui::TextList> mp_info_list;
 

@@ -21,18 +21,17 @@ void Write(const Object& panel, std::string_view name, const std::string& text) 
     label.Owner().SetActive(!text.empty());
 }
 
-std::string Points(int experience) { return FormatNumber(experience, "n0") + " XP"; }
+std::string Points(int experience) { return std::to_string(experience) + " XP"; }
 
 }  // namespace
 
 void FillJobDonePanel(const Object& panel, const Job& job, const DeliveryExperience& earned) {
     const int level = Level::GetLevel();
     Write(panel, "jobdone_distance", FormatNumber(job.distance, "n0") + " KM");
-    Write(panel, "jobdone_reward", Euros(job.reward));
-    Write(panel, "jobdone_delivery", Points(earned.distance));
+    Write(panel, "jobdone_reward", FormatNumber(job.reward, "#,###") + " €");
     Write(panel, "jobdone_nodamage", Points(earned.no_damage));
     Write(panel, "jobdone_parking", Points(earned.parking));
-    Write(panel, "jobdone_totalxp", Localize("TotalXP") + ": " + Points(earned.Total()));
+    Write(panel, "jobdone_totalxp", "TOTAL XP: " + FormatNumber(earned.Total(), "#,###") + " XP");
     Write(panel, "jobdone_current_level", fmt::format("{} {}", Localize("Level"), level));
     Write(panel, "jobdone_next_level", fmt::format("{} {}", Localize("Level"), level + 1));
     panel.Require<ui::ProgressBar>("jobdone_level_slider").SetValue(LevelProgress(level, Level::GetTotalXP()));

@@ -158,7 +158,7 @@ void PauseMenu::HideSinglePlayerButtons() {
 void PauseMenu::ShowJobInfo(const Job* job) {
     Object& box = root_->Require("container_job_info");
     box.SetActive(job != nullptr);
-    box.Require("btn_cancel_job").SetActive(!Level::multiplayer);
+    box.Require("btn_cancel_current_job").SetActive(!Level::multiplayer);
     if (!job) return;
     box.Require<ui::Label>("val_cargoname").SetText(Company::GetCargoName(job->job_cargo));
     box.Require<ui::Label>("val_reward").SetText(Euros(job->reward));
