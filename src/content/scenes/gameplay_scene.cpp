@@ -7,6 +7,7 @@
 #include "content/world/ground_materials.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
@@ -108,7 +109,7 @@ void BuildGameplay(Scene&) {
     // Last, so that all it commands is awake before it.
     Object& main = NewObject("Main");
     AddSounds(main);
-    main.Add<MainGameplay>();
+    main.Add<MainGameplay>().hdr_cubemap = The<Art>().Load<CubeMap>("VehicleComponents/hdr_cubemap");
 }
 
 }  // namespace

@@ -81,7 +81,11 @@ void Trailer::Init(bool remote) {
     DisableWheelPhysics(Owner());
     if (auto* joint = Owner().Get<CouplingJoint>()) joint->SetEnabled(false);
     if (trailer_attach) trailer_attach->SetActive(false);
-    Owner().SetLayerRecursively(kLayerRemote);
+    AttachedTrailer();
+}
+
+void Trailer::AttachedTrailer() {
+    if (multiplayer) Owner().SetLayerRecursively(kLayerRemote);
 }
 
 void Trailer::Foot(bool up) {
@@ -94,13 +98,16 @@ void Trailer::SwitchLampsOff() const {
 
 void Trailer::OnTriggerEnter(Collider& zone) {
     if (multiplayer) return;
-    if (zone.Owner().tag == "point_unload") unload_zone_ = zone;
+    if (zone.Owner().tag == "point_unload") {
+        unload_collider = zone;
+        check_inside_unload = true;
+    }
     if (zone.Owner().tag == "barrier") zone.Owner().Require<Barrier>().HoldTrailer();
 }
 
 void Trailer::OnTriggerExit(Collider& zone) {
     if (multiplayer) return;
-    if (zone.Owner().tag == "point_unload") unload_zone_ = nullptr;
+    if (zone.Owner().tag == "point_unload") check_inside_unload = false;
     if (zone.Owner().tag == "barrier") zone.Owner().Require<Barrier>().CloseTrailer();
 }
 
@@ -119,11 +126,11 @@ void Trailer::OnLateFrame() {
 }
 
 void Trailer::CheckDelivery() {
-    if (!unload_zone_ || !vehicle->main || !vehicle->main->current_job) return;
-    const Bounds bay = unload_zone_->WorldBounds();
+    if (!check_inside_unload || !unload_collider || !vehicle->main || !vehicle->main->current_job) return;
+    const Bounds bay = unload_collider->WorldBounds();
     for (const Object* corner : {collider_check0, collider_check1, collider_check2, collider_check3})
         if (!bay.Contains(corner->Position())) return;
-    unload_zone_ = nullptr;
+    check_inside_unload = false;
     vehicle->main->JobComplete(false);
 }
 

@@ -35,6 +35,9 @@ public:
 
     Handle<RigidBody> rigidbody;
     Handle<Vehicle> vehicle;  // stays set after uncoupling
+    // Inside an unloading bay, whose corners it watches until the delivery is reported.
+    bool check_inside_unload = false;
+    Handle<Collider> unload_collider;  // the bay last entered
     int damage = 0;
     bool multiplayer = false;
     Quat syncRotation = kNoRotation;  // what a remote trailer turns towards
@@ -43,6 +46,8 @@ public:
     void Init(bool remote) override;
     // The landing gear.
     void Foot(bool up);
+    // Another player's trailer is drawn with the other players' trucks.
+    void AttachedTrailer();
     void SwitchLampsOff() const;
     // This one alone, or the whole of its set, front first.
     const std::vector<Handle<Trailer>>& Train() const { return train_; }
@@ -62,7 +67,6 @@ private:
 
     std::vector<Handle<Trailer>> train_;
     Handle<Object> foot_;
-    Handle<Collider> unload_zone_;  // while it is inside one and has not reported
     double last_update_crash_ = 0;
 };
 
@@ -70,6 +74,7 @@ private:
 class Trailers : public Component, public IAttachable {
 public:
     std::vector<Handle<Trailer>> trailers;  // front first
+    Handle<Object> firstTrailer;            // the one that couples to the truck
 
     void Init(bool remote) override;
     Trailer& GetTrailers() const { return *trailers.front(); }

@@ -48,9 +48,9 @@ void Disable(const Object& truck) {
 
 }  // namespace
 
-void Vehicle::InitVehicle(VehicleMode mode) {
-    showroom = mode == VehicleMode::kShowroom;
-    multiplayer = mode == VehicleMode::kRemote;
+void Vehicle::InitVehicle(int v_type) {
+    showroom = v_type == VehicleMode::Showroom;
+    multiplayer = v_type == VehicleMode::Remote;
     veh_resources_ = RequireObject("VehicleResources").Require<VehicleResources>();
 
     if (!IsDriven()) StripPhysics();

@@ -36,11 +36,10 @@ void Vehicle::RunSmokeAndDust() {
 void Vehicle::WaveFlags(double displayed_speed) {
     const auto* wave = std::ranges::find_if(kWaves, [&](const Wave& w) { return displayed_speed > w.above_speed; });
     if (wave == std::end(kWaves)) return;
-    // The cab's own flag is out of the wind.
-    for (std::size_t slot = 0; slot < flag_cloths_.size() && slot != kCabFlag; ++slot) {
-        flag_cloths_[slot]->wave_speed = wave->speed;
-        flag_cloths_[slot]->wave_strength = wave->strength;
-    }
+    // Only the big flag flies in the wind.
+    if (flag_cloths_.size() <= kBigFlag) return;
+    flag_cloths_[kBigFlag]->wave_speed = wave->speed;
+    flag_cloths_[kBigFlag]->wave_strength = wave->strength;
 }
 
 }  // namespace fw

@@ -64,7 +64,7 @@ void Vehicle::OnTriggerEnter(Collider& collider) {
     Object& zone = collider.Owner();
     if (zone.tag == "Trailer_Attach") {
         if (trailer) return;
-        trailer = RequireAbove<Trailer>(zone).Train().front();
+        trailer = RequireAbove<Trailer>(zone);
         AttachTrailer();
     } else if (main) {
         zone.tag.starts_with("point_") ? EnterServiceZone(zone) : EnterRoadZone(zone);
