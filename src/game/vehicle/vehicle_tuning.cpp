@@ -20,6 +20,9 @@ namespace {
 
 constexpr double kShowroomSteering = 22;  // degrees
 constexpr double kPaintReflection = 0.5;
+// Under the garage's lights.
+constexpr double kShowroomPaintMetal = 0.2;
+constexpr double kShowroomPaintGloss = 0.5;
 
 constexpr std::string_view kMakersFlag = "mardok";
 constexpr std::string_view kFlagNames[] = {
@@ -192,6 +195,10 @@ bool Vehicle::WearPaint(int paint, const Color& color) {
     const auto coat = MakeMaterial(*skin);
     coat->color = paint == kBasePaint ? color : kWhite;
     if (IsBasicDevice() && !showroom) coat->shader = Shader::kLit;
+    if (showroom) {
+        coat->metal = kShowroomPaintMetal;
+        coat->gloss = kShowroomPaintGloss;
+    }
     if (paint == kBasePaint && !showroom && !IsBasicDevice()) {
         coat->reflection_color = SheenOf(color);
         coat->reflection = kPaintReflection;

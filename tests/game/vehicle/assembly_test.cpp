@@ -101,6 +101,9 @@ TEST(Tuning, TheProfileDressesTheTruck) {
     showpiece.ChangeBullbar(kNoPart);
     EXPECT_EQ(PaintOf(showpiece).color, kWhite);
     EXPECT_EQ(PaintOf(truck).color, red);
+    EXPECT_EQ(PaintOf(showpiece).metal, 0.2);
+    EXPECT_EQ(PaintOf(showpiece).gloss, 0.5);
+    EXPECT_EQ(PaintOf(truck).metal, 0);
     showpiece.ApplyTuning();
     EXPECT_TRUE(Shows(showpiece, "bullbar2"));
     EXPECT_EQ(PaintOf(showpiece).color, red);
