@@ -68,7 +68,7 @@ void Trailer::Init(bool remote) {
     multiplayer = remote;
     rigidbody->SetKinematic(true);
     ref_body->SetLayerRecursively(kLayerExterior);
-    foot_ = ref_body->Find("foot");
+    foot = ref_body->Find("foot");
     for (const auto& lamp : kLamps)
         if (const Places& places = this->*lamp.places; !places.empty())
             (this->*lamp.group).Add(AddLamp(*places.front(), lamp.flare));
@@ -89,7 +89,7 @@ void Trailer::AttachedTrailer() {
 }
 
 void Trailer::Foot(bool up) {
-    if (foot_) foot_->SetLocalPosition(up ? kFootRaised : Vec3{});
+    if (foot) foot->SetLocalPosition(up ? kFootRaised : Vec3{});
 }
 
 void Trailer::SwitchLampsOff() const {
@@ -114,8 +114,8 @@ void Trailer::OnTriggerExit(Collider& zone) {
 void Trailer::OnContact(const Contact& contact) {
     if (multiplayer || !IsCrash(contact)) return;
     ThrowSparks(contact);
-    if (SecondsSince(last_update_crash_) <= kSecondsBetweenCrashes) return;
-    last_update_crash_ = Now();
+    if (SecondsSince(last_update_crash) <= kSecondsBetweenCrashes) return;
+    last_update_crash = Now();
     if (vehicle)
         damage = SaturatedInt(std::int64_t{damage} + DamageAt(vehicle->vehicleController->vehicleSpeed).trailer);
 }

@@ -264,6 +264,30 @@ public:
     Handle<Object> hud_text_pos;
     Handle<Object> my_minimap_icon;
 
+public:
+    // ---- What the truck keeps while it drives ----
+    Vec3 prevPosition{};  // one frame ago
+    double last_update_fuel = 0, last_update_oil = 0, last_update_limitSpeed = 0;
+    double cruise_speed = 0;  // m/s
+    bool engine_brake = false;
+    bool air_trigger_speed = false;  // the brakes hiss when it next stops
+    bool brakelights = false;
+    bool rearlights = false;  // in reverse
+    Handle<Projector> projection_light;
+    Handle<ParticleSystem> smoke_engine;
+    Handle<Object> door;
+    Handle<Animator> doorAnimator;
+    int door_direction = 0;  // 1 while it opens, -1 while it closes
+    Handle<CarWash> carwash;
+    double last_update_crash = 0, last_update_semafor = 0;
+    bool ifOppositePoliceCheck = false;  // it came past the far side of a police check
+    // The tuning parts, in the order that the art has them.
+    Places bullbars, topbars, led_patterns, beacons;
+    Places flag_types;  // FlagSlot
+    Handle<Object> antenna;
+    Handle<NamePlatePart> nameplate_script, company_text;
+    Handle<FloatingText> hud_text;  // the owner's name, over another player's truck
+
 private:
     void OnCreate() override;
     void OnLateFrame() override;
@@ -350,39 +374,16 @@ private:
     Handle<VehicleResources> veh_resources_;
     VehicleSounds sounds_;
     Dents dents_;
-
-    Vec3 previous_position_{};
-    double last_update_fuel_ = 0, last_update_oil_ = 0, last_update_limit_speed_ = 0;
-    double cruise_speed_ = 0;  // m/s
-    bool engine_brake_ = false;
-    bool air_hiss_armed_ = false;
-
-    bool brakelights_ = false, in_reverse_ = false;
-    Handle<Projector> projector_;
-
     std::vector<Handle<ParticleSystem>> exhaust_smoke_, wheel_dust_;
-    Handle<ParticleSystem> engine_smoke_;
     Handle<Object> skidmarks_;
-    Handle<Object> door_;
-    Handle<Animator> door_animator_;
-    int door_direction_ = 0;  // 1 while it opens, -1 while it closes
     AwaitedState driver_exit_, driver_entry_;
-
-    Handle<CarWash> carwash_;
-    double last_update_crash_ = 0, last_update_semafor_ = 0;
-    bool passed_opposite_police_ = false;
-
-    Places bullbars_, topbars_, led_patterns_, beacons_, flags_, wheel_models_;
+    Places wheel_models_;
     int wheel_set_ = kNoPart;
     bool painted_ = false;
-    std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flags_`
-    Handle<Object> antenna_;
-    Handle<NamePlatePart> nameplate_, company_text_;
-
+    std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flag_types`
     bool has_pose_ = false;
     bool solid_ = true;
     double last_away_ = 0;  // metres from the driven truck
-    Handle<FloatingText> floating_name_;
 };
 
 }  // namespace fw

@@ -30,7 +30,7 @@ void Vehicle::RunSmokeAndDust() {
     const bool dusty = isOffroad && vehicleController->vehicleSpeed_Km > kDustFromKmh && !IsBasicDevice();
     for (ParticleSystem* dust : wheel_dust_) SetRunning(*dust, dusty);
 
-    SetRunning(*engine_smoke_, damage >= kEngineSmokesFromDamage);
+    SetRunning(*smoke_engine, damage >= kEngineSmokesFromDamage);
 }
 
 void Vehicle::WaveFlags(double displayed_speed) {

@@ -96,21 +96,21 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
 void Vehicle::EquipPart(Object& part) {
     const std::string lower_name = ToLowerAscii(part.name);
     if (part.name == "antena") {
-        antenna_ = part;
+        antenna = part;
     } else if (IsNamed(part, {"bullbar1", "bullbar2", "bullbar3"})) {
-        TakeSlot(bullbars_, part);
+        TakeSlot(bullbars, part);
     } else if (IsNamed(part, {"topbar1", "topbar2", "topbar3"})) {
-        TakeSlot(topbars_, part);
+        TakeSlot(topbars, part);
     } else if (IsNamed(part, {"led_pattern0", "led_pattern1", "led_pattern2"})) {
-        TakeSlot(led_patterns_, part);
+        TakeSlot(led_patterns, part);
     } else if (part.name == "beacon") {
         AddVehicleComponent("beacon_light", part);
-        TakeSlot(beacons_, part, 1);
+        TakeSlot(beacons, part, 1);
     } else if (IsNamed(part, {"small_flag", "big_flag"})) {
         AddFlag(part, part.name);
     } else if (part.name == "door_l") {
-        door_ = part;
-        if (!showroom) door_animator_ = Instantiate("Animations/door_l", part).Require<Animator>();
+        door = part;
+        if (!showroom) doorAnimator = Instantiate("Animations/door_l", part).Require<Animator>();
     } else if (lower_name.find("halo_highbeam") != std::string::npos) {
         auto& light = part.Add<VehicleLight>();
         light.AddFlare(VehicleComponentPath("halo_highbeam"), part);
@@ -121,12 +121,12 @@ void Vehicle::EquipPart(Object& part) {
 }
 
 void Vehicle::AddFlag(Object& foot, const std::string& name) {
-    if (flags_.size() == kFlagSlotCount) return;
+    if (flag_types.size() == kFlagSlotCount) return;
     auto cloth = MakeMaterial(*The<Art>().Load<Material>(VehicleComponentPath("flag_cloth")));
     AddVehicleComponent(name, foot).Walk([&](Object& object) {
         if (object.name == "cloth") object.Require<MeshRenderer>().SetMaterial(cloth);
     });
-    flags_.emplace_back(foot);
+    flag_types.emplace_back(foot);
     flag_cloths_.push_back(cloth);
 }
 

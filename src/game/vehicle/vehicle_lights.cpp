@@ -26,10 +26,10 @@ constexpr double kCancelDelay = 0.8;     // seconds
 
 void Vehicle::AimProjector(HeadlightPhase phase) {
     lights_state = phase != kHeadlightsOff;
-    projector_->Owner().SetActive(lights_state);
+    projection_light->Owner().SetActive(lights_state);
     const Beam& beam = phase == kHighBeam ? kFullBeam : kDippedBeam;
-    projector_->Owner().SetLocalEulerAngles({beam.dip, 0, 0});
-    projector_->far_clip = beam.reach;
+    projection_light->Owner().SetLocalEulerAngles({beam.dip, 0, 0});
+    projection_light->far_clip = beam.reach;
 }
 
 void Vehicle::Headlights(int phase) {
@@ -64,7 +64,7 @@ void Vehicle::Blitz(bool on) {
 
 void Vehicle::StopLights(bool on) {
     if (stops.IsEmpty()) return;
-    brakelights_ = on;
+    brakelights = on;
     stops.Turn(on);
     TurnTrailerLights(&Trailer::stops, on);
     Report(&VehicleStatsGPGS::stoplights, on);

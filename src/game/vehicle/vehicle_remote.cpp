@@ -30,7 +30,7 @@ constexpr double kLeap = 10;  // metres in one frame
 
 void Vehicle::BecomeRemote() {
     hud_text_pos = Owner().AddChild("hud_text_pos", kNamePlace);
-    floating_name_ = AddVehicleComponent("floating_name", *hud_text_pos).Require<FloatingText>();
+    hud_text = AddVehicleComponent("floating_name", *hud_text_pos).Require<FloatingText>();
     Owner().SetLayerRecursively(kLayerRemote);
     hud_text_pos->SetLayerRecursively(kLayerDefault);
     if (main && main->minimap) my_minimap_icon = main->minimap->AddRemoteIcon(Owner());
@@ -90,7 +90,7 @@ void Vehicle::GlideOn() {
     const Vehicle* own = main ? main->truck.get() : nullptr;
     const double away = own ? glm::distance(own->Owner().Position(), Owner().Position()) : 0;
     WatchClearance(away);
-    floating_name_->SetText(username);
+    hud_text->SetText(username);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
     if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh * DeltaTime());

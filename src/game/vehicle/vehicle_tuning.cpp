@@ -76,8 +76,8 @@ void Vehicle::SetTuning(const TruckTuning& tuning) {
 }
 
 void Vehicle::Wear(const TruckTuning& tuning) {
-    ShowText(nameplate_, !tuning.nameplate.empty(), tuning.nameplate);
-    ShowText(company_text_, !tuning.company.empty(), tuning.company);
+    ShowText(nameplate_script, !tuning.nameplate.empty(), tuning.nameplate);
+    ShowText(company_text, !tuning.company.empty(), tuning.company);
     ChangeBullbar(tuning.bullbar);
     ChangeTopbars(tuning.topbar);
     ChangeAntenna(tuning.antenna);
@@ -92,52 +92,52 @@ void Vehicle::Wear(const TruckTuning& tuning) {
 }
 
 void Vehicle::ChangeBullbar(int id) {
-    ShowOnly(bullbars_, id);
+    ShowOnly(bullbars, id);
     if (id != kNoPart) active_bullbar = id;
 }
 
 void Vehicle::ChangeTopbars(int id) {
-    ShowOnly(topbars_, id);
+    ShowOnly(topbars, id);
     if (id != kNoPart) active_topbars = id;
 }
 
 void Vehicle::ChangeLeds(int id) {
-    ShowOnly(led_patterns_, id);
+    ShowOnly(led_patterns, id);
     if (id != kNoPart) active_leds = id;
 }
 
 void Vehicle::ChangeBeacon(int id) {
-    ShowOnly(beacons_, id);
+    ShowOnly(beacons, id);
     if (id != kNoPart) active_beacon = id;
 }
 
 void Vehicle::ChangeAntenna(int id) {
-    if (antenna_) antenna_->SetActive(id != kNoPart);
+    if (antenna) antenna->SetActive(id != kNoPart);
     if (id != kNoPart) active_antenna = id;
 }
 
 void Vehicle::ChangeNamePlate(int id) {
-    ShowText(nameplate_, id != kNoPart, Level::GetVehicleNameplate(veh_id));
+    ShowText(nameplate_script, id != kNoPart, Level::GetVehicleNameplate(veh_id));
     if (id != kNoPart) active_nameplate = id;
 }
 
 void Vehicle::ChangeCompanyName(int id) {
-    ShowText(company_text_, id != kNoPart, Level::GetVehicleCompany(veh_id));
+    ShowText(company_text, id != kNoPart, Level::GetVehicleCompany(veh_id));
     if (id != kNoPart) active_companyname = id;
 }
 
 void Vehicle::ChangeNamePlateText(const std::string& text) {
-    if (nameplate_) nameplate_->SetText(text);
+    if (nameplate_script) nameplate_script->SetText(text);
 }
 
 void Vehicle::ChangeCompanyText(const std::string& text) {
-    if (company_text_) company_text_->SetText(text);
+    if (company_text) company_text->SetText(text);
 }
 
 void Vehicle::ChangeFlagTypes(FlagSlot slot, int flag_id) {
-    if (slot < 0 || slot >= std::ssize(flags_)) return;
+    if (slot < 0 || slot >= std::ssize(flag_types)) return;
     const auto texture = flag_id == kNoPart ? nullptr : The<Art>().Find<Texture>(FlagTexturePath(flag_id));
-    flags_[slot]->SetActive(texture != nullptr);
+    flag_types[slot]->SetActive(texture != nullptr);
     flag_cloths_[slot]->texture = texture;
     if (flag_id == kNoPart) return;
     active_flags = flag_id;
