@@ -94,6 +94,8 @@ void Vehicle::EquipCabPart(Object& part, DashBoard& dashboard) {
         dashboard.tachometer = Needle(part);
     } else if (name == "fuel") {
         dashboard.SetFuelNeedle(part);
+    } else if (name == "gps") {
+        AddVehicleComponent("gps", part);
     } else if (name == "int_digital_gear") {
         dashboard.digitalGearOnBoard = AddReadOut(part);
     } else if (name == "int_digital_speed") {

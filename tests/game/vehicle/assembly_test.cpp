@@ -24,6 +24,7 @@ void ExpectForm(Vehicle& truck, VehicleMode mode) {
     EXPECT_EQ(truck.rigidbody->IsKinematic(), !driven);
     EXPECT_EQ(static_cast<bool>(truck.RearCamL), driven);
     EXPECT_EQ(static_cast<bool>(truck.driver_anim), mode != VehicleMode::Showroom);
+    EXPECT_EQ(truck.Owner().Require("gps").Children().size(), driven ? 2 : 1);  // the screen, and the device
     EXPECT_TRUE(driven ? sounds > 1 : sounds == (mode == VehicleMode::Remote)) << sounds;
     for (const LightGroup* lamps : {&truck.blinkers_left, &truck.blinkers_right, &truck.low_beam, &truck.high_beam,
                                     &truck.stops, &truck.rear_lights})
