@@ -88,9 +88,10 @@ void Vehicle::Blinkers(int dir, bool lit) {
         blinkers_right.Turn(lit);
         TurnTrailerLights(&Trailer::blinkers_right, lit);
         ColorOnHud(&HudWidgets::blink_right, arrow);
-    } else {
+    } else if (dir == kSignalOff) {
         Blinkers(kSignalLeft, false);
         Blinkers(kSignalRight, false);
+        leftBlinkers = rightBlinkers = false;
     }
 }
 
