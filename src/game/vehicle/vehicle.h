@@ -283,7 +283,8 @@ public:
     bool ifOppositePoliceCheck = false;  // it came past the far side of a police check
     // The tuning parts, in the order that the art has them.
     Places bullbars, topbars, led_patterns, beacons;
-    Places flag_types;  // FlagSlot
+    Places flag_types;                       // FlagSlot
+    std::shared_ptr<Material> flagMaterial;  // the big flag's, which waves by speed
     Handle<Object> antenna;
     Handle<NamePlatePart> nameplate_script, company_text;
     Handle<FloatingText> hud_text;  // the owner's name, over another player's truck

@@ -37,9 +37,9 @@ void Vehicle::WaveFlags(double displayed_speed) {
     const auto* wave = std::ranges::find_if(kWaves, [&](const Wave& w) { return displayed_speed > w.above_speed; });
     if (wave == std::end(kWaves)) return;
     // Only the big flag flies in the wind.
-    if (flag_cloths_.size() <= kBigFlag) return;
-    flag_cloths_[kBigFlag]->wave_speed = wave->speed;
-    flag_cloths_[kBigFlag]->wave_strength = wave->strength;
+    if (!flagMaterial) return;
+    flagMaterial->wave_speed = wave->speed;
+    flagMaterial->wave_strength = wave->strength;
 }
 
 }  // namespace fw

@@ -128,6 +128,7 @@ void Vehicle::AddFlag(Object& foot, const std::string& name) {
     });
     flag_types.emplace_back(foot);
     flag_cloths_.push_back(cloth);
+    if (flag_cloths_.size() == kBigFlag + 1) flagMaterial = cloth;
 }
 
 }  // namespace fw
