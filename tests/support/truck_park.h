@@ -16,7 +16,7 @@ public:
 
     explicit TruckPark(const AppOptions& options = {});
 
-    Vehicle& AddTruck(int truck_id = 0, VehicleMode mode = VehicleMode::kDriven, const Pose& pose = {});
+    Vehicle& AddTruck(int truck_id = 0, VehicleMode mode = VehicleMode::Driven, const Pose& pose = {});
     void Run(double seconds) { app.engine.RunFor(seconds); }
 
     App app;

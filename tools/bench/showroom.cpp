@@ -13,7 +13,7 @@ namespace {
 double MillisecondsToBuild(Engine& engine, int truck_id) {
     const Stopwatch watch;
     Object& truck = Instantiate(TruckArt(truck_id));
-    truck.Require<Vehicle>().InitVehicle(VehicleMode::kShowroom);
+    truck.Require<Vehicle>().InitVehicle(VehicleMode::Showroom);
     const double milliseconds = watch.Seconds() * 1000;
     Destroy(truck);
     engine.RunFrame();

@@ -38,7 +38,7 @@ void DressIfTruck(Object& subject, const ViewerOptions& options) {
     auto* truck = subject.Get<Vehicle>();
     if (!truck) return;
     AddVehicleResources();
-    truck->InitVehicle(options.driven ? VehicleMode::kDriven : VehicleMode::kShowroom);
+    truck->InitVehicle(options.driven ? VehicleMode::Driven : VehicleMode::Showroom);
     TruckTuning tuning = StoredTuning(truck->veh_id);
     for (const std::string& item : options.tuning) Wear(tuning, item);
     truck->SetTuning(tuning);

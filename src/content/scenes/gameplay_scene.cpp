@@ -7,6 +7,7 @@
 #include "content/world/ground_materials.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scene.h"
@@ -110,6 +111,7 @@ void BuildGameplay(Scene&) {
     Object& main = NewObject("Main");
     AddSounds(main);
     MainGameplay& gameplay = main.Add<MainGameplay>();
+    gameplay.hdr_cubemap = The<Art>().Load<CubeMap>("VehicleComponents/hdr_cubemap");
     for (Company* company : FindAll<Company>()) company->main = gameplay;
 }
 

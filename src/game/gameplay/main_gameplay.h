@@ -19,6 +19,7 @@ class CameraController;
 class CinematicIntro;
 class City;
 class Company;
+class CubeMap;
 class Gameplay_GPGS;
 class InputController;
 class Job;
@@ -75,7 +76,8 @@ public:
     Handle<AchievementsWrapper> ach_wrapper;
     Handle<WeatherSystem> weather_system;
     Handle<Object> SpawnGarage;
-    std::vector<Handle<City>> cities;  // by id
+    std::vector<Handle<City>> cities;      // by id
+    std::shared_ptr<CubeMap> hdr_cubemap;  // what the trucks' glass and paint mirror on a device of class 1
 
     bool go = false;        // the trucks are built and the game runs
     Handle<Vehicle> truck;  // the driven one

@@ -48,7 +48,7 @@ void FitMirror(Camera& camera, Material& glass, ui::Picture& picture) {
 }  // namespace
 
 void MainGameplay::BuildDrivenTruck(int truck_id, const Pose& pose) {
-    truck = MakeTruck(*this, truck_id, pose, VehicleMode::kDriven);
+    truck = MakeTruck(*this, truck_id, pose, VehicleMode::Driven);
     if (!Level::multiplayer) truck->soundController->UpdateBlowoffSound();
     state_->saved_km = 0;
     minimap->MoveTruck(pose.position, truck->Owner().Heading());
@@ -65,7 +65,7 @@ void MainGameplay::BuildShowroomTruck(int truck_id) {
         showroom_vehicle->Owner().SetActive(false);
         Destroy(showroom_vehicle->Owner());
     }
-    showroom_vehicle = MakeTruck(*this, truck_id, SpawnGarage->WorldPose(), VehicleMode::kShowroom);
+    showroom_vehicle = MakeTruck(*this, truck_id, SpawnGarage->WorldPose(), VehicleMode::Showroom);
     showroom_vehicle->Owner().name += " (Showroom)";
 }
 

@@ -89,7 +89,7 @@ void Gameplay_GPGS::onSpawnPlayer(const SpawnGPGS& spawn, int sender) {
     players.emplace_back(truck);
     truck.participant_id = sender;
     truck.username = PlainLine(spawn.username, rooms::kLongestName);
-    truck.InitVehicle(VehicleMode::kRemote);
+    truck.InitVehicle(VehicleMode::Remote);
     truck.SpawnTrailer(spawn.cargo_id);
     AddConsoleMessage(truck.username + ' ' + Localize("PlayerIsHere"), ConsoleColor::kGreen);
 }

@@ -68,7 +68,7 @@ void Trailer::Init(bool remote) {
     multiplayer = remote;
     rigidbody->SetKinematic(true);
     ref_body->SetLayerRecursively(kLayerExterior);
-    foot_ = ref_body->Find("foot");
+    foot = ref_body->Find("foot");
     for (const auto& lamp : kLamps)
         if (const Places& places = this->*lamp.places; !places.empty())
             (this->*lamp.group).Add(AddLamp(*places.front(), lamp.flare));
@@ -81,11 +81,15 @@ void Trailer::Init(bool remote) {
     DisableWheelPhysics(Owner());
     if (auto* joint = Owner().Get<CouplingJoint>()) joint->SetEnabled(false);
     if (trailer_attach) trailer_attach->SetActive(false);
-    Owner().SetLayerRecursively(kLayerRemote);
+    AttachedTrailer();
+}
+
+void Trailer::AttachedTrailer() {
+    if (multiplayer) Owner().SetLayerRecursively(kLayerRemote);
 }
 
 void Trailer::Foot(bool up) {
-    if (foot_) foot_->SetLocalPosition(up ? kFootRaised : Vec3{});
+    if (foot) foot->SetLocalPosition(up ? kFootRaised : Vec3{});
 }
 
 void Trailer::SwitchLampsOff() const {
@@ -94,21 +98,24 @@ void Trailer::SwitchLampsOff() const {
 
 void Trailer::OnTriggerEnter(Collider& zone) {
     if (multiplayer) return;
-    if (zone.Owner().tag == "point_unload") unload_zone_ = zone;
+    if (zone.Owner().tag == "point_unload") {
+        unload_collider = zone;
+        check_inside_unload = true;
+    }
     if (zone.Owner().tag == "barrier") zone.Owner().Require<Barrier>().HoldTrailer();
 }
 
 void Trailer::OnTriggerExit(Collider& zone) {
     if (multiplayer) return;
-    if (zone.Owner().tag == "point_unload") unload_zone_ = nullptr;
+    if (zone.Owner().tag == "point_unload") check_inside_unload = false;
     if (zone.Owner().tag == "barrier") zone.Owner().Require<Barrier>().CloseTrailer();
 }
 
 void Trailer::OnContact(const Contact& contact) {
     if (multiplayer || !IsCrash(contact)) return;
     ThrowSparks(contact);
-    if (SecondsSince(last_update_crash_) <= kSecondsBetweenCrashes) return;
-    last_update_crash_ = Now();
+    if (SecondsSince(last_update_crash) <= kSecondsBetweenCrashes) return;
+    last_update_crash = Now();
     if (vehicle)
         damage = SaturatedInt(std::int64_t{damage} + DamageAt(vehicle->vehicleController->vehicleSpeed).trailer);
 }
@@ -119,11 +126,11 @@ void Trailer::OnLateFrame() {
 }
 
 void Trailer::CheckDelivery() {
-    if (!unload_zone_ || !vehicle->main || !vehicle->main->current_job) return;
-    const Bounds bay = unload_zone_->WorldBounds();
+    if (!check_inside_unload || !unload_collider || !vehicle->main || !vehicle->main->current_job) return;
+    const Bounds bay = unload_collider->WorldBounds();
     for (const Object* corner : {collider_check0, collider_check1, collider_check2, collider_check3})
         if (!bay.Contains(corner->Position())) return;
-    unload_zone_ = nullptr;
+    check_inside_unload = false;
     vehicle->main->JobComplete(false);
 }
 

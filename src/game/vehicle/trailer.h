@@ -34,8 +34,13 @@ public:
     Places ref_wheel_pivots_f, ref_wheel_pivots_r;  // odd indices are on the right
 
     Handle<RigidBody> rigidbody;
+    Handle<Object> foot;      // the landing gear, under the body
     Handle<Vehicle> vehicle;  // stays set after uncoupling
+    // Inside an unloading bay, whose corners it watches until the delivery is reported.
+    bool check_inside_unload = false;
+    Handle<Collider> unload_collider;  // the bay last entered
     int damage = 0;
+    double last_update_crash = 0;  // when a knock last counted
     bool multiplayer = false;
     Quat syncRotation = kNoRotation;  // what a remote trailer turns towards
     LightGroup stops, blinkers_left, blinkers_right, pozitii_spate, pozitii, rear_lights;
@@ -43,6 +48,8 @@ public:
     void Init(bool remote) override;
     // The landing gear.
     void Foot(bool up);
+    // Another player's trailer is drawn with the other players' trucks.
+    void AttachedTrailer();
     void SwitchLampsOff() const;
     // This one alone, or the whole of its set, front first.
     const std::vector<Handle<Trailer>>& Train() const { return train_; }
@@ -61,15 +68,13 @@ private:
     void FollowRemoteTruck();
 
     std::vector<Handle<Trailer>> train_;
-    Handle<Object> foot_;
-    Handle<Collider> unload_zone_;  // while it is inside one and has not reported
-    double last_update_crash_ = 0;
 };
 
 // A double set. Its trailers are its children, joined by the art, and stand on their hitches.
 class Trailers : public Component, public IAttachable {
 public:
     std::vector<Handle<Trailer>> trailers;  // front first
+    Handle<Object> firstTrailer;            // the one that couples to the truck
 
     void Init(bool remote) override;
     Trailer& GetTrailers() const { return *trailers.front(); }

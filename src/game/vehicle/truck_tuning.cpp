@@ -5,18 +5,12 @@
 #include <fmt/format.h>
 
 #include "game/profile/level.h"
+#include "game/vehicle/vehicle.h"
 
 namespace fw {
 namespace {
 
 constexpr int kLastCountryFlag = 20;
-constexpr std::string_view kMakersFlag = "mardok";
-constexpr std::string_view kFlagNames[] = {
-    "Austria",  "Belgium",  "Bulgaria", "Czech-republic", "Denmark",        "Finland",  "Germany", "Greece",
-    "Hungary",  "Iceland",  "Ireland",  "Lithuania",      "Norway",         "Poland",   "Romania", "Serbia",
-    "Slovakia", "Slovenia", "Spain",    "Ukraine",        "United-Kingdom", "ac milan", "arsenal", "Barcelona",
-    "CHELSEA",  "inter",    "juventus", "Lyon",           "manchester",
-};
 
 }  // namespace
 
@@ -37,13 +31,9 @@ TruckTuning StoredTuning(int truck_id) {
     };
 }
 
-std::string_view FlagName(int flag_id) {
-    return flag_id >= 0 && flag_id < std::ssize(kFlagNames) ? kFlagNames[flag_id] : kMakersFlag;
-}
-
 std::string FlagTexturePath(int flag_id) {
-    return flag_id <= kLastCountryFlag ? fmt::format("Flags/{}-flag-small", FlagName(flag_id))
-                                       : fmt::format("Flags/Football/{}", FlagName(flag_id));
+    return flag_id <= kLastCountryFlag ? fmt::format("Flags/{}-flag-small", Vehicle::ChangeFlags(flag_id))
+                                       : fmt::format("Flags/Football/{}", Vehicle::ChangeFlags(flag_id));
 }
 
 }  // namespace fw

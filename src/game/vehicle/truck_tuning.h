@@ -31,9 +31,7 @@ struct TruckTuning {
 
 TruckTuning StoredTuning(int truck_id);
 
-// Ids 0 to 20 are countries, 21 to 28 teams, and any other the maker's own flag.
-std::string_view FlagName(int flag_id);
-// Where the art keeps its Texture.
+// Where the art keeps the Texture of a flag.
 std::string FlagTexturePath(int flag_id);
 
 }  // namespace fw

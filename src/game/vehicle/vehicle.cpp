@@ -3,7 +3,6 @@
 #include "engine/physics/rigid_body.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/vehicle/effects/sound_controller.h"
-#include "game/vehicle/parts/windscreen.h"
 #include "game/vehicle/physics/drivetrain.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 
@@ -18,14 +17,14 @@ void Vehicle::OnCreate() {
 }
 
 void Vehicle::OnLateFrame() {
-    if (std::exchange(init_now, false)) InitVehicle(VehicleMode::kShowroom);
+    if (std::exchange(init_now, false)) InitVehicle(VehicleMode::Showroom);
     if (!vehicle_initiated || showroom) return;
 
     RunBlinkCycle();
     CancelSignalAfterTurn();
     if (multiplayer) {
         GlideOn();
-        WaveFlags(glide_.speed_kmh);
+        WaveFlags(syncSpeed);
         return;
     }
     FollowPedals();
@@ -37,7 +36,7 @@ void Vehicle::OnLateFrame() {
     HoldTopSpeed();
     HoldEngineBrake();
     RunSmokeAndDust();
-    windscreen_->SetRaining(main && main->IsRaining());
+    FollowRain();
     WatchDoor();
     WatchDriver();
     WaveFlags(vehicleController->vehicleSpeed);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ class SoundController;
 class Trailer;
 class VehicleController;
 class VehicleResources;
-class Windscreen;
+class WaterDropsAnimator;
 struct HudWidgets;
 struct Material;
 struct VehicleStatsGPGS;
@@ -42,10 +41,11 @@ namespace ui {
 class Widget;
 }
 
-enum class VehicleMode {
-    kDriven,    // physics, sounds, cab and mirrors
-    kShowroom,  // stands still to be looked at and tuned
-    kRemote,    // another player's: glides to the poses that the room sends
+// The form a truck is built in, the argument of InitVehicle. Any other value builds the driven truck.
+enum VehicleMode : int {
+    Driven = 0,    // physics, sounds, cab and mirrors
+    Showroom = 1,  // stands still to be looked at and tuned
+    Remote = 2,    // another player's: glides to the poses that the room sends
 };
 
 enum HeadlightPhase : int { kHeadlightsOff = 0, kLowBeam = 1, kHighBeam = 2 };
@@ -82,7 +82,7 @@ public:
 
     // ---- Assembly: vehicle_assembly.cpp, vehicle_exterior.cpp, vehicle_cab.cpp ----
     // Once per truck.
-    void InitVehicle(VehicleMode mode);
+    void InitVehicle(int v_type);
     bool IsDriven() const { return !showroom && !multiplayer; }
 
     bool vehicle_initiated = false;
@@ -93,6 +93,9 @@ public:
     Handle<VehicleController> vehicleController;
     Handle<Drivetrain> drivetrain;
     Handle<SoundController> soundController;
+    std::vector<Handle<MeshRenderer>> main_renderers;   // the painted body
+    std::vector<Handle<MeshRenderer>> parts_renderers;  // chrome and trim
+    // The outside glass, then the body and the trim.
     std::vector<Handle<MeshRenderer>> reflection_renderers;
 
     // ---- Driving: vehicle_driving.cpp ----
@@ -133,8 +136,13 @@ public:
     void HazardSignals(bool on);
 
     int headlight_phase = kHeadlightsOff;
+    bool lights_state = false;  // the headlamps throw their light on the road
     bool leftBlinkers = false, rightBlinkers = false, hazards = false;
     double last_update_blinkers = 0;  // when the blink cycle began
+    double y_blink_angles = 0;        // the heading, in degrees, when a turn signal was set
+    // A signal goes off by itself a little after the turn that it was set for.
+    double blinker_time_off = 0;
+    bool reset_blinker = false;
     LightGroup blinkers_left, blinkers_right, low_beam, high_beam, stops, rear_lights;
 
     // ---- Sounds: vehicle_sounds.cpp ----
@@ -149,6 +157,12 @@ public:
     // The camera has come into the cab, or left it.
     void SetCabView(bool inside);
     void WiperSwitch();
+    // 1 shows the wiped arcs on the rain, 0 hides them.
+    void WiperMasker(int show);
+    // 1 starts the rain running down the windscreen, 0 stops it.
+    void WiperParticle(int play);
+    // 1 starts the drumming of the rain in the cab, 0 stops it.
+    void PlayInteriorRainSound(int play);
     void DoorOpenClose(bool open);
     // Without a sound, and `delay` seconds from now. 1 opens, -1 closes.
     Routine DoorOpenDirection(int dir, double delay);
@@ -157,6 +171,11 @@ public:
     bool IsDriverClimbingIn() const;
 
     Handle<Camera> RearCamL, RearCamR;
+    Handle<WaterDropsAnimator> waterdrops_script;  // the rain on a basic device's windscreen
+    Handle<Animator> wipers_anim;
+    Handle<ParticleSystem> wipers_particles_main, wipers_particles_spashes_a, wipers_particles_spashes_b;
+    Handle<Object> wipers_masker_l, wipers_masker_r;
+    bool wipers_on = false, raining = false, start_rain = false, stop_rain = false, started_wipers = false;
     Handle<RearCameraDelayer> rearcamdelayer_l, rearcamdelayer_r;
     Handle<Animator> driver_anim;
 
@@ -170,6 +189,8 @@ public:
     // ---- Trailers: vehicle_coupling.cpp ----
     // Couples `trailer`.
     void AttachTrailer();
+    // The part of coupling that takes the whole of a double set along.
+    void AttachDoubleTrailer();
     void DetachTrailer();
     // These three are for a remote truck. A cargo id that names no trailer leaves it without one.
     void SpawnTrailer(int cargo_id);
@@ -196,6 +217,8 @@ public:
     void ChangeNamePlateText(const std::string& text);
     void ChangeCompanyText(const std::string& text);
     void ChangeFlagTypes(FlagSlot slot, int flag_id);
+    // The name of a flag: ids 0 to 20 are countries, 21 to 28 teams, and any other the maker's own flag.
+    static std::string ChangeFlags(int id);
     // kNoPart fits the stored set.
     void ChangeWheels(int wheels_id);
     void ChangePaint(int id);
@@ -204,6 +227,8 @@ public:
     void ChangeColor(const Color& color);
     // Sets `hp` and `torque`.
     void ChangeEngine(int id);
+    // A gearbox shows nothing on the truck.
+    void ChangeGearbox(int /*id*/) {}
     void ChangeBlowoff();
     // The dealer's surcharges for more rear axles.
     void IncreasePriceForTwoAxles() { price += 40000; }
@@ -211,14 +236,58 @@ public:
     void IncreaseCoinPriceForTwoAxles() { price_coins += 20 * (price_coins / 100); }
     void IncreaseCoinPriceForThreeAxles() { price_coins += 40 * (price_coins / 100); }
 
+    double wheels_correction_showroom = -0.25;  // height of the wheel pivots of a showroom truck, in metres
+    // What ApplyTuning last put on, kNoPart for nothing.
+    int bullbar_id = kNoPart, antenna_id = kNoPart, topbar_id = kNoPart, wheels_id = kNoPart, leds_id = kNoPart;
+    int beacon_id = kNoPart, small_flag_id = kNoPart, big_flag_id = kNoPart, gearbox_id = kNoPart;
+    int paint_id = kNoPart;
+    Color color_id = kWhite;
+    // What the garage last showed, kNoPart for nothing.
+    int active_bullbar = kNoPart, active_topbars = kNoPart, active_antenna = kNoPart, active_nameplate = kNoPart;
+    int active_companyname = kNoPart, active_leds = kNoPart, active_beacon = kNoPart;
+    int active_flags = kNoPart, active_flagtype = kNoPart;
+
     // ---- Another player's truck: vehicle_remote.cpp ----
     // Starts the next glide. The velocity is in m/s.
     void ReceivePose(const Pose& pose, const Vec3& velocity, int speed_kmh);
 
     int participant_id = 0;
     std::string username;  // floats above the truck
+    // The last pose that the room sent, and the stretch that the truck glides along until the next one.
+    Vec3 syncPosition{}, syncVelocity{};  // m/s
+    Quat syncRotation = kNoRotation;
+    int syncSpeed = 0;  // km/h
+    Vec3 syncStartPosition{}, syncEndPosition{};
+    double syncTime = 0;   // since the last pose came
+    double syncDelay = 0;  // between the last two
+    double lastSynchronizationTime = 0;
     Handle<Object> hud_text_pos;
     Handle<Object> my_minimap_icon;
+
+public:
+    // ---- What the truck keeps while it drives ----
+    Vec3 prevPosition{};  // one frame ago
+    double last_update_fuel = 0, last_update_oil = 0, last_update_limitSpeed = 0;
+    double cruise_speed = 0;  // m/s
+    bool engine_brake = false;
+    bool air_trigger_speed = false;  // the brakes hiss when it next stops
+    bool brakelights = false;
+    bool rearlights = false;  // in reverse
+    Handle<Projector> projection_light;
+    Handle<ParticleSystem> smoke_engine;
+    Handle<Object> door;
+    Handle<Animator> doorAnimator;
+    int door_direction = 0;  // 1 while it opens, -1 while it closes
+    Handle<CarWash> carwash;
+    double last_update_crash = 0, last_update_semafor = 0;
+    bool ifOppositePoliceCheck = false;  // it came past the far side of a police check
+    // The tuning parts, in the order that the art has them.
+    Places bullbars, topbars, led_patterns, beacons;
+    Places flag_types;                       // FlagSlot
+    std::shared_ptr<Material> flagMaterial;  // the big flag's, which waves by speed
+    Handle<Object> antenna;
+    Handle<NamePlatePart> nameplate_script, company_text;
+    Handle<FloatingText> hud_text;  // the owner's name, over another player's truck
 
 private:
     void OnCreate() override;
@@ -248,6 +317,7 @@ private:
     void HoldCruiseSpeed();
     void HoldTopSpeed();
     void HoldEngineBrake();
+    void FollowRain();
     Routine StandStill();
     // vehicle_lights.cpp
     void AimProjector(HeadlightPhase phase);
@@ -282,6 +352,7 @@ private:
     // False when there is no such skin.
     bool WearPaint(int paint, const Color& color);
     void FitWheels(const std::string& path, const Places& pivots);
+    void DressShowroomTrim();
     // vehicle_remote.cpp
     void BecomeRemote();
     void PlaceRemoteRig(const Pose& pose);
@@ -301,57 +372,19 @@ private:
         bool Watch(bool is_playing);
     };
 
-    // From one pose of the room's to the next.
-    struct Glide {
-        Vec3 start{}, end{};
-        double time = 0, duration = 0;
-        double received_at = 0;
-        Pose pose;
-        Vec3 velocity{};
-        int speed_kmh = 0;
-        bool has_pose = false;
-    };
-
     Handle<VehicleResources> veh_resources_;
     VehicleSounds sounds_;
     Dents dents_;
-
-    Vec3 previous_position_{};
-    double last_update_fuel_ = 0, last_update_oil_ = 0, last_update_limit_speed_ = 0;
-    double cruise_speed_ = 0;  // m/s
-    bool engine_brake_ = false;
-    bool air_hiss_armed_ = false;
-
-    bool brakelights_ = false, in_reverse_ = false;
-    double heading_at_signal_ = 0;
-    std::optional<double> signal_cancel_armed_at_;
-    Handle<Projector> projector_;
-
     std::vector<Handle<ParticleSystem>> exhaust_smoke_, wheel_dust_;
-    Handle<ParticleSystem> engine_smoke_;
     Handle<Object> skidmarks_;
-    Handle<Windscreen> windscreen_;
-    Handle<Object> door_;
-    Handle<Animator> door_animator_;
-    int door_direction_ = 0;  // 1 while it opens, -1 while it closes
     AwaitedState driver_exit_, driver_entry_;
-
-    Handle<CarWash> carwash_;
-    double last_update_crash_ = 0, last_update_semafor_ = 0;
-    bool passed_opposite_police_ = false;
-
-    std::vector<Handle<MeshRenderer>> body_renderers_;
-    Places bullbars_, topbars_, led_patterns_, beacons_, flags_, wheel_models_;
+    Places wheel_models_;
     int wheel_set_ = kNoPart;
     bool painted_ = false;
-    std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flags_`
-    Handle<Object> antenna_;
-    Handle<NamePlatePart> nameplate_, company_text_;
-
-    Glide glide_;
+    std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flag_types`
+    bool has_pose_ = false;
     bool solid_ = true;
     double last_away_ = 0;  // metres from the driven truck
-    Handle<FloatingText> floating_name_;
 };
 
 }  // namespace fw

@@ -48,9 +48,9 @@ void Disable(const Object& truck) {
 
 }  // namespace
 
-void Vehicle::InitVehicle(VehicleMode mode) {
-    showroom = mode == VehicleMode::kShowroom;
-    multiplayer = mode == VehicleMode::kRemote;
+void Vehicle::InitVehicle(int v_type) {
+    showroom = v_type == VehicleMode::Showroom;
+    multiplayer = v_type == VehicleMode::Remote;
     veh_resources_ = RequireObject("VehicleResources").Require<VehicleResources>();
 
     if (!IsDriven()) StripPhysics();
@@ -73,8 +73,8 @@ void Vehicle::InitVehicle(VehicleMode mode) {
     Headlights(kHeadlightsOff);
     RearLights(false);
     StopLights(false);
-    last_update_crash_ = Now();
-    previous_position_ = Owner().Position();
+    last_update_crash = Now();
+    prevPosition = Owner().Position();
     if (multiplayer) BecomeRemote();
 
     vehicle_initiated = true;
@@ -99,9 +99,9 @@ void Vehicle::AddLightGroups() {
 }
 
 void Vehicle::AddFixedParts() {
-    nameplate_ = AddVehicleComponent("nameplate", *ref_nameplate).Require<NamePlatePart>();
-    company_text_ = AddVehicleComponent("company_name", *ref_company_name).Require<NamePlatePart>();
-    projector_ = AddVehicleComponent("projector_light", *ref_projector_light).Require<Projector>();
+    nameplate_script = AddVehicleComponent("nameplate", *ref_nameplate).Require<NamePlatePart>();
+    company_text = AddVehicleComponent("company_name", *ref_company_name).Require<NamePlatePart>();
+    projection_light = AddVehicleComponent("projector_light", *ref_projector_light).Require<Projector>();
     if (!IsBasicDevice()) AddVehicleComponent("Shadow", *ref_shadow).SetLayer(kLayerExterior);
 }
 
@@ -120,7 +120,7 @@ void Vehicle::AddMirrorCameras() {
 }
 
 void Vehicle::AddSmokeAndTrail() {
-    engine_smoke_ = AddEffect("smoke_engine", *ref_smoke_engine);
+    smoke_engine = AddEffect("smoke_engine", *ref_smoke_engine);
     for (Object* outlet : {ref_smokeexhaust_0, ref_smokeexhaust_1})
         if (outlet) exhaust_smoke_.emplace_back(AddEffect("smoke_exhaust", *outlet));
     for (Object* place : {ref_wheelparticle_fl, ref_wheelparticle_fr, ref_wheelparticle_rl, ref_wheelparticle_rr})

@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/animator.h"
 #include "game/cameras/minimap.h"
 #include "game/cameras/rear_camera_delayer.h"
 #include "game/gameplay/main_gameplay.h"
@@ -14,7 +16,8 @@
 #include "game/vehicle/fittings.h"
 #include "game/vehicle/parts/dash_board.h"
 #include "game/vehicle/parts/steering_wheel.h"
-#include "game/vehicle/parts/windscreen.h"
+#include "game/vehicle/parts/water_drops_animator.h"
+#include "game/vehicle/parts/wipers.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_resources.h"
@@ -23,6 +26,7 @@ namespace fw {
 namespace {
 
 constexpr double kSteeringWheelLock = 120;  // degrees either way
+constexpr double kWiperFade = 0.1;          // seconds
 
 // Seconds between the pictures of a mirror.
 double MirrorPause() { return Level::GetDeviceRange() >= 2 ? 0.05 : 0.25; }
@@ -47,7 +51,13 @@ void Vehicle::EquipCab() {
     Places parts;
     ref_interior->Walk([&](Object& part) { parts.emplace_back(part); });
     ref_interior->SetLayerRecursively(kLayerCab);
-    windscreen_ = Owner().Add<Windscreen>(AddVehicleComponent("Wipers", *ref_wipers), *sounds_.interior_rain);
+    Object& wipers = AddVehicleComponent("Wipers", *ref_wipers);
+    wipers_anim = wipers.Require<Animator>();
+    wipers_particles_main = wipers.Require<ParticleSystem>("Rain_Drips");
+    wipers_particles_spashes_a = wipers.Require<ParticleSystem>("Spashes_A");
+    wipers_particles_spashes_b = wipers.Require<ParticleSystem>("Spashes_B");
+    wipers_masker_l = wipers.Require("wiper_masking_l");
+    wipers_masker_r = wipers.Require("wiper_masking_r");
 
     auto& dashboard = Owner().Add<DashBoard>(*this);
     for (Object* part : parts) {
@@ -65,7 +75,7 @@ void Vehicle::DressCabPart(Object& part, MeshRenderer& renderer) {
         renderer.SetMaterial(veh_resources_->mat_mirror_r);
     } else if (name == "windshield") {
         renderer.SetMaterial(veh_resources_->mat_glass_interior);
-        windscreen_->SetGlass(renderer);
+        waterdrops_script = Owner().Add<WaterDropsAnimator>(renderer);
     } else if (name == "gauges") {
         low_beam.Add(AddBacklight(part, renderer));
     } else if (name == "navi") {
@@ -84,6 +94,8 @@ void Vehicle::EquipCabPart(Object& part, DashBoard& dashboard) {
         dashboard.tachometer = Needle(part);
     } else if (name == "fuel") {
         dashboard.SetFuelNeedle(part);
+    } else if (name == "gps") {
+        AddVehicleComponent("gps", part);
     } else if (name == "int_digital_gear") {
         dashboard.digitalGearOnBoard = AddReadOut(part);
     } else if (name == "int_digital_speed") {
@@ -122,11 +134,64 @@ void Vehicle::SetCabView(bool inside) {
         mirror->WatchFromCab(inside && renders, MirrorPause());
         if (inside) mirror->RenderOnce();
     }
-    if (inside) windscreen_->Refresh();
+    if (!inside) return;
+    if (main && main->IsRaining()) {
+        WiperParticle(1);
+        WiperMasker(1);
+    }
+    if (wipers_on) wipers_anim->Play("wipe");
 }
 
 void Vehicle::WiperSwitch() {
-    if (windscreen_) windscreen_->WiperSwitch();
+    if (!wipers_anim) return;
+    wipers_on = !wipers_on;
+    wipers_anim->CrossFade(wipers_on ? "wipe" : "idle", kWiperFade);
+    if (wipers_on && raining) WiperMasker(1);
+    if (!wipers_on && !raining) WiperMasker(0);
+}
+
+void Vehicle::WiperMasker(int show) {
+    if (!wipers_masker_l || IsBasicDevice() || (show != 0 && show != 1)) return;
+    for (Object* masker : {wipers_masker_l, wipers_masker_r}) masker->Require<WiperMask>().SetEnabled(show == 1);
+}
+
+void Vehicle::WiperParticle(int play) {
+    if (!wipers_particles_main || IsBasicDevice()) return;
+    if (play != 1 && play != 0) return;
+    if ((play == 1) == wipers_particles_main->IsPlaying()) return;
+    for (ParticleSystem* rain : {wipers_particles_main, wipers_particles_spashes_a, wipers_particles_spashes_b})
+        play == 1 ? rain->Play() : rain->Stop();
+}
+
+void Vehicle::PlayInteriorRainSound(int play) {
+    if (play == 1 || play == 0) SetPlaying(sounds_.interior_rain, play == 1);
+}
+
+void Vehicle::FollowRain() {
+    const bool rains = main && main->IsRaining();
+    if (rains && !start_rain && !raining) {
+        raining = start_rain = true;
+    } else if (!rains && !stop_rain && raining) {
+        raining = false;
+        stop_rain = true;
+    }
+    if (std::exchange(start_rain, false)) {
+        WiperMasker(wipers_on ? 1 : 0);
+        if (IsBasicDevice()) waterdrops_script->Init();
+        WiperParticle(1);
+        PlayInteriorRainSound(1);
+    }
+    if (std::exchange(stop_rain, false)) {
+        WiperParticle(0);
+        PlayInteriorRainSound(0);
+        if (!rains) WiperMasker(0);
+    }
+    if (wipers_on && rains && !started_wipers) {
+        if (IsBasicDevice()) waterdrops_script->WipeWater();
+        started_wipers = true;
+    } else {
+        started_wipers = false;
+    }
 }
 
 }  // namespace fw

@@ -19,17 +19,29 @@ constexpr Vec3 kLiftOnUncoupling{0, 0.2, 0};
 }  // namespace
 
 void Vehicle::AttachTrailer() {
-    for (Trailer* towed : trailer->Train()) {
-        towed->rigidbody->SetKinematic(false);
-        towed->Foot(true);
+    if (trailer->Owner().GetInParents<Trailers>()) {
+        AttachDoubleTrailer();
+    } else {
+        trailer->rigidbody->SetKinematic(false);
+        trailer->vehicle = this;
     }
-    trailer->vehicle = this;
     const Vec3 hitch = Owner().InverseTransformPoint(ref_trailer_attach->Position());
     trailer_joint = CoupleTrailer(Owner(), hitch, trailer->Owner());
     LightTrailer();
+    for (Trailer* towed : trailer->Train()) towed->Foot(true);
+    if (Level::multiplayer) trailer->AttachedTrailer();
     if (!main) return;
     main->main_camera->ZoomTrailer(true);
     main->UpdateDashbaord();
+}
+
+// Only the first trailer of a set is hitched to the truck; the second is already hitched to the first.
+void Vehicle::AttachDoubleTrailer() {
+    const Trailers* set = trailer->Owner().GetInParents<Trailers>();
+    if (!set) return;
+    for (Trailer* towed : set->trailers) towed->rigidbody->SetKinematic(false);
+    trailer = set->firstTrailer->Require<Trailer>();
+    trailer->vehicle = this;
 }
 
 void Vehicle::LightTrailer() const {

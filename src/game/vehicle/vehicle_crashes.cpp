@@ -24,8 +24,8 @@ void Vehicle::OnContact(const Contact& contact) {
     for (const ContactPoint& touch : contact.points)
         dents_.Press(touch.point, touch.normal, std::abs(glm::dot(contact.relative_velocity, touch.normal)));
 
-    if (SecondsSince(last_update_crash_) <= kSecondsBetweenCrashes) return;
-    last_update_crash_ = Now();
+    if (SecondsSince(last_update_crash) <= kSecondsBetweenCrashes) return;
+    last_update_crash = Now();
     if (main) main->main_camera->Shake();
     flag_no_damage = false;
     CruiseControl(false);

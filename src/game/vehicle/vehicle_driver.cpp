@@ -12,23 +12,23 @@ constexpr double kDoorLatchesAt = 10;
 }  // namespace
 
 void Vehicle::DoorOpenClose(bool open) {
-    door_direction_ = open ? 1 : -1;
+    door_direction = open ? 1 : -1;
     Restart(open ? sounds_.door_open : sounds_.door_close);
 }
 
 Routine Vehicle::DoorOpenDirection(int dir, double delay) {
     co_await Seconds(delay);
-    door_direction_ = dir;
+    door_direction = dir;
 }
 
 void Vehicle::WatchDoor() {
-    if (door_direction_ == 0 || !door_animator_) return;
-    const bool opening = door_direction_ > 0;
-    door_animator_->SetBool("opened", opening);
-    const double angle = DeltaAngle(0, door_->LocalEulerAngles().y);
+    if (door_direction == 0 || !doorAnimator) return;
+    const bool opening = door_direction > 0;
+    doorAnimator->SetBool("opened", opening);
+    const double angle = DeltaAngle(0, door->LocalEulerAngles().y);
     if (opening ? angle > kDoorOpenBeyond : angle <= kDoorLatchesAt) {
-        if (!opening) door_->SetLocalRotation(kNoRotation);
-        door_direction_ = 0;
+        if (!opening) door->SetLocalRotation(kNoRotation);
+        door_direction = 0;
     }
 }
 

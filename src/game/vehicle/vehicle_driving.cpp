@@ -39,16 +39,16 @@ void SetSpeed(RigidBody& body, double speed) { body.SetVelocity(Normalized(body.
 
 void Vehicle::FollowPedals() {
     const bool braking = vehicleController->brakeValue > kBrakeLightsFrom;
-    if (braking != brakelights_) {
+    if (braking != brakelights) {
         StopLights(braking);
         if (braking) CruiseControl(false);
     }
     const bool in_reverse = drivetrain->gear == kGearReverse;
-    if (in_reverse != std::exchange(in_reverse_, in_reverse)) RearLights(in_reverse);
+    if (in_reverse != std::exchange(rearlights, in_reverse)) RearLights(in_reverse);
 }
 
 void Vehicle::BurnFuel() {
-    if (!engine_on || current_fuel_left <= 0 || !IsDue(last_update_fuel_, kSecondsPerFuelUnit)) return;
+    if (!engine_on || current_fuel_left <= 0 || !IsDue(last_update_fuel, kSecondsPerFuelUnit)) return;
     current_fuel_left = std::max(current_fuel_left - 1, 0.0);
     fuel_percent = current_fuel_left / fuel_tank_capacity;
     if (current_fuel_left > 0 || !main) return;
@@ -57,12 +57,12 @@ void Vehicle::BurnFuel() {
 }
 
 void Vehicle::WearOil() {
-    if (engine_on && oil_percent > kOilStep && IsDue(last_update_oil_, kSecondsPerOilStep)) oil_percent -= kOilStep;
+    if (engine_on && oil_percent > kOilStep && IsDue(last_update_oil, kSecondsPerOilStep)) oil_percent -= kOilStep;
 }
 
 void Vehicle::CountDistance() {
     const Vec3 position = Owner().Position();
-    distance += glm::distance(std::exchange(previous_position_, position), position);
+    distance += glm::distance(std::exchange(prevPosition, position), position);
     distance_in_game_km = distance * kGameKmPerMetre;
 }
 
@@ -70,11 +70,11 @@ void Vehicle::HoldCruiseSpeed() {
     if (!cruiseControl || MainGameplay::paused) return;
     // A truck that was just set down is only sinking on its springs, and would be driven into the road at speed.
     if (drivetrain->velo < kCruiseGivesUpBelow) return CruiseControl(false);
-    SetSpeed(*rigidbody, cruise_speed_);
+    SetSpeed(*rigidbody, cruise_speed);
 }
 
 void Vehicle::HoldTopSpeed() {
-    if (!IsDue(last_update_limit_speed_, kSecondsPerSpeedCheck)) return;
+    if (!IsDue(last_update_limitSpeed, kSecondsPerSpeedCheck)) return;
     const std::optional<double> limit = TopSpeed(veh_id);
     if (limit && vehicleController->vehicleSpeed_Km > *limit) SetSpeed(*rigidbody, *limit / kKmhPerMps);
 }
@@ -82,7 +82,7 @@ void Vehicle::HoldTopSpeed() {
 void Vehicle::CruiseControl(bool on) {
     if (on && (!engine_on || vehicleController->vehicleSpeed <= kCruiseFromSpeed)) return;
     cruiseControl = on;
-    cruise_speed_ = on ? rigidbody->Speed() : 0;
+    cruise_speed = on ? rigidbody->Speed() : 0;
     ColorOnHud(&HudWidgets::btn_cruisecontrol, on ? MainGameplay::color_green : MainGameplay::color_white);
 }
 
@@ -104,14 +104,14 @@ void Vehicle::Repair() {
 void Vehicle::PedalBrake(bool on) { vehicleController->brakeValue = on ? 1 : 0; }
 
 void Vehicle::EngineBrake(bool on) {
-    engine_brake_ = on;
+    engine_brake = on;
     if (on) return;
     SetPlaying(sounds_.engine_brake, false);
     vehicleController->brakeValue = 0;
 }
 
 void Vehicle::HoldEngineBrake() {
-    if (!engine_brake_) return;
+    if (!engine_brake) return;
     const bool bites = vehicleController->vehicleSpeed_Km > kEngineBrakeFromKmh;
     SetPlaying(sounds_.engine_brake, bites);
     vehicleController->brakeValue = bites ? kEngineBrakeStrength : 0;
@@ -127,12 +127,12 @@ void Vehicle::Handbrake() {
 }
 
 void Vehicle::WashVehicle(bool on) {
-    if (on && !carwash_) return;
+    if (on && !carwash) return;
     if (on) {
-        carwash_->Init();
+        carwash->Init();
         CruiseControl(false);
         StopMe();
-        PlaceRig(Owner(), {AtHeight(OnMap(carwash_->Owner().Position()), Owner().Position().y), Owner().Rotation()});
+        PlaceRig(Owner(), {AtHeight(OnMap(carwash->Owner().Position()), Owner().Position().y), Owner().Rotation()});
     }
     if (main) main->HideMainPanels(!on);
 }

@@ -30,17 +30,16 @@ void Vehicle::RunSmokeAndDust() {
     const bool dusty = isOffroad && vehicleController->vehicleSpeed_Km > kDustFromKmh && !IsBasicDevice();
     for (ParticleSystem* dust : wheel_dust_) SetRunning(*dust, dusty);
 
-    SetRunning(*engine_smoke_, damage >= kEngineSmokesFromDamage);
+    SetRunning(*smoke_engine, damage >= kEngineSmokesFromDamage);
 }
 
 void Vehicle::WaveFlags(double displayed_speed) {
     const auto* wave = std::ranges::find_if(kWaves, [&](const Wave& w) { return displayed_speed > w.above_speed; });
     if (wave == std::end(kWaves)) return;
-    // The cab's own flag is out of the wind.
-    for (std::size_t slot = 0; slot < flag_cloths_.size() && slot != kCabFlag; ++slot) {
-        flag_cloths_[slot]->wave_speed = wave->speed;
-        flag_cloths_[slot]->wave_strength = wave->strength;
-    }
+    // Only the big flag flies in the wind.
+    if (!flagMaterial) return;
+    flagMaterial->wave_speed = wave->speed;
+    flagMaterial->wave_strength = wave->strength;
 }
 
 }  // namespace fw

@@ -6,7 +6,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/art.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
+#include "game/profile/level.h"
 #include "game/vehicle/fittings.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_resources.h"
@@ -57,6 +59,18 @@ void Vehicle::DressExterior() {
         if (auto* renderer = part->Get<MeshRenderer>()) DressPart(*part, *renderer);
         EquipPart(*part);
     }
+    reflection_renderers.insert(reflection_renderers.end(), main_renderers.begin(), main_renderers.end());
+    reflection_renderers.insert(reflection_renderers.end(), parts_renderers.begin(), parts_renderers.end());
+    if (showroom) DressShowroomTrim();
+}
+
+// Under the garage's lights the chrome and trim keep their own picture, on a plain metal.
+void Vehicle::DressShowroomTrim() {
+    if (parts_renderers.empty()) return;
+    const std::shared_ptr<Material>& own = parts_renderers.front()->SharedMaterial();
+    if (!own || !own->texture) return;
+    const auto trim = MakeMaterial({.shader = Shader::kLit, .texture = own->texture, .metal = 0.7, .gloss = 0.1});
+    for (MeshRenderer* renderer : parts_renderers) renderer->SetMaterial(trim);
 }
 
 void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
@@ -65,14 +79,15 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
 
     const bool is_painted = IsNamed(part, {"cabin", "cabin_door"});
     const bool is_trim = IsNamed(part, {"parts", "parts_door"});
-    if (is_painted) body_renderers_.emplace_back(renderer);
-    if (is_painted || is_trim) reflection_renderers.emplace_back(renderer);
+    if (is_painted) main_renderers.emplace_back(renderer);
+    if (is_trim) parts_renderers.emplace_back(renderer);
     if (is_painted || is_trim || IsNamed(part, {"chassis", "int", "glass_far"})) dents_.AddPanel(renderer);
 
     if (IsNamed(part, {"windscreen", "glass_door"})) {
         const bool plain = showroom || IsBasicDevice();
         renderer.SetMaterial(plain ? veh_resources_->mat_glass_ext_low : veh_resources_->mat_glass_ext_lucent);
         if (!plain) reflection_renderers.emplace_back(renderer);
+        if (!plain && Level::GetDeviceRange() == 1 && main) renderer.OwnMaterial().reflection_map = main->hdr_cubemap;
     }
     // The big shapes alone make the sun's shadow.
     renderer.casts_shadows = is_painted || is_trim || part.name == "chassis";
@@ -81,21 +96,21 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
 void Vehicle::EquipPart(Object& part) {
     const std::string lower_name = ToLowerAscii(part.name);
     if (part.name == "antena") {
-        antenna_ = part;
+        antenna = part;
     } else if (IsNamed(part, {"bullbar1", "bullbar2", "bullbar3"})) {
-        TakeSlot(bullbars_, part);
+        TakeSlot(bullbars, part);
     } else if (IsNamed(part, {"topbar1", "topbar2", "topbar3"})) {
-        TakeSlot(topbars_, part);
+        TakeSlot(topbars, part);
     } else if (IsNamed(part, {"led_pattern0", "led_pattern1", "led_pattern2"})) {
-        TakeSlot(led_patterns_, part);
+        TakeSlot(led_patterns, part);
     } else if (part.name == "beacon") {
         AddVehicleComponent("beacon_light", part);
-        TakeSlot(beacons_, part, 1);
+        TakeSlot(beacons, part, 1);
     } else if (IsNamed(part, {"small_flag", "big_flag"})) {
         AddFlag(part, part.name);
     } else if (part.name == "door_l") {
-        door_ = part;
-        if (!showroom) door_animator_ = Instantiate("Animations/door_l", part).Require<Animator>();
+        door = part;
+        if (!showroom) doorAnimator = Instantiate("Animations/door_l", part).Require<Animator>();
     } else if (lower_name.find("halo_highbeam") != std::string::npos) {
         auto& light = part.Add<VehicleLight>();
         light.AddFlare(VehicleComponentPath("halo_highbeam"), part);
@@ -106,13 +121,14 @@ void Vehicle::EquipPart(Object& part) {
 }
 
 void Vehicle::AddFlag(Object& foot, const std::string& name) {
-    if (flags_.size() == kFlagSlotCount) return;
+    if (flag_types.size() == kFlagSlotCount) return;
     auto cloth = MakeMaterial(*The<Art>().Load<Material>(VehicleComponentPath("flag_cloth")));
     AddVehicleComponent(name, foot).Walk([&](Object& object) {
         if (object.name == "cloth") object.Require<MeshRenderer>().SetMaterial(cloth);
     });
-    flags_.emplace_back(foot);
+    flag_types.emplace_back(foot);
     flag_cloths_.push_back(cloth);
+    if (flag_cloths_.size() == kBigFlag + 1) flagMaterial = cloth;
 }
 
 }  // namespace fw

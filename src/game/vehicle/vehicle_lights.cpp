@@ -25,10 +25,11 @@ constexpr double kCancelDelay = 0.8;     // seconds
 }  // namespace
 
 void Vehicle::AimProjector(HeadlightPhase phase) {
-    projector_->Owner().SetActive(phase != kHeadlightsOff);
+    lights_state = phase != kHeadlightsOff;
+    projection_light->Owner().SetActive(lights_state);
     const Beam& beam = phase == kHighBeam ? kFullBeam : kDippedBeam;
-    projector_->Owner().SetLocalEulerAngles({beam.dip, 0, 0});
-    projector_->far_clip = beam.reach;
+    projection_light->Owner().SetLocalEulerAngles({beam.dip, 0, 0});
+    projection_light->far_clip = beam.reach;
 }
 
 void Vehicle::Headlights(int phase) {
@@ -63,7 +64,7 @@ void Vehicle::Blitz(bool on) {
 
 void Vehicle::StopLights(bool on) {
     if (stops.IsEmpty()) return;
-    brakelights_ = on;
+    brakelights = on;
     stops.Turn(on);
     TurnTrailerLights(&Trailer::stops, on);
     Report(&VehicleStatsGPGS::stoplights, on);
@@ -87,9 +88,10 @@ void Vehicle::Blinkers(int dir, bool lit) {
         blinkers_right.Turn(lit);
         TurnTrailerLights(&Trailer::blinkers_right, lit);
         ColorOnHud(&HudWidgets::blink_right, arrow);
-    } else {
+    } else if (dir == kSignalOff) {
         Blinkers(kSignalLeft, false);
         Blinkers(kSignalRight, false);
+        leftBlinkers = rightBlinkers = false;
     }
 }
 
@@ -110,7 +112,7 @@ void Vehicle::TurnSignals(int dir) {
         Blinkers(-dir, false);
         leftBlinkers = dir == kSignalLeft;
         rightBlinkers = dir == kSignalRight;
-        heading_at_signal_ = Owner().Heading();
+        y_blink_angles = Owner().Heading();
     }
     SetPlaying(sounds_.blink, leftBlinkers || rightBlinkers);
     Report(&VehicleStatsGPGS::blinkers, dir);
@@ -133,8 +135,10 @@ void Vehicle::RunBlinkCycle() {
     const bool lit = elapsed >= kLitFrom;
     const bool signalling = leftBlinkers || rightBlinkers;
     if (signalling && !hazards) {
-        const bool has_turned = std::abs(DeltaAngle(heading_at_signal_, Owner().Heading())) > kTurnThatCancels;
-        if (has_turned && !signal_cancel_armed_at_) signal_cancel_armed_at_ = Now();
+        if (!reset_blinker && std::abs(DeltaAngle(y_blink_angles, Owner().Heading())) > kTurnThatCancels) {
+            blinker_time_off = Now();
+            reset_blinker = true;
+        }
         Blinkers(leftBlinkers ? kSignalLeft : kSignalRight, lit);
     } else {
         HazardLights(hazards && !signalling && lit);
@@ -143,8 +147,8 @@ void Vehicle::RunBlinkCycle() {
 }
 
 void Vehicle::CancelSignalAfterTurn() {
-    if (!signal_cancel_armed_at_ || SecondsSince(*signal_cancel_armed_at_) <= kCancelDelay) return;
-    signal_cancel_armed_at_.reset();
+    if (!reset_blinker || SecondsSince(blinker_time_off) <= kCancelDelay) return;
+    reset_blinker = false;
     TurnSignals(kSignalOff);
 }
 

@@ -30,31 +30,32 @@ constexpr double kLeap = 10;  // metres in one frame
 
 void Vehicle::BecomeRemote() {
     hud_text_pos = Owner().AddChild("hud_text_pos", kNamePlace);
-    floating_name_ = AddVehicleComponent("floating_name", *hud_text_pos).Require<FloatingText>();
+    hud_text = AddVehicleComponent("floating_name", *hud_text_pos).Require<FloatingText>();
     Owner().SetLayerRecursively(kLayerRemote);
     hud_text_pos->SetLayerRecursively(kLayerDefault);
     if (main && main->minimap) my_minimap_icon = main->minimap->AddRemoteIcon(Owner());
-    glide_.start = glide_.end = Owner().Position();
-    glide_.pose = Owner().WorldPose();
+    syncStartPosition = syncEndPosition = syncPosition = Owner().Position();
+    syncRotation = Owner().Rotation();
     SetSolid(false);
 }
 
+// The truck glides from where it stands to where the last pose has gone on to by now, so that it keeps moving
+// without ever running ahead of its owner. The first pose, and one too far off to glide to, put it there at once.
 void Vehicle::ReceivePose(const Pose& pose, const Vec3& velocity, int speed_kmh) {
-    const double interval = SecondsSince(glide_.received_at);
-    const Vec3 carried_on = glide_.pose.position + glide_.velocity * interval;
+    syncDelay = SecondsSince(lastSynchronizationTime);
+    lastSynchronizationTime = Now();
+    syncTime = 0;
+    const Vec3 carried_on = syncPosition + syncVelocity * syncDelay;
     const auto is_near = [&](const Vec3& place) { return glm::distance(place, Owner().Position()) <= kLongestGlide; };
-    const bool glides = glide_.has_pose && is_near(carried_on) && is_near(pose.position);
+    const bool glides = has_pose_ && is_near(carried_on) && is_near(pose.position);
     if (!glides) PlaceRemoteRig(pose);
-    glide_ = {
-        .start = Owner().Position(),
-        .end = glides ? carried_on : pose.position,
-        .duration = interval,
-        .received_at = Now(),
-        .pose = pose,
-        .velocity = velocity,
-        .speed_kmh = speed_kmh,
-        .has_pose = true,
-    };
+    syncEndPosition = glides ? carried_on : pose.position;
+    syncStartPosition = Owner().Position();
+    syncPosition = pose.position;
+    syncVelocity = velocity;
+    syncRotation = pose.rotation;
+    syncSpeed = speed_kmh;
+    has_pose_ = true;
 }
 
 void Vehicle::PlaceRemoteRig(const Pose& pose) {
@@ -69,7 +70,7 @@ void Vehicle::PlaceRemoteRig(const Pose& pose) {
 // be driven through, until the two have come apart.
 void Vehicle::WatchClearance(double away) {
     const bool has_leapt = std::abs(away - std::exchange(last_away_, away)) > kLeap;
-    const bool solid = !has_leapt && away < kSolidWithin && (solid_ || (glide_.has_pose && away > kClearOfEachOther));
+    const bool solid = !has_leapt && away < kSolidWithin && (solid_ || (has_pose_ && away > kClearOfEachOther));
     if (solid != solid_) SetSolid(solid);
 }
 
@@ -81,18 +82,18 @@ void Vehicle::SetSolid(bool solid) {
 }
 
 void Vehicle::GlideOn() {
-    glide_.time += DeltaTime();
-    const double fraction = glide_.duration > 0 ? glide_.time / glide_.duration : 1;
+    syncTime += DeltaTime();
+    const double fraction = syncDelay > 0 ? syncTime / syncDelay : 1;
     Owner().SetPose(
-        {Lerp(glide_.start, glide_.end, fraction), Lerp(Owner().Rotation(), glide_.pose.rotation, DeltaTime())});
+        {Lerp(syncStartPosition, syncEndPosition, fraction), Lerp(Owner().Rotation(), syncRotation, DeltaTime())});
 
     const Vehicle* own = main ? main->truck.get() : nullptr;
     const double away = own ? glm::distance(own->Owner().Position(), Owner().Position()) : 0;
     WatchClearance(away);
-    floating_name_->SetText(username);
+    hud_text->SetText(username);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
-    if (away < kWheelsSpinWithin && glide_.speed_kmh > 0) SpinWheels(glide_.speed_kmh * kSpinPerKmh * DeltaTime());
+    if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh * DeltaTime());
 }
 
 void Vehicle::SpinWheels(double degrees) const {

@@ -101,8 +101,8 @@ void Vehicle::SuspensionSound() { SetPlaying(sounds_.suspension, true); }
 
 void Vehicle::HissWhenStopped() {
     const double speed = vehicleController->vehicleSpeed;
-    if (speed > kHissArmedAbove) air_hiss_armed_ = true;
-    if (speed < kHissesBelow && std::exchange(air_hiss_armed_, false)) Restart(The<SharedRandom>().Pick(sounds_.air));
+    if (speed > kHissArmedAbove) air_trigger_speed = true;
+    if (speed < kHissesBelow && std::exchange(air_trigger_speed, false)) Restart(The<SharedRandom>().Pick(sounds_.air));
 }
 
 }  // namespace fw

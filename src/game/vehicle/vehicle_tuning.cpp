@@ -19,12 +19,23 @@ namespace fw {
 namespace {
 
 constexpr double kShowroomSteering = 22;  // degrees
+constexpr double kPaintReflection = 0.5;
+// Under the garage's lights.
+constexpr double kShowroomPaintMetal = 0.2;
+constexpr double kShowroomPaintGloss = 0.5;
 
-// Dyed paint mirrors the world in a paler shade of its own hue. It is never dimmed, or black would look matt.
+constexpr std::string_view kMakersFlag = "mardok";
+constexpr std::string_view kFlagNames[] = {
+    "Austria",  "Belgium",  "Bulgaria", "Czech-republic", "Denmark",        "Finland",  "Germany", "Greece",
+    "Hungary",  "Iceland",  "Ireland",  "Lithuania",      "Norway",         "Poland",   "Romania", "Serbia",
+    "Slovakia", "Slovenia", "Spain",    "Ukraine",        "United-Kingdom", "ac milan", "arsenal", "Barcelona",
+    "CHELSEA",  "inter",    "juventus", "Lyon",           "manchester",
+};
+
+// Dyed paint mirrors the world in a paler shade of its own colour.
 Color SheenOf(const Color& paint) {
     constexpr double kPaler = 0.2;
-    const Color pale{Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
-    return pale.Shaded(1 / std::max<double>({pale.r, pale.g, pale.b, kPaler}));
+    return {Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
 }
 
 void ShowOnly(const Vehicle::Places& slots, int id) {
@@ -41,18 +52,32 @@ void ShowText(NamePlatePart* part, bool shown, const std::string& text) {
 
 void Vehicle::ApplyTuning() {
     if (multiplayer) AnnounceOwnTuning();
-    Wear(StoredTuning(veh_id));
+    const TruckTuning tuning = StoredTuning(veh_id);
+    Wear(tuning);
+    bullbar_id = tuning.bullbar;
+    topbar_id = tuning.topbar;
+    antenna_id = tuning.antenna;
+    leds_id = tuning.leds;
+    beacon_id = tuning.beacon;
+    small_flag_id = tuning.small_flags;
+    big_flag_id = tuning.big_flags;
+    wheels_id = tuning.wheels;
+    paint_id = tuning.paint;
+    color_id = tuning.color;
     EnginePower();
-    drivetrain->shiftTime = ShiftTime(Level::GetVehicleGearbox(veh_id)).value_or(drivetrain->shiftTime);
+    gearbox_id = Level::GetVehicleGearbox(veh_id);
+    drivetrain->shiftTime = ShiftTime(gearbox_id).value_or(drivetrain->shiftTime);
 }
 
 void Vehicle::SetTuning(const TruckTuning& tuning) {
-    if (vehicle_initiated) Wear(tuning);
+    if (!vehicle_initiated) return;
+    Wear(tuning);
+    paint_id = tuning.paint;
 }
 
 void Vehicle::Wear(const TruckTuning& tuning) {
-    ShowText(nameplate_, !tuning.nameplate.empty(), tuning.nameplate);
-    ShowText(company_text_, !tuning.company.empty(), tuning.company);
+    ShowText(nameplate_script, !tuning.nameplate.empty(), tuning.nameplate);
+    ShowText(company_text, !tuning.company.empty(), tuning.company);
     ChangeBullbar(tuning.bullbar);
     ChangeTopbars(tuning.topbar);
     ChangeAntenna(tuning.antenna);
@@ -66,31 +91,61 @@ void Vehicle::Wear(const TruckTuning& tuning) {
     if (!WearPaint(tuning.paint, tuning.color) && !painted_) WearPaint(kBasePaint, tuning.color);
 }
 
-void Vehicle::ChangeBullbar(int id) { ShowOnly(bullbars_, id); }
-void Vehicle::ChangeTopbars(int id) { ShowOnly(topbars_, id); }
-void Vehicle::ChangeLeds(int id) { ShowOnly(led_patterns_, id); }
-void Vehicle::ChangeBeacon(int id) { ShowOnly(beacons_, id); }
-
-void Vehicle::ChangeAntenna(int id) {
-    if (antenna_) antenna_->SetActive(id != kNoPart);
+void Vehicle::ChangeBullbar(int id) {
+    ShowOnly(bullbars, id);
+    if (id != kNoPart) active_bullbar = id;
 }
 
-void Vehicle::ChangeNamePlate(int id) { ShowText(nameplate_, id != kNoPart, Level::GetVehicleNameplate(veh_id)); }
-void Vehicle::ChangeCompanyName(int id) { ShowText(company_text_, id != kNoPart, Level::GetVehicleCompany(veh_id)); }
+void Vehicle::ChangeTopbars(int id) {
+    ShowOnly(topbars, id);
+    if (id != kNoPart) active_topbars = id;
+}
+
+void Vehicle::ChangeLeds(int id) {
+    ShowOnly(led_patterns, id);
+    if (id != kNoPart) active_leds = id;
+}
+
+void Vehicle::ChangeBeacon(int id) {
+    ShowOnly(beacons, id);
+    if (id != kNoPart) active_beacon = id;
+}
+
+void Vehicle::ChangeAntenna(int id) {
+    if (antenna) antenna->SetActive(id != kNoPart);
+    if (id != kNoPart) active_antenna = id;
+}
+
+void Vehicle::ChangeNamePlate(int id) {
+    ShowText(nameplate_script, id != kNoPart, Level::GetVehicleNameplate(veh_id));
+    if (id != kNoPart) active_nameplate = id;
+}
+
+void Vehicle::ChangeCompanyName(int id) {
+    ShowText(company_text, id != kNoPart, Level::GetVehicleCompany(veh_id));
+    if (id != kNoPart) active_companyname = id;
+}
 
 void Vehicle::ChangeNamePlateText(const std::string& text) {
-    if (nameplate_) nameplate_->SetText(text);
+    if (nameplate_script) nameplate_script->SetText(text);
 }
 
 void Vehicle::ChangeCompanyText(const std::string& text) {
-    if (company_text_) company_text_->SetText(text);
+    if (company_text) company_text->SetText(text);
 }
 
 void Vehicle::ChangeFlagTypes(FlagSlot slot, int flag_id) {
-    if (slot < 0 || slot >= std::ssize(flags_)) return;
+    if (slot < 0 || slot >= std::ssize(flag_types)) return;
     const auto texture = flag_id == kNoPart ? nullptr : The<Art>().Find<Texture>(FlagTexturePath(flag_id));
-    flags_[slot]->SetActive(texture != nullptr);
+    flag_types[slot]->SetActive(texture != nullptr);
     flag_cloths_[slot]->texture = texture;
+    if (flag_id == kNoPart) return;
+    active_flags = flag_id;
+    active_flagtype = slot;
+}
+
+std::string Vehicle::ChangeFlags(int id) {
+    return std::string(id >= 0 && id < std::ssize(kFlagNames) ? kFlagNames[id] : kMakersFlag);
 }
 
 void Vehicle::ChangeWheels(int wheels_id) {
@@ -107,8 +162,14 @@ void Vehicle::ChangeWheels(int wheels_id) {
     }
     FitWheels(front, ref_wheel_pivots_f);
     FitWheels(rear, ref_wheel_pivots_r);
-    if (showroom)
-        for (Object* pivot : ref_wheel_pivots_f) pivot->Parent()->SetLocalRotation(Yaw(kShowroomSteering));
+    if (!showroom) return;
+    for (const Places* pivots : {&ref_wheel_pivots_f, &ref_wheel_pivots_r}) {
+        for (Object* pivot : *pivots) {
+            const Vec3 place = pivot->LocalPosition();
+            pivot->SetLocalPosition({place.x, wheels_correction_showroom, place.z});
+            pivot->Parent()->SetLocalRotation(Yaw(pivots == &ref_wheel_pivots_f ? kShowroomSteering : 0));
+        }
+    }
 }
 
 void Vehicle::FitWheels(const std::string& path, const Places& pivots) {
@@ -134,8 +195,16 @@ bool Vehicle::WearPaint(int paint, const Color& color) {
     const auto coat = MakeMaterial(*skin);
     coat->color = paint == kBasePaint ? color : kWhite;
     if (IsBasicDevice() && !showroom) coat->shader = Shader::kLit;
-    if (paint == kBasePaint && IsDriven() && !IsBasicDevice()) coat->reflection_color = SheenOf(color);
-    for (MeshRenderer* panel : body_renderers_) panel->SetMaterial(coat);
+    if (showroom) {
+        coat->metal = kShowroomPaintMetal;
+        coat->gloss = kShowroomPaintGloss;
+    }
+    if (paint == kBasePaint && !showroom && !IsBasicDevice()) {
+        coat->reflection_color = SheenOf(color);
+        coat->reflection = kPaintReflection;
+        if (Level::GetDeviceRange() == 1 && main) coat->reflection_map = main->hdr_cubemap;
+    }
+    for (MeshRenderer* panel : main_renderers) panel->SetMaterial(coat);
     painted_ = true;
     return true;
 }

@@ -64,7 +64,7 @@ void Vehicle::OnTriggerEnter(Collider& collider) {
     Object& zone = collider.Owner();
     if (zone.tag == "Trailer_Attach") {
         if (trailer) return;
-        trailer = RequireAbove<Trailer>(zone).Train().front();
+        trailer = RequireAbove<Trailer>(zone);
         AttachTrailer();
     } else if (main) {
         zone.tag.starts_with("point_") ? EnterServiceZone(zone) : EnterRoadZone(zone);
@@ -77,7 +77,7 @@ void Vehicle::OnTriggerExit(Collider& collider) {
     if (zone.tag == "barrier") {
         zone.Require<Barrier>().Close();
     } else if (zone.tag == "semaforOn") {
-        last_update_semafor_ = Now();
+        last_update_semafor = Now();
     } else if (zone.tag == "semaforOff") {
         LeaveRedLight();
     } else if (current_point && std::ranges::count(kPointsThatReturn, zone.tag) > 0) {
@@ -100,8 +100,8 @@ void Vehicle::EnterServiceZone(Object& zone) {
         if (!main->current_job && PassesSpeedGate()) main->PointWarehouse(current_point->company->id);
     } else if (zone.tag == "point_wash") {
         CoastInto(zone);
-        carwash_ = RequireAbove<CarWash>(zone);
-        carwash_->vehicle = this;
+        carwash = RequireAbove<CarWash>(zone);
+        carwash->vehicle = this;
         WashVehicle(true);
     } else if (zone.tag == "point_pay") {
         EnterPoint(zone);
@@ -122,7 +122,7 @@ void Vehicle::EnterRoadZone(Object& zone) {
         RequireAbove<CaleFerata>(zone).Initiate();
     } else if (tag == "semaforOn") {
         // The light may turn red before the truck's tail has passed.
-        last_update_semafor_ = Now();
+        last_update_semafor = Now();
     } else if (tag == "radar") {
         const double tolerated = zone.Require<Radar>().GetSpeedLimit() + kRadarToleranceKmh;
         if (vehicleController->vehicleSpeed_Km > tolerated) main->Radar();
@@ -135,7 +135,7 @@ void Vehicle::EnterRoadZone(Object& zone) {
         main->map = RequireAbove<Map>(zone);
         main->LoadCityThings(true);
     } else if (tag == "opposite_police") {
-        passed_opposite_police_ = true;
+        ifOppositePoliceCheck = true;
     } else if (tag == "police_trigger") {
         PassPoliceZone(zone);
     }
@@ -167,7 +167,7 @@ void Vehicle::OfferAutoPark(const Object& zone) {
 }
 
 void Vehicle::PassPoliceZone(const Object& zone) {
-    if (std::exchange(passed_opposite_police_, false)) return;
+    if (std::exchange(ifOppositePoliceCheck, false)) return;
     auto& police = RequireAbove<Police>(zone);
     police.HideThings();
     Fine(*main, kAvoidedPoliceFine, "AVOIDED POLICE CHECK\n-2500€");
@@ -175,9 +175,9 @@ void Vehicle::PassPoliceZone(const Object& zone) {
 }
 
 void Vehicle::LeaveRedLight() {
-    if (SecondsSince(last_update_semafor_) <= kSecondsBetweenRedLights) return;
+    if (SecondsSince(last_update_semafor) <= kSecondsBetweenRedLights) return;
     main->SemaforRosu();
-    last_update_semafor_ = Now();
+    last_update_semafor = Now();
 }
 
 }  // namespace fw

@@ -19,18 +19,19 @@ bool Shows(const Vehicle& truck, std::string_view part) { return truck.Owner().R
 std::string FrontWheelOf(const Vehicle& truck) { return truck.ref_wheel_pivots_f[0]->Children().back()->name; }
 
 void ExpectForm(Vehicle& truck, VehicleMode mode) {
-    const bool driven = mode == VehicleMode::kDriven;
+    const bool driven = mode == VehicleMode::Driven;
     const std::size_t sounds = truck.Owner().AllInTree<AudioSource>().size();
     EXPECT_EQ(truck.rigidbody->IsKinematic(), !driven);
     EXPECT_EQ(static_cast<bool>(truck.RearCamL), driven);
-    EXPECT_EQ(static_cast<bool>(truck.driver_anim), mode != VehicleMode::kShowroom);
-    EXPECT_TRUE(driven ? sounds > 1 : sounds == (mode == VehicleMode::kRemote)) << sounds;
+    EXPECT_EQ(static_cast<bool>(truck.driver_anim), mode != VehicleMode::Showroom);
+    EXPECT_EQ(truck.Owner().Require("gps").Children().size(), driven ? 2 : 1);  // the screen, and the device
+    EXPECT_TRUE(driven ? sounds > 1 : sounds == (mode == VehicleMode::Remote)) << sounds;
     for (const LightGroup* lamps : {&truck.blinkers_left, &truck.blinkers_right, &truck.low_beam, &truck.high_beam,
                                     &truck.stops, &truck.rear_lights})
         EXPECT_FALSE(lamps->IsEmpty() || lamps->IsOn());
     for (const MeshRenderer* shown : ShownRenderers(truck.Owner())) {
         EXPECT_FALSE(shown->materials.empty()) << shown->Owner().Path();
-        if (mode == VehicleMode::kRemote && !shown->Owner().IsUnder(*truck.hud_text_pos))
+        if (mode == VehicleMode::Remote && !shown->Owner().IsUnder(*truck.hud_text_pos))
             EXPECT_EQ(shown->Owner().Layer(), kLayerRemote) << shown->Owner().Path();
     }
 }
@@ -38,7 +39,7 @@ void ExpectForm(Vehicle& truck, VehicleMode mode) {
 TEST(Assembly, EveryTruckTakesAllThreeForms) {
     TruckPark park;
     for (int id = 0; id < Level::total_trucks; ++id) {
-        for (VehicleMode mode : {VehicleMode::kDriven, VehicleMode::kShowroom, VehicleMode::kRemote}) {
+        for (VehicleMode mode : {VehicleMode::Driven, VehicleMode::Showroom, VehicleMode::Remote}) {
             SCOPED_TRACE(fmt::format("truck {}, form {}", id, static_cast<int>(mode)));
             Vehicle& truck = park.AddTruck(id, mode);
             park.Run(0.05);
@@ -57,7 +58,7 @@ TEST(Assembly, EveryTrailerCouplesAndFollows) {
 
     for (std::size_t lane = 0; lane < cargos.size(); ++lane) {
         SCOPED_TRACE(cargos[lane]);
-        Vehicle& truck = park.AddTruck(2 * lane % Level::total_trucks, VehicleMode::kDriven, {{lane * 20, 0, 0}});
+        Vehicle& truck = park.AddTruck(2 * lane % Level::total_trucks, VehicleMode::Driven, {{lane * 20, 0, 0}});
         Trailer& trailer = ParkTrailerBehind(truck, cargos[lane]);
         park.Run(1);
         ASSERT_EQ(truck.trailer.get(), &trailer);
@@ -96,14 +97,85 @@ TEST(Tuning, TheProfileDressesTheTruck) {
     EXPECT_EQ(truck.drivetrain->shiftTime, 0.38);
 
     // A preview touches neither the profile nor another truck of the same model.
-    Vehicle& showpiece = park.AddTruck(kId, VehicleMode::kShowroom, {{50, 0, 0}});
+    Vehicle& showpiece = park.AddTruck(kId, VehicleMode::Showroom, {{50, 0, 0}});
     showpiece.ChangePaint(2);
     showpiece.ChangeBullbar(kNoPart);
     EXPECT_EQ(PaintOf(showpiece).color, kWhite);
     EXPECT_EQ(PaintOf(truck).color, red);
+    EXPECT_EQ(PaintOf(showpiece).metal, 0.2);
+    EXPECT_EQ(PaintOf(showpiece).gloss, 0.5);
+    EXPECT_EQ(PaintOf(truck).metal, 0);
     showpiece.ApplyTuning();
     EXPECT_TRUE(Shows(showpiece, "bullbar2"));
     EXPECT_EQ(PaintOf(showpiece).color, red);
+}
+
+TEST(Tuning, DyedPaintMirrorsAPalerShadeOfItsOwnColour) {
+    TruckPark park;
+    Level::SetDeviceRange(2);
+    const struct {
+        Color paint, sheen;
+    } cases[] = {{{0, 0, 0.4}, {0.2, 0.2, 0.6}}, {{0.9, 0.5, 0}, {1, 0.7, 0.2}}, {{0, 0, 0}, {0.2, 0.2, 0.2}}};
+    for (const auto& c : cases) {
+        Level::SetVehicleColor(0, c.paint);
+        for (VehicleMode mode : {VehicleMode::Driven, VehicleMode::Remote}) {
+            const Material& paint = PaintOf(park.AddTruck(0, mode));
+            EXPECT_EQ(paint.color, c.paint);
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR((&paint.reflection_color.r)[i], (&c.sheen.r)[i], 1e-9);
+            EXPECT_EQ(paint.reflection, 0.5);
+        }
+    }
+}
+
+TEST(Tuning, TheShowroomTruckStandsOnItsWheelsWithTheFrontOnesTurned) {
+    TruckPark park;
+    const Vehicle& truck = park.AddTruck(0, VehicleMode::Showroom);
+    for (const auto* pivots : {&truck.ref_wheel_pivots_f, &truck.ref_wheel_pivots_r}) {
+        for (const Object* pivot : *pivots) {
+            EXPECT_DOUBLE_EQ(pivot->LocalPosition().y, -0.25);
+            EXPECT_NEAR(pivot->Parent()->LocalEulerAngles().y, pivots == &truck.ref_wheel_pivots_f ? 22 : 0, 1e-6);
+        }
+    }
+}
+
+TEST(Tuning, TheShowroomGivesTexturedTrimAPlainMetal) {
+    TruckPark park;
+    const auto picture = The<Art>().Load<Texture>("Flags/Austria-flag-small");
+    for (VehicleMode mode : {VehicleMode::Showroom, VehicleMode::Driven}) {
+        auto& truck = Instantiate("Trucks/truck0").Require<Vehicle>();
+        for (const char* name : {"parts", "parts_door"})
+            if (Object* trim = truck.Owner().Find(name)) trim->Require<MeshRenderer>().OwnMaterial().texture = picture;
+        truck.InitVehicle(mode);
+        ASSERT_FALSE(truck.parts_renderers.empty());
+        for (const MeshRenderer* trim : truck.parts_renderers) {
+            const Material& look = *trim->SharedMaterial();
+            EXPECT_EQ(look.texture, picture);
+            if (mode == VehicleMode::Showroom) {
+                EXPECT_EQ(look.shader, Shader::kLit);
+                EXPECT_EQ(look.color, kWhite);
+                EXPECT_EQ(look.metal, 0.7);
+                EXPECT_EQ(look.gloss, 0.1);
+            } else {
+                EXPECT_EQ(look.metal, 0);
+            }
+        }
+    }
+}
+
+TEST(Tuning, OnlyTheBigFlagFliesInTheWind) {
+    TruckPark park;
+    Level::SetVehicleSmallFlags(3, 3);
+    Level::SetVehicleBigFlags(3, 3);
+    Vehicle& truck = park.AddTruck(3);
+    const auto cloth = [&](std::string_view path) {
+        return truck.Owner().Require<MeshRenderer>(path).SharedMaterial();
+    };
+    const double small_flag_speed = cloth("small_flag/cloth")->wave_speed;
+    SetRolling(truck, 80);
+    park.Run(0.05);
+    EXPECT_EQ(cloth("big_flag/cloth")->wave_speed, 10);
+    EXPECT_EQ(cloth("big_flag/cloth")->wave_strength, 1);
+    EXPECT_EQ(cloth("small_flag/cloth")->wave_speed, small_flag_speed);
 }
 
 TEST(Tuning, IdsWithoutArtLeaveThePartAsItWasOrAbsent) {
@@ -113,7 +185,7 @@ TEST(Tuning, IdsWithoutArtLeaveThePartAsItWasOrAbsent) {
         Level::SetVehicleWheels(0, bad);
         Level::SetVehiclePaint(0, bad);
         Level::SetVehicleEngine(0, bad);
-        Vehicle& truck = park.AddTruck(0, VehicleMode::kRemote);
+        Vehicle& truck = park.AddTruck(0, VehicleMode::Remote);
         EXPECT_EQ(FrontWheelOf(truck), "wheel_f_0");
 
         truck.SetTuning({.bullbar = 0, .wheels = 3, .paint = 2});

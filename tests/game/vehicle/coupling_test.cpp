@@ -53,7 +53,7 @@ TEST(Coupling, ATrailerTakesDamageOnlyInTowAndOnceASecond) {
 TEST(RemoteTruck, GlidesAfterItsOwnerWithItsTrainAndLeavesNothingBehind) {
     TruckPark park;
     const std::size_t roots = The<Scenes>().Target().Roots().size();
-    Vehicle& truck = park.AddTruck(0, VehicleMode::kRemote);
+    Vehicle& truck = park.AddTruck(0, VehicleMode::Remote);
     truck.SpawnTrailer(TruckPark::kBareTrailer);
     truck.ChangeTrailer(TruckPark::kBareDoubleSet);
     park.Run(0.1);

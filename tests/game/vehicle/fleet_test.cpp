@@ -36,7 +36,7 @@ TEST_P(Fleet, ReversesUnderATrailerAndTowsItAtItsTopSpeed) {
     const Pose yard{{0, kHitchHeight, -9}};
     Instantiate(fmt::format("Trailers/trailer{}", id % kCargos), yard).Require<IAttachable>().Init(false);
     Vehicle& truck = Instantiate(fmt::format("Trucks/truck{}", id), Pose{}).Require<Vehicle>();
-    truck.InitVehicle(VehicleMode::kDriven);
+    truck.InitVehicle(VehicleMode::Driven);
     VehicleController& driver = *truck.vehicleController;
     app.engine.RunFor(3);
 

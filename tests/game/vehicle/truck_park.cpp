@@ -46,7 +46,9 @@ void BuildBareDoubleSet(Object& root) {
     Trailer& first = BuildBareTrailer(root.AddChild("first"));
     Trailer& second = BuildBareTrailer(root.AddChild("second", kSecondHitch));
     CoupleTrailer(first.Owner(), kSecondHitch, second.Owner());
-    root.Add<Trailers>().trailers = {first, second};
+    auto& set = root.Add<Trailers>();
+    set.trailers = {first, second};
+    set.firstTrailer = first.Owner();
 }
 
 std::string TrailerPath(int cargo_id) { return fmt::format("Trailers/trailer{}", cargo_id); }

@@ -119,7 +119,7 @@ TEST_F(Truck, AWallDentsThisTruckAloneUntilItIsRepaired) {
         return std::pair(vehicle.Owner().Require<MeshRenderer>("cabin").mesh,
                          vehicle.Owner().Require<MeshRenderer>("parts").mesh);
     };
-    const Vehicle& twin = park.AddTruck(0, VehicleMode::kShowroom, {{50, 0, 0}});
+    const Vehicle& twin = park.AddTruck(0, VehicleMode::Showroom, {{50, 0, 0}});
     NewObject("wall", {{0, 2, 12}}).Add<BoxCollider>(Vec3{20, 4, 1});
     RollAt(45);
     park.Run(1);

@@ -18,7 +18,7 @@ constexpr const char* kModel = "Trucks/truck0";  // everyone's first
 // Out of every camera's sight, and gone at the end of the frame.
 Object& Sitter(const std::string& path) {
     Object& sitter = Instantiate(path);
-    if (auto* truck = sitter.Get<Vehicle>()) truck->InitVehicle(VehicleMode::kShowroom);
+    if (auto* truck = sitter.Get<Vehicle>()) truck->InitVehicle(VehicleMode::Showroom);
     sitter.SetActive(false);
     Destroy(sitter);
     return sitter;

@@ -2,6 +2,7 @@
 #include "content/shapes/canvas.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/vehicles/components/components.h"
+#include "content/vehicles/parts/coats.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
@@ -52,6 +53,13 @@ void RegisterWarningLamp(const std::string& name, const Color& lit, const std::f
     });
 }
 
+// The glossy case of the navigation device, around and behind a screen that is a unit square.
+void BuildNavigationDevice(Object& root) {
+    AddPart(root, "gps", [](MeshBuilder& mesh) {
+        Use(mesh, coat::kGlossBlack).BevelledBox({0, 0, 0.007}, {1.12, 1.18, 0.012}, 0.03);
+    });
+}
+
 void BuildReadOut(Object& root) {
     root.Add<TextMesh>(TextMesh::Style{.height = 0.025, .color = kDisplayColor, .glows = true});
 }
@@ -74,6 +82,7 @@ void RegisterCabInstruments() {
     RegisterWarningLamp("int_low_beam", kSignalGreen, [](Canvas& canvas) { DrawHeadlamp(canvas, 9); });
     RegisterWarningLamp("int_high_beam", kHighBeamBlue, [](Canvas& canvas) { DrawHeadlamp(canvas, 0); });
     Register("int_digital_text", BuildReadOut);
+    Register("gps", BuildNavigationDevice);
     Register("RearCamera", BuildRearCamera);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "game/vehicle/effects/skidmarks.h"
+#include "game/vehicle/fittings.h"
 
 namespace fw::components {
 namespace {
@@ -135,9 +136,21 @@ void BuildShadow(Object& root) {
     AddPart(root, "Shadow", plate, SharedMaterial("Shadow", [] { return Decal(SoftRectangle(), 3); }));
 }
 
+// The open road as glass and paint mirror it: a blue sky that pales to the horizon, over grey-green land.
+Color OpenAir(const Vec3& direction) {
+    constexpr Color kZenith = Color::Hex(0x3f78c8);
+    constexpr Color kHorizon = Color::Hex(0xc4d8ea);
+    constexpr Color kLand = Color::Hex(0x5c6456);
+    const double rise = direction.y;
+    if (rise < 0) return Lerp(kHorizon, kLand, SmoothStep(0, 0.08, -rise));
+    return Lerp(kHorizon, kZenith, SmoothStep(0, 0.6, rise));
+}
+
 }  // namespace
 
 void RegisterEffects() {
+    The<Art>().Register<CubeMap>(VehicleComponentPath("hdr_cubemap"),
+                                 [] { return std::make_shared<CubeMap>(32, OpenAir); });
     Register("smoke_exhaust", [](Object& root) { root.Add<ParticleSystem>(ExhaustSoot()); });
     RegisterRising("smoke_engine", EngineSteam);
     RegisterRising("Wheel_Smoke", WheelDust);

@@ -159,7 +159,9 @@ void BuildDoubleSet(Object& root) {
     Trailer& lead = BuildTrailer(root.AddChild("lead"), kCargoImportedBeer, Role::kLead);
     Trailer& follower = BuildTrailer(root.AddChild("follower", kLeadHitch), kCargoImportedBeer, Role::kFollower);
     CoupleTrailer(lead.Owner(), kLeadHitch, follower.Owner());
-    root.Add<Trailers>().trailers = {lead, follower};
+    auto& set = root.Add<Trailers>();
+    set.trailers = {lead, follower};
+    set.firstTrailer = lead.Owner();
 }
 
 void AddStillTrailer(Object& place, int cargo, Role role) {

@@ -62,12 +62,14 @@ void AddConsole(Blueprint& cab, MeshBuilder& mesh, const CabLines& lines) {
     const auto pen = mesh.At(pose);
     mesh.Crease(50);
     const NaviScreen screen = kInOrderOfDashStyle[static_cast<int>(lines.family.dash_style)](mesh, lines.family);
-    Use(mesh, coat::kGlossBlack).BevelledBox({screen.center, -0.001}, {screen.size + 0.026, 0.012}, 0.005);
 
+    // The navigation device, which is fitted with the cab, is drawn in the space of its screen: a unit square.
     const double margin = (1 - screen.size.y / screen.size.x) / 2;  // the map's picture is square
     MeshBuilder glass;
-    glass.Uv({{0, margin}, {1, 1 - margin}}).Plate({}, screen.size, Face::kBack);
-    cab.Add("gps", pose * Pose{{screen.center, -0.008}}).AddMesh("navi", glass.Take(), VehicleMaterial("gps"));
+    glass.Uv({{0, margin}, {1, 1 - margin}}).Plate({}, Vec2{1, 1}, Face::kBack);
+    Blueprint& gps = cab.Add("gps", pose * Pose{{screen.center, -0.008}});
+    gps.scale = {screen.size.x, screen.size.y, 1};
+    gps.AddMesh("navi", glass.Take(), VehicleMaterial("gps"));
 }
 
 }  // namespace fw

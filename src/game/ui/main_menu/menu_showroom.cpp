@@ -93,7 +93,7 @@ void MenuShowroom::ShowChosenTruck() {
 Vehicle& MenuShowroom::Spawn(int truck_id, Object& parent) const {
     Object& object = Instantiate(TruckArt(truck_id), parent);
     Vehicle& truck = object.Require<Vehicle>();
-    truck.InitVehicle(VehicleMode::kShowroom);
+    truck.InitVehicle(VehicleMode::Showroom);
     truck.ApplyTuning();
     truck.Headlights(kLowBeam);
     for (ParticleSystem* smoke : object.AllInTree<ParticleSystem>()) smoke->Owner().Add<UnscaledTimeParticle>();

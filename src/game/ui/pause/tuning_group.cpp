@@ -58,7 +58,7 @@ constexpr TuningRules kRules[kTuningGroupCount] = {
     {"wheels", Level::GetVehicleWheels, StoreWheels, Fit<&Vehicle::ChangeWheels>, kKeeps, kKeptForRefit},
     {"engine", Level::GetVehicleEngine, Level::SetVehicleEngine, Fit<&Vehicle::ChangeEngine>, kKeeps, kLost},
     // A gearbox comes with the engine of its grade: the profile has one key for both.
-    {"gearbox", Level::GetVehicleGearbox, Level::SetVehicleGearbox, Fit<&Vehicle::ChangeEngine>, kKeeps, kLost},
+    {"gearbox", Level::GetVehicleGearbox, Level::SetVehicleGearbox, Fit<&Vehicle::ChangeGearbox>, kKeeps, kLost},
     {"color", StoredColor, StoreColor, FitColor, kKeeps, kNotOffered},
     {"paint", StoredLivery, StoreLivery, FitLivery, kKeeps, kNotOffered},
     {"company", StoredLettering<Level::GetVehicleCompany>, StoreLettering<Level::SetVehicleCompany>,
