@@ -61,14 +61,14 @@ void SaveNotice::Run(Phase phase) {
     if (!start_told_ && IsAScreenToStay()) TellOfTheStart();
 }
 
-// Every scene has one, hidden while all is well.
+// Made at the first trouble in a scene, and then hidden while all is well.
 void SaveNotice::ShowBanner(const std::string& text_key) {
-    if (The<Scenes>().Loaded().empty()) return;
+    if (!banner_ && text_key.empty()) return;
     if (!banner_) {
         Object& banner = NewObject("SaveNotice");
         Assemble([&] { ui::AddFromTemplate(banner, kFile, "save_banner", PanelBindings()); });
         banner_ = banner;
-        banner_text_ = "-";
+        banner_text_ = "-";  // no text yet
     }
     if (banner_text_ == text_key) return;
     banner_text_ = text_key;
