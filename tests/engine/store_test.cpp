@@ -121,7 +121,9 @@ TEST_F(StoreTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
     if (geteuid() == 0)
         for (const auto& path : {folder.Path(), profile, folder.Path() / "profile-good.db"})
             ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    int opened[2];
     int go_on[2];
+    ASSERT_EQ(pipe(opened), 0);
     ASSERT_EQ(pipe(go_on), 0);
     chmod(folder.Path().c_str(), 0);
     const pid_t game = fork();
@@ -132,6 +134,7 @@ TEST_F(StoreTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
         const bool told = store.Found() == ProfileFound::kUnreadable && store.Trouble() == SaveTrouble::kNotStored;
         store.SetInt("money", 10000);  // a new career, in memory
         engine.RunFrame();
+        if (write(opened[1], "x", 1) != 1) _exit(3);
         char byte = 0;
         if (read(go_on[0], &byte, 1) != 1) _exit(3);
         for (int frame = 0; frame < 120; ++frame, std::this_thread::sleep_for(10ms)) engine.RunFrame();
@@ -139,7 +142,8 @@ TEST_F(StoreTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
         engine.RunFrame();
         _exit(told && store.GetInt("money") == 10500 ? 0 : 1);
     }
-    std::this_thread::sleep_for(200ms);
+    char byte = 0;
+    ASSERT_EQ(read(opened[0], &byte, 1), 1);
     chmod(folder.Path().c_str(), 0755);  // the disk lets the game in again
     ASSERT_EQ(write(go_on[1], "x", 1), 1);
     int status = 0;
@@ -172,14 +176,17 @@ TEST_F(StoreTest, AValueOfAnotherTypeIsConvertedWhenNothingIsLost) {
     EXPECT_EQ(store.GetString("hour"), "14");
     EXPECT_EQ(store.GetString("half"), "3.5");
     // These would lose something, and read as the fallback, with a line in the log.
+    const auto told = [] {
+        return std::ranges::count(RecentLogLines(), "The stored half is 3.5, which is no whole number; it reads as -1");
+    };
+    const auto told_before = told();
     EXPECT_EQ(store.GetInt("half", -1), -1);
     EXPECT_EQ(store.GetInt("name", -1), -1);
     EXPECT_EQ(store.GetFloat("name", -1), -1);
     EXPECT_EQ(store.GetInt("huge", -1), -1);
     EXPECT_EQ(store.GetFloat("exact", -1), -1);
     EXPECT_EQ(store.GetInt("half", -1), -1);
-    const auto lines = RecentLogLines();
-    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.starts_with("The stored half"); }), 1);
+    EXPECT_EQ(told(), told_before + 1) << "once for the key, however often it is read";
 }
 
 TEST_F(StoreTest, ADamagedGoodCopyIsMadeAgainBeforeTheGameIsKilled) {
