@@ -38,7 +38,7 @@ bool SaveNotice::MayQuit() {
     if (store->WaitUntilWritten(kQuitWait)) return true;
     if (store->Trouble() != SaveTrouble::kNotSaved) return true;  // slow, not refused: the close waits for it
     CancelQuit();
-    if (!dialog_)
+    if (!dialog_ || dialog_->name != "save_before_quitting")
         ShowDialog("save_before_quitting", [this] {
             quit_anyway_ = true;
             RequestQuit();
@@ -89,7 +89,7 @@ void SaveNotice::ShowDialog(const std::string& name, std::function<void()> go_on
         CloseDialog();
         if (go_on) go_on();
     });
-    Object& dialog = NewObject("SaveDialog");
+    Object& dialog = NewObject(name);
     Assemble([&] { ui::AddFromTemplate(dialog, kFile, name, bindings).name = name; });
     dialog_ = dialog;
     go_on_ = std::move(go_on);
