@@ -17,15 +17,17 @@
 #include "engine/store/store.h"
 #include "game/profile/level.h"
 #include "game/services/service_settings.h"
+#include "game/ui/save_notice.h"
 
 namespace fw {
 namespace {
 
 void OpenPlayerFiles(const AppOptions& options) {
     if (!options.data_dir.empty()) {
+        // The log comes first, so that it holds whatever the store has to say about the profile.
+        SetLogFile(options.data_dir / "log.txt");
         Provide<Store>(options.data_dir);
         The<Device>().user_folder = options.data_dir;
-        SetLogFile(options.data_dir / "log.txt");
 
         const auto settings = (options.config_dir.empty() ? options.data_dir : options.config_dir) / "settings.yaml";
         std::error_code ignored;
@@ -52,6 +54,7 @@ void MeetTheMachine() {
 App::App(const AppOptions& options) : engine(options.seed) {
     Level::ResetStatics();
     OpenPlayerFiles(options);
+    Provide<SaveNotice>();
     ProvideLocalServers();
     Provide<Input>();
     The<Screen>().size = options.window_size;
@@ -73,7 +76,8 @@ void App::StartGame() {
 }
 
 void App::Play() {
-    while (!IsQuitRequested()) engine.RunFrame(The<Window>().Pace());
+    do engine.RunFrame(The<Window>().Pace());
+    while (!IsQuitRequested() || !The<SaveNotice>().MayQuit());
 }
 
 }  // namespace fw

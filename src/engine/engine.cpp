@@ -8,7 +8,9 @@
 namespace fw {
 namespace {
 
-struct QuitRequest : Service {};
+struct QuitRequest : Service {
+    bool asked = false;
+};
 
 }  // namespace
 
@@ -60,8 +62,15 @@ void Engine::RunFor(double real_seconds) {
     for (long frames = std::lround(real_seconds / kScriptedFrame); frames > 0; --frames) RunFrame();
 }
 
-void RequestQuit() { The<QuitRequest>(); }
+void RequestQuit() { The<QuitRequest>().asked = true; }
 
-bool IsQuitRequested() { return FindService<QuitRequest>() != nullptr; }
+void CancelQuit() {
+    if (QuitRequest* request = FindService<QuitRequest>()) request->asked = false;
+}
+
+bool IsQuitRequested() {
+    const QuitRequest* request = FindService<QuitRequest>();
+    return request && request->asked;
+}
 
 }  // namespace fw

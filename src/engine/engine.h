@@ -25,6 +25,8 @@ private:
 
 // Asks the app to end once the frame is over.
 void RequestQuit();
+// The player thought better of it.
+void CancelQuit();
 bool IsQuitRequested();
 
 }  // namespace fw

@@ -1,7 +1,9 @@
 #include "engine/store/store.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/folders.h"
+#include "engine/store/profile_keeper.h"
 
 namespace fw {
 namespace {
@@ -39,7 +42,7 @@ TEST_F(StoreTest, ValuesKeepTheirTypeAcrossARestartAndOneGameHasTheFolder) {
     EXPECT_EQ(store.GetInt("gone", 7), 7);
     EXPECT_EQ(store.GetInt("money"), -5);
     EXPECT_EQ(store.GetFloat("hour"), 12);
-    EXPECT_EQ(store.GetInt("hour", 7), 7);
+    EXPECT_EQ(store.GetInt("name", 7), 7);
     EXPECT_EQ(store.GetString("name"), "Zoë'; DROP TABLE profile");
 }
 
@@ -72,10 +75,118 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
     Store(folder.Path()).SetInt("money", 9000);
     for (const std::string rubbish : {"1", "2"}) {
         std::ofstream(profile) << std::string(5000, rubbish[0]);
-        EXPECT_EQ(Store(folder.Path()).GetInt("money"), 9000);
+        const Store store(folder.Path());
+        EXPECT_EQ(store.GetInt("money"), 9000);
+        EXPECT_EQ(store.Found(), ProfileFound::kFromGoodCopy);
     }
+    EXPECT_EQ(Store(folder.Path()).Found(), ProfileFound::kAsKept);
     EXPECT_EQ(ReadWholeFile(folder.Path() / "profile.db.damaged-1"), std::string(5000, '1'));
     EXPECT_EQ(ReadWholeFile(folder.Path() / "profile.db.damaged-2"), std::string(5000, '2'));
+
+    std::ofstream(profile) << std::string(5000, '3');
+    std::ofstream(folder.Path() / "profile-good.db") << std::string(5000, '4');
+    const Store store(folder.Path());
+    EXPECT_EQ(store.Found(), ProfileFound::kBothDamaged);
+    EXPECT_EQ(store.GetInt("money"), 0);
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "profile.db.damaged-3"), std::string(5000, '3'));
+    EXPECT_EQ(ReadWholeFile(folder.Path() / "profile-good.db.damaged-1"), std::string(5000, '4'));
+}
+
+// A game killed long after its start loses no more than what came after its last save point.
+TEST_F(StoreTest, TheGoodCopyFollowsEverySavePoint) {
+    Store(folder.Path()).SetInt("money", 100);
+    const pid_t game = fork();
+    if (game == 0) {
+        Store store(folder.Path());
+        store.SetInt("money", 9000);
+        store.KeepGoodCopy();
+        store.WaitUntilWritten(5s);
+        store.SetInt("money", 9500);
+        store.WaitUntilWritten(5s);
+        raise(SIGKILL);
+    }
+    waitpid(game, nullptr, 0);
+    std::ofstream(profile) << std::string(5000, '1');
+    EXPECT_EQ(Store(folder.Path()).GetInt("money"), 9000);
+}
+
+// Root reads every file, so the game that finds the folder shut plays as nobody.
+TEST_F(StoreTest, AProfileThatCannotBeReadIsNeverWrittenOver) {
+    {
+        Store store(folder.Path());
+        store.SetInt("money", 23601);
+        store.SetInt("totaljobsdone", 3);
+    }
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0)
+        for (const auto& path : {folder.Path(), profile, folder.Path() / "profile-good.db"})
+            ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    int opened[2];
+    int go_on[2];
+    ASSERT_EQ(pipe(opened), 0);
+    ASSERT_EQ(pipe(go_on), 0);
+    chmod(folder.Path().c_str(), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+        Engine engine;
+        Store& store = Provide<Store>(folder.Path());
+        const bool told = store.Found() == ProfileFound::kUnreadable && store.Trouble() == SaveTrouble::kNotStored;
+        store.SetInt("money", 10000);  // a new career, in memory
+        engine.RunFrame();
+        if (write(opened[1], "x", 1) != 1) _exit(3);
+        char byte = 0;
+        if (read(go_on[0], &byte, 1) != 1) _exit(3);
+        for (int frame = 0; frame < 120; ++frame, std::this_thread::sleep_for(10ms)) engine.RunFrame();
+        store.SetInt("money", 10500);
+        engine.RunFrame();
+        _exit(told && store.GetInt("money") == 10500 ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(opened[0], &byte, 1), 1);
+    chmod(folder.Path().c_str(), 0755);  // the disk lets the game in again
+    ASSERT_EQ(write(go_on[1], "x", 1), 1);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the game was not told, or forgot what it played";
+
+    {
+        const Store store(folder.Path());
+        EXPECT_EQ(store.Found(), ProfileFound::kAsKept);
+        EXPECT_EQ(store.GetInt("money"), 23601);
+        EXPECT_EQ(store.GetInt("totaljobsdone"), 3);
+    }
+    std::filesystem::remove(profile);
+    EXPECT_EQ(Store(folder.Path()).GetInt("money"), 23601) << "the good copy was written over";
+}
+
+TEST_F(StoreTest, AValueOfAnotherTypeIsConvertedWhenNothingIsLost) {
+    Store store;
+    store.SetString("money", "23601");
+    store.SetFloat("level", 3);
+    store.SetInt("hour", 14);
+    store.SetFloat("half", 3.5F);
+    store.SetString("name", "Kowalski");
+    store.SetString("huge", "1e12");
+    store.SetInt("exact", 16777217);
+    EXPECT_EQ(store.GetInt("money"), 23601);
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_EQ(store.GetFloat("hour"), 14);
+    EXPECT_EQ(store.GetFloat("money"), 23601);
+    EXPECT_EQ(store.GetString("hour"), "14");
+    EXPECT_EQ(store.GetString("half"), "3.5");
+    // These would lose something, and read as the fallback, with a line in the log.
+    const auto told = [] {
+        return std::ranges::count(RecentLogLines(), "The stored half is 3.5, which is no whole number; it reads as -1");
+    };
+    const auto told_before = told();
+    EXPECT_EQ(store.GetInt("half", -1), -1);
+    EXPECT_EQ(store.GetInt("name", -1), -1);
+    EXPECT_EQ(store.GetFloat("name", -1), -1);
+    EXPECT_EQ(store.GetInt("huge", -1), -1);
+    EXPECT_EQ(store.GetFloat("exact", -1), -1);
+    EXPECT_EQ(store.GetInt("half", -1), -1);
+    EXPECT_EQ(told(), told_before + 1) << "once for the key, however often it is read";
 }
 
 TEST_F(StoreTest, ADamagedGoodCopyIsMadeAgainBeforeTheGameIsKilled) {
@@ -123,7 +234,12 @@ TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTheWritesLandLater) {
         engine.RunFrame();
         std::this_thread::sleep_for(1200ms);
         const std::string meanwhile = ReadWholeFile(profile);
+        EXPECT_EQ(store.Trouble(), SaveTrouble::kNotSaved);
+        EXPECT_FALSE(store.WaitUntilWritten(100ms));
         limit_files(RLIM_INFINITY);
+        store.TryAgain();
+        EXPECT_TRUE(store.WaitUntilWritten(2s));
+        EXPECT_EQ(store.Trouble(), SaveTrouble::kNone);
         EXPECT_EQ(meanwhile, before);
         EXPECT_EQ(complaints(), 1);
     }

@@ -1,5 +1,6 @@
 // Keeps a single-player game in the profile, and leaves it for the main menu.
 #include "engine/scene/scene.h"
+#include "engine/store/store.h"
 #include "engine/ui/widget.h"
 #include "engine/weather/weather_system.h"
 #include "game/gameplay/main_gameplay_state.h"
@@ -55,6 +56,7 @@ void MainGameplay::SaveGame() {
     Level::SetFatigue(state_->fatigue.seconds);
     Level::SetGameTime(weather_system->hour);
     Level::SetSavedOnce(true);
+    The<Store>().KeepGoodCopy();
 }
 
 // The distance and the time since the last save.

@@ -9,6 +9,7 @@
 #include "game/ui/pause/pause_menu.h"
 #include "game/ui/pause/rewards.h"
 #include "game/ui/pause/tuning_shop.h"
+#include "game/ui/save_notice.h"
 
 namespace fw {
 namespace {
@@ -35,7 +36,7 @@ void BindMenu(ui::Bindings& bindings, PauseMenu& menu) {
     bindings.On("PauseBtnResume", [&] { menu.main->Pause(false); });
     bindings.On("PauseBtnViewTruck", [&] { menu.ViewTruck(true); });
     bindings.On("PauseBtnPhotoMode", [&] { menu.main->PhotoMode(true); });
-    bindings.On("PauseBtnMainMenu", [&] { menu.main->MainMenu(); });
+    bindings.On("PauseBtnMainMenu", [&] { The<SaveNotice>().AskBeforeLeaving([&] { menu.main->MainMenu(); }); });
 }
 
 void BindServices(ui::Bindings& bindings, PauseMenu& menu) {

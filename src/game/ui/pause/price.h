@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/store/store.h"
 #include "game/profile/level.h"
 
 namespace fw {
@@ -17,6 +18,7 @@ struct Price {
     bool Pay() const {
         if (!IsAffordable()) return false;
         (currency == Currency::kGold ? Level::SetGold : Level::SetMoney)(Balance() - amount);
+        The<Store>().KeepGoodCopy();
         return true;
     }
 
