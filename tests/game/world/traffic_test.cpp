@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
+#include "game/layers.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/load_new_map.h"
@@ -14,6 +15,7 @@
 #include "game/world/traffic/barrier.h"
 #include "game/world/traffic/cale_ferata.h"
 #include "game/world/traffic/semafor.h"
+#include "support/truck_park.h"
 
 namespace fw {
 namespace {
@@ -49,6 +51,32 @@ TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
     EXPECT_EQ(shown_at(57.5), "RRG");
     lights.LungesteTimp();
     EXPECT_EQ(shown_at(68.5), "RRG");
+}
+
+TEST(TrafficArea, SpawnsWhereNoTrafficIsNearWhateverElseIs) {
+    TruckPark park;
+    Waypoint ahead{.position = {0, 0, 100}};
+    const struct {
+        std::string_view tag;
+        double metres;
+        bool highway, facing_back;
+        bool near;
+    } cases[] = {
+        {"Traffic", 10, false, false, true}, {"Traffic", 20, false, false, false}, {"Traffic", 20, true, false, true},
+        {"Traffic", 20, true, true, true},   {"Car", 10, false, false, false},     {"Trailer", 10, true, false, false},
+    };
+    for (const auto& c : cases) {
+        Waypoint node{.position = {}, .waypoints_next = {&ahead}};
+        node.zone = c.highway ? SpeedZone::kHighway : SpeedZone::kNormal;
+        Object& thing = NewObject("thing", {{c.metres, 0, 0}, Yaw(c.facing_back ? 180 : 0)});
+        thing.tag = c.tag;
+        thing.SetLayer(kLayerTraffic);
+        thing.Add<BoxCollider>(Vec3{2, 1.5, 4}, Vec3{});
+        park.app.engine.RunFrame();
+        EXPECT_EQ(RoadTrafficArea::CheckSomethingNear(node), c.near) << c.tag << " " << c.metres << " " << c.highway;
+        Destroy(&thing);
+        park.app.engine.RunFrame();
+    }
 }
 
 // The real game, with empty roads but for what a test puts on them.
