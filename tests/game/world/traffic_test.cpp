@@ -53,7 +53,7 @@ TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
     EXPECT_EQ(shown_at(68.5), "RRG");
 }
 
-TEST(TrafficArea, SpawnsWhereNoTrafficIsNearWhateverElseIs) {
+TEST(TrafficArea, SpawnsOnlyWhereNeitherTrafficNorTheRigIsNear) {
     TruckPark park;
     Waypoint ahead{.position = {0, 0, 100}};
     const struct {
@@ -62,15 +62,17 @@ TEST(TrafficArea, SpawnsWhereNoTrafficIsNearWhateverElseIs) {
         bool highway, facing_back;
         bool near;
     } cases[] = {
-        {"Traffic", 10, false, false, true}, {"Traffic", 20, false, false, false}, {"Traffic", 20, true, false, true},
-        {"Traffic", 20, true, true, true},   {"Car", 10, false, false, false},     {"Trailer", 10, true, false, false},
+        {"Traffic", 10, false, false, true},       {"Traffic", 20, false, false, false},
+        {"Traffic", 20, true, false, true},        {"Traffic", 20, true, true, true},
+        {"Car", 10, false, false, true},           {"Trailer", 20, true, false, true},
+        {"TrafficHuman", 10, false, false, false},
     };
     for (const auto& c : cases) {
         Waypoint node{.position = {}, .waypoints_next = {&ahead}};
         node.zone = c.highway ? SpeedZone::kHighway : SpeedZone::kNormal;
         Object& thing = NewObject("thing", {{c.metres, 0, 0}, Yaw(c.facing_back ? 180 : 0)});
         thing.tag = c.tag;
-        thing.SetLayer(kLayerTraffic);
+        thing.SetLayer(c.tag == "Traffic" || c.tag == "TrafficHuman" ? kLayerTraffic : kLayerRigSensor);
         thing.Add<BoxCollider>(Vec3{2, 1.5, 4}, Vec3{});
         park.app.engine.RunFrame();
         EXPECT_EQ(RoadTrafficArea::CheckSomethingNear(node), c.near) << c.tag << " " << c.metres << " " << c.highway;

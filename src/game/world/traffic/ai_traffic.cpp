@@ -22,9 +22,10 @@ constexpr Vec3 kDrop{0, 0.2, 0};
 
 bool RoadTrafficArea::CheckSomethingNear(const Waypoint& node) {
     const double radius = node.zone == SpeedZone::kHighway ? 30 : 15;
-    // Only traffic is tagged so, and it all lies on its own layer.
-    return std::ranges::any_of(OverlapSphere(node.position, radius, LayerBit(kLayerTraffic)),
-                               [](const Collider* found) { return found->Owner().tag == tag::kTraffic; });
+    // The player's rig counts too: a car put down beside it, while the screen is still dark, would drive into it.
+    return std::ranges::any_of(
+        OverlapSphere(node.position, radius, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
+        [](const Collider* found) { return tag::IsVehicle(found->Owner().tag); });
 }
 
 void RoadTrafficArea::TrySpawn(const Waypoint& node, const Ring& ring) {
