@@ -4,11 +4,13 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
 #include "game/layers.h"
+#include "game/profile/level.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/load_new_map.h"
 #include "game/world/regions.h"
 #include "game/world/road_graph.h"
+#include "game/world/traffic/ai_bike.h"
 #include "game/world/traffic/ai_car.h"
 #include "game/world/traffic/ai_human.h"
 #include "game/world/traffic/ai_traffic.h"
@@ -114,6 +116,22 @@ protected:
     const RoadGraph& graph = The<Roads>().Graph();
     AI_Traffic* cars = nullptr;
 };
+
+class TrafficByDeviceClass : public Traffic, public testing::WithParamInterface<int> {};
+
+TEST_P(TrafficByDeviceClass, MotorbikesAreSilentOnlyOnDevicesOfClassZero) {
+    Level::SetDeviceRange(GetParam());
+    StartQuietly();
+    AI_TrafficBikes& bikes = *FindAll<AI_TrafficBikes>().front();
+    AI_Vehicle& bike = bikes.Spawn(*bikes.waypoints.front());
+    Wait(0.1);
+    EXPECT_EQ(bike.engine_sound->IsEnabled(), GetParam() != 0);
+    AI_Vehicle& car = SpawnAt(Motorway().path.At(20));
+    Wait(0.1);
+    EXPECT_EQ(car.engine_sound->IsEnabled(), GetParam() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, TrafficByDeviceClass, testing::Values(-1, 0, 1));
 
 TEST_F(Traffic, StopsBehindThePlayersTrailerAndIsGoneWhenTheRigIsPutDownOnIt) {
     StoreJob(0);
