@@ -1,6 +1,8 @@
 #include "content/scenes/camera_rig.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/polyline.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "game/cameras/cam_touch_garage.h"
@@ -266,6 +268,23 @@ TEST_F(MinimapRoute, ALongWayIsFoundALegAFrameAndItsRestDrawnStraight) {
         EXPECT_EQ(line, c.line) << c.lanes;
         EXPECT_EQ(minimap.attempt, c.frames == 1 && c.lanes < 2000 ? 0 : c.frames) << c.lanes;
     }
+}
+
+TEST_F(MinimapRoute, TheSceneTestGoesFiveLegsWithoutTheStraightEnd) {
+    LayLongRoad(16000);
+    Object& from = NewObject("start", {{0, 0, 5}});
+    Object& to = NewObject("end", {{30, 0, 159990}});
+    auto& search = NewObject("route_test").Add<MinimapTest>();
+    search.start = from;
+    search.end = to;
+    search.line_renderer_mat = MakeMaterial({.shader = Shader::kUnlit});
+    for (int frame = 0; frame < MinimapTest::kMostLegs + 2; ++frame) park.app.engine.RunFrame();
+    ASSERT_TRUE(search.myLine);
+    std::vector<Vec2i> line;
+    for (const Vec3& point : search.myLine->Points()) line.emplace_back(glm::round(OnMap(point)));
+    EXPECT_EQ(line, (std::vector<Vec2i>{{0, 5}, {0, 20010}, {0, 40010}, {0, 60010}, {0, 80010}, {0, 100010}}));
+    EXPECT_EQ(OnMap(to.Position()), Vec2(0, 159990));
+    EXPECT_EQ(OnMap(from.Position()), Vec2(0, 100010));
 }
 
 TEST_F(MinimapRoute, WithNoRoadNearNoLineIsDrawnAndTheMarkerStays) {
