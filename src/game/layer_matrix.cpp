@@ -13,7 +13,6 @@ void SetUpLayerMatrix() {
     SetLayersMeet(kLayerRigSensor, LayerBit(kLayerTraffic), true);
     SetLayersMeet(kLayerPedestrians, kAllLayers, false);
     SetLayersMeet(kLayerPedestrians, LayerBit(kLayerPedestrians) | LayerBit(kLayerZones), true);
-    SetLayersMeet(kLayerLowRoofs, kAllLayers, false);
 }
 
 }  // namespace fw

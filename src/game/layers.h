@@ -24,7 +24,6 @@ enum Layer : int {
     kLayerGarage = 21,
     kLayerMirrorsOnly = 22,  // the outside of the driven truck while the camera sits in its cab
     kLayerRemote = 23,       // other players' rigs, and traffic that costs nothing to touch
-    kLayerLowRoofs = 24,     // what the chase camera ducks under; it meets nothing
     kLayerMapOverview =
         25,  // what the flat map adds on the pause screen: names, and roads wide enough to see from afar
     kLayerNearDetail = 26,

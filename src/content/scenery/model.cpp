@@ -17,7 +17,7 @@ constexpr double kHaloSize = 2.6;  // metres
 
 struct BuiltModel {
     Mesh mesh;
-    std::vector<Bounds> solids, low_roofs;
+    std::vector<Bounds> solids;
     std::vector<Model::NightLamp> lamps;
 };
 
@@ -26,12 +26,6 @@ void AddLamps(Object& object, std::span<const Model::NightLamp> lamps) {
     Object& lights = object.AddChild("Lights");
     for (const Model::NightLamp& lamp : lamps) AddNightLamp(lights, lamp);
     object.Add<DisableDay>();
-}
-
-void AddLowRoof(Object& object, const Bounds& box) {
-    Object& roof = object.AddChild("low_roof");
-    roof.SetLayer(kLayerLowRoofs);
-    roof.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger();
 }
 
 Bounds PlacedBox(const Model& model, const Vec3& foot, const Vec3& size) {
@@ -45,18 +39,15 @@ Bounds PlacedBox(const Model& model, const Vec3& foot, const Vec3& size) {
 
 void Model::Solid(const Vec3& foot, const Vec3& size) { solids.push_back(PlacedBox(*this, foot, size)); }
 
-void Model::LowRoof(const Vec3& foot, const Vec3& size) { low_roofs.push_back(PlacedBox(*this, foot, size)); }
-
 void AttachModel(Object& object, const std::string& key, const std::function<void(Model&)>& build, double seen_within) {
     const std::shared_ptr<BuiltModel> built = The<Art>().Shared("Scenery/" + key, [&] {
         Model model;
         build(model);
-        return std::make_shared<BuiltModel>(BuiltModel{Mesh(model.Take()), model.solids, model.low_roofs, model.lamps});
+        return std::make_shared<BuiltModel>(BuiltModel{Mesh(model.Take()), model.solids, model.lamps});
     });
     MeshRenderer& renderer = object.Add<MeshRenderer>(std::shared_ptr<Mesh>(built, &built->mesh), SceneryMaterial());
     if (std::isfinite(seen_within)) renderer.detail_range = {.measured_from = object, .to = seen_within};
     for (const Bounds& box : built->solids) object.Add<BoxCollider>(box.Size(), box.Center());
-    for (const Bounds& box : built->low_roofs) AddLowRoof(object, box);
     AddLamps(object, built->lamps);
 }
 

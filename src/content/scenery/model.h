@@ -21,10 +21,9 @@ public:
 
     // These go through the pen's transform. A box stays along the model's axes.
     void Solid(const Vec3& foot, const Vec3& size);
-    void LowRoof(const Vec3& foot, const Vec3& size);
     void Lamp(const Vec3& head, double pool_radius) { lamps.push_back({Placed(head), pool_radius}); }
 
-    std::vector<Bounds> solids, low_roofs;
+    std::vector<Bounds> solids;
     std::vector<NightLamp> lamps;
 };
 

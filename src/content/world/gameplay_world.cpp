@@ -40,7 +40,7 @@ Company& AddCompany(Object& marker, const Yard& yard, const Pose& warehouse_poin
 void AddCityMarker(Object& parent, const CityPlan& plan, const RoadGraph& graph) {
     Object& marker = AddAt(parent, plan.name, plan.start);
     Map& map = marker.Add<Map>();
-    map.id = plan.id;
+    map.id = std::to_string(plan.id);
     map.init_spawn = marker.AddChild("init_spawn");
     MakeZone(AddAt(marker, "switch_map", plan.limits.centre), "switch_map",
              AtHeight(2 * (plan.limits.half_size + kCityZoneMargin), kZoneHeight));

@@ -15,12 +15,13 @@ void CamTopDown::OnLateFrame() {
     if (!IsFollowing()) return;
     const int gear = Controls().gear_to_change;
     const Object& anchor = gear == kGearReverse ? *targetReverse : gear == kGearNeutral ? *target : *targetForward;
-    // The anchors stand so high that the slightest lean of the truck would swing them about.
+    // The anchors stand so high that the slightest lean of the truck would swing them about: the camera stays over
+    // the upright truck, and only rolls with it.
     const Object& truck = Controls().Owner();
     const Pose upright{truck.Position(), Yaw(truck.Heading())};
     const Vec3 home = truck.InverseTransformPoint(target->Position());
     offset_ = MoveTowards(offset_, truck.InverseTransformPoint(anchor.Position()) - home, kSlideSpeed * DeltaTime());
-    Owner().SetPose(upright * Pose{home + offset_, Euler(90, 0, 0)});
+    Owner().SetPose(upright * Pose{home + offset_, Euler(90, 0, target->EulerAngles().z)});
 }
 
 }  // namespace fw

@@ -92,13 +92,9 @@ void CameraController::NextCamera() {
 }
 
 void CameraController::Enter(CameraMode mode) {
-    const bool is_new = mode != std::exchange(curr_cam, mode);
+    curr_cam = mode;
     DisableEverything();
     Scripts()[mode]->SetEnabled(true);
-    if (mode == kCameraExterior && is_new) {
-        cam_exterior->Snap();
-        cam->field_of_view = kExteriorFieldOfView;
-    }
     if (mode == kCameraFront) cam_front->Init();
     if (mode == kCameraDrop) StartRoutine(LetGoOfDropAnchor());
 

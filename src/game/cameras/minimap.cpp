@@ -7,7 +7,6 @@
 #include "engine/scene/art.h"
 #include "game/cameras/cam_fixed.h"
 #include "game/gameplay/main_gameplay.h"
-#include "game/world/road_graph.h"
 
 namespace fw {
 namespace {
@@ -36,15 +35,46 @@ void AddCorners(std::span<const Vec3> points, std::vector<Vec3>& corners) {
     AddCorners(points.subspan(farthest), corners);
 }
 
-std::vector<Vec3> FindWay(const Object& from, const Vec3& to) {
+constexpr double kStartSearchRadius = 250;  // metres
+constexpr double kEndSearchRadius = 50;
+
+struct RouteLeg {
+    std::vector<Vec3> corners;
+    bool partial = false;  // it stops short of the goal
+};
+
+// Of `roads` within `radius` of `position`, or none.
+std::optional<LanePoint> RoadNear(const RoadGraph& roads, const Vec3& position, double radius,
+                                  const Vec3& heading = {}) {
+    const LanePoint found = roads.NearestLane(position, heading);
+    if (found.lane == kNoId || glm::distance(OnMap(roads.PositionOf(found)), OnMap(position)) > radius)
+        return std::nullopt;
+    return found;
+}
+
+// One partial search: from the road near `start` to the road near `end`, which moves onto it.
+RouteLeg FindLeg(LanePoint& agent, Vec3& heading, const Vec3& start, Vec3& end) {
     const RoadGraph& roads = The<Roads>().Graph();
-    const auto route = roads.FindRoute(roads.NearestLane(from.Position(), from.Forward()), roads.NearestLane(to));
-    if (!route) return {from.Position()};
-    const Path path = roads.Trace(*route);
-    std::vector<Vec3> corners{path.Start()};
-    AddCorners(path.Points(), corners);
-    corners.push_back(path.End());
-    return corners;
+    if (const auto near_start = RoadNear(roads, start, kStartSearchRadius, heading)) agent = *near_start;
+    if (const auto near_end = RoadNear(roads, end, kEndSearchRadius)) end = roads.PositionOf(*near_end);
+
+    RouteLeg leg;
+    const std::optional<PartialRoute> found =
+        roads.FindRouteWithin(agent, roads.NearestLane(end), Minimap::kLanesPerLeg);
+    if (!found) return leg;
+    const Path path = roads.Trace(found->route);
+    leg.corners.push_back(path.Start());
+    AddCorners(path.Points(), leg.corners);
+    leg.corners.push_back(path.End());
+    leg.partial = found->partial;
+    heading = path.DirectionAt(path.Length());
+    return leg;
+}
+
+// A leg starts where the last one stopped.
+void AppendCorners(std::span<const Vec3> corners, std::vector<Vec3>& route) {
+    for (const Vec3& corner : corners)
+        if (route.empty() || OnMap(route.back()) != OnMap(corner)) route.push_back(corner);
 }
 
 }  // namespace
@@ -70,14 +100,43 @@ void Minimap::MoveTruck(const Vec3& position, double heading) {
 }
 
 void Minimap::NewDestination(const Vec3& pos, const Vec3& last_pos) {
-    std::vector<Vec3> points = FindWay(*gps_truck, pos);
-    points.push_back(last_pos);
-    for (Vec3& point : points) point.y = kRouteHeight;
-    line_->SetPoints(std::move(points));
-    SetTrailerPickupPos(last_pos);
+    DestroyLine();
+    start = gps_truck->Position();
+    start_heading_ = gps_truck->Forward();
+    end = pos;
+    m_last_pos = last_pos;
+    search_path = true;
 }
 
-void Minimap::DestroyLine() { line_->SetPoints({}); }
+void Minimap::DestroyLine() {
+    final_path_points.clear();
+    complete_path = search_path = false;
+    attempt = 0;
+    line_->SetPoints({});
+}
+
+void Minimap::SearchLeg() {
+    const RouteLeg leg = FindLeg(agent_, start_heading_, start, end);
+    AppendCorners(leg.corners, final_path_points);
+    if (leg.partial) {
+        ++attempt;
+        start = leg.corners.back();
+        complete_path = attempt == kMostLegs || glm::distance(OnMap(start), OnMap(m_last_pos)) <= kNearEnough;
+    } else {
+        complete_path = true;
+    }
+    if (complete_path) search_path = false;
+}
+
+void Minimap::DrawLine() {
+    complete_path = false;
+    if (final_path_points.empty()) return;
+    std::vector<Vec3> points = final_path_points;
+    points.push_back(m_last_pos);
+    for (Vec3& point : points) point.y = kRouteHeight;
+    line_->SetPoints(std::move(points));
+    SetTrailerPickupPos(m_last_pos);
+}
 
 std::span<const Vec3> Minimap::RoutePoints() const { return line_->Points(); }
 
@@ -111,6 +170,9 @@ double Minimap::MarkScale() const {
 }
 
 void Minimap::OnLateFrame() {
+    if (search_path && attempt < kMostLegs) SearchLeg();
+    if (complete_path) DrawLine();
+
     small_view_->SetEnabled(!MainGameplay::paused);
     const Object& viewer = (big_view_->IsLive() ? big_view_ : small_view_)->Owner();
     trailer_pickup->SetRotation(Yaw(HeadingOf(viewer.Up())));
@@ -126,6 +188,39 @@ void MpGPSTruck::OnLateFrame() {
     const double scale = map_->MarkScale();
     Owner().SetPose({AtHeight(OnMap(truck_->Position()), kRemoteIconHeight), Yaw(truck_->Heading())});
     Owner().SetLocalScale({scale, 1, scale});
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void MinimapTest::OnStart() {
+    final_path_points.clear();
+    complete_path = false;
+    attempt = 0;
+    search_path = start && end;
+    heading_ = start ? start->Forward() : Vec3{};
+}
+
+void MinimapTest::OnLateFrame() {
+    if (search_path && attempt < kMostLegs) {
+        Vec3 goal = end->Position();
+        const RouteLeg leg = FindLeg(agent_, heading_, start->Position(), goal);
+        end->SetPosition(goal);
+        AppendCorners(leg.corners, final_path_points);
+        if (leg.partial) {
+            start->SetPosition(leg.corners.back());
+            complete_path = ++attempt == kMostLegs;
+        } else {
+            complete_path = true;
+        }
+        if (complete_path) search_path = false;
+    }
+    if (!std::exchange(complete_path, false) || final_path_points.empty()) return;
+    std::vector<Vec3> points = final_path_points;
+    for (Vec3& point : points) point.y = Minimap::kRouteHeight;
+    if (!myLine) myLine = Owner().AddChild("MinimapLineTest").Add<Polyline>(line_renderer_mat, Minimap::kRouteWidth);
+    myLine->SetPoints(std::move(points));
 }
 
 }  // namespace fw

@@ -2,8 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
-#include "game/vehicle/physics/drivetrain.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
@@ -12,25 +12,18 @@ namespace fw {
 namespace {
 
 constexpr double kSnapSeconds = 1;
+constexpr double kSnapDamping = 100;  // for a jump straight to the goal
 constexpr double kTurnRate = 2;
 constexpr double kDistanceRate = 1;
 constexpr double kPixelsPerStick = 5;
 constexpr double kMetresPerPinchedPixel = 0.01;
 constexpr SpeedSway kSway{0.4, 0.5, 0.52, 0.53, -0.1};
 constexpr double kShakeRadius = 0.2;
-
 // From straight behind, a trailer would hide both the cab and the road.
 constexpr Vec3 kOverTrailer{-3.4, 2.7, -9.5};
 constexpr Vec3 kPerFurtherTrailer{0, 0.6, -7.5};
 // A trailer just left in a bay hides the truck from behind just as well, until the truck has pulled away from it.
 constexpr double kLeftTrailerNear = 20;  // metres
-constexpr double kReversingPitch = 17;   // steep enough to see where the tail is going
-constexpr Vec3 kReversingShift{0, -1, -1};
-constexpr double kUnderRoofHeight = 5;   // over the road
-constexpr double kUnderRoofAside = 1.8;  // at most, to pass between the pillars
-constexpr double kUnderRoofPitch = -9;
-constexpr Vec3 kRoofFeeler{1, 10, 52};  // a box along the rig, from the camera to well ahead of the truck
-constexpr double kRoofFeelerBack = 2;
 constexpr double kWallClearance = 1.2;
 constexpr Vec3 kOverPosts{0, 1.5, 0};  // or every lamp post would make a low camera jump
 
@@ -48,7 +41,11 @@ void OrbitCamera::Init() {
     Snap();
 }
 
-void OrbitCamera::Snap() { glides_from_ = RealTime() + kSnapSeconds; }
+void OrbitCamera::Snap() {
+    orbitDamping = distDamping = kSnapDamping;
+    last_update_damping = RealTime();
+    init_dist_set = false;
+}
 
 void OrbitCamera::Steer(const CameraGesture& gesture) {
     const Vec2 pixels = gesture.drag + gesture.stick * kPixelsPerStick;
@@ -58,26 +55,31 @@ void OrbitCamera::Steer(const CameraGesture& gesture) {
 }
 
 void OrbitCamera::OnLateFrame() {
-    if (!IsFollowing()) return;
+    if (!IsPlaced()) return;
     Steer(ReadGesture());
 
-    const double seconds = RealDeltaTime();
-    const bool snaps = RealTime() < glides_from_;
-    const double turn_share = snaps ? 1 : Ease(kTurnRate, seconds);
-    const Framing framing = Frame(turn_share);
+    const double seconds = FrameSeconds();
     const Vec3 angles = target->EulerAngles();
-    const Quat goal = Euler(angles.x + ClampAngle(y_ + framing.pitch, yMinLimit, yMaxLimit), angles.y + x_, 0);
+    const Quat goal = Euler(angles.x + y_, angles.y + x_, 0);
+    if (MainGameplay::global_go) {
+        dist_ = Lerp(dist_, distance + Sway(kSway), Ease(distDamping, seconds));
+    } else {
+        // Until the game runs, it is set down where the game will start.
+        dist_ = Lerp(dist_, distance, std::min(1.0, distDamping * 0.5));
+    }
+    const double turn_share = MainGameplay::global_go ? Ease(orbitDamping, seconds) : std::min(1.0, orbitDamping);
     const Vec3 view = Slerp(Owner().Rotation(), goal, turn_share) * kForward;
-    dist_ = Lerp(dist_, distance + Sway(kSway), snaps ? 1 : Ease(kDistanceRate, seconds));
     // Turning between two pitched views would tilt the horizon on the way.
-    Owner().SetPose({target->Position() + framing.offset - view * dist_, LookRotation(view)});
+    Owner().SetPose({target->Position() + CentreOffset(turn_share) - view * dist_, LookRotation(view)});
     Adjust(seconds);
+    if (!init_dist_set && RealTime() - last_update_damping > kSnapSeconds) {
+        orbitDamping = kTurnRate;
+        distDamping = kDistanceRate;
+        init_dist_set = true;
+    }
 }
 
-bool CamTouchExt::IsNearLowRoof() const {
-    const Pose feeler{target->Position(), Yaw(target->Heading())};
-    return !OverlapBox(feeler * Pose{-kForward * kRoofFeelerBack}, kRoofFeeler, LayerBit(kLayerLowRoofs)).empty();
-}
+double CamTouchExt::FrameSeconds() const { return RealDeltaTime(); }
 
 const Trailer* CamTouchExt::FramedTrailer() const {
     if (Truck().trailer) return Truck().trailer;
@@ -86,32 +88,16 @@ const Trailer* CamTouchExt::FramedTrailer() const {
     return near ? left : nullptr;
 }
 
-OrbitCamera::Framing CamTouchExt::WantedFraming() const {
-    Framing framing;
-    if (on_foot) return framing;
+Vec3 CamTouchExt::CentreOffset(double share) {
+    const Trailer* trailer = on_foot ? nullptr : FramedTrailer();
     // From the side the middle of the rig is the thing to look at, and from ahead the cab.
     const double from_behind = (1 + std::cos(Radians(x_))) / 2;
-    if (const Trailer* trailer = FramedTrailer())
-        framing.offset = (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind;
-    if (IsNearLowRoof()) {
-        framing.pitch = kUnderRoofPitch;
-        const double rise = distance * std::sin(Radians(height_adjustment + framing.pitch));
-        framing.offset.x = std::max(framing.offset.x, -kUnderRoofAside);
-        framing.offset.y = kUnderRoofHeight - rise - target->LocalPosition().y;
-    } else if (Controls().gear_to_change == kGearReverse) {
-        framing.pitch = kReversingPitch;
-        framing.offset += kReversingShift;
-    }
-    return framing;
-}
-
-OrbitCamera::Framing CamTouchExt::Frame(double share) {
-    const Framing wanted = WantedFraming();
-    framing_ = {Lerp(framing_.offset, wanted.offset, share), Lerp(framing_.pitch, wanted.pitch, share)};
-    const Trailer* trailer = FramedTrailer();
+    const Vec3 wanted =
+        trailer ? (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind : Vec3{};
+    offset_ = Lerp(offset_, wanted, share);
     const Object& tail = trailer ? trailer->Owner() : Truck().Owner();
     tail_heading_ = LerpAngle(tail_heading_, tail.Heading(), share);
-    return {Yaw(tail_heading_) * framing_.offset, framing_.pitch};
+    return Yaw(tail_heading_) * offset_;
 }
 
 void CamTouchExt::StayOutOfWalls() {
@@ -131,6 +117,10 @@ void CamTouchExt::Adjust(double seconds) {
     const Vec3 jolt{random_.Real(-1, 1), random_.Real(-1, 1), random_.Real(-1, 1)};
     Owner().SetPosition(Owner().Position() + Normalized(jolt) * (kShakeRadius * random_.Unit()));
 }
+
+bool CamFront::IsPlaced() const { return IsFollowing() && !MainGameplay::paused; }
+
+double CamFront::FrameSeconds() const { return DeltaTime(); }
 
 double CamFront::LimitYaw(double yaw) const { return ClampAngle(yaw, -kFrontYawLimit, kFrontYawLimit); }
 

@@ -17,7 +17,11 @@ public:
     double ySpeed = 2.5;
     double yMinLimit = -20;
     double yMaxLimit = 80;
-    double height_adjustment = 20;  // the pitch it starts from
+    double orbitDamping = 2;
+    double distDamping = 4;
+    double height_adjustment = 20;   // the pitch it starts from
+    bool init_dist_set = false;      // it has stopped sticking to its goal
+    double last_update_damping = 0;  // real time of the last Init
 
     // Looks ahead again, and sticks to its goal for a second.
     void Init();
@@ -27,12 +31,6 @@ public:
     void TurnTo(double yaw) { x_ = LimitYaw(yaw); }
 
 protected:
-    // What a camera adds to the player's choice of view.
-    struct Framing {
-        Vec3 offset{};     // of the orbit's centre from the target
-        double pitch = 0;  // degrees
-    };
-
     double x_ = 0, y_ = 0;
     double dist_ = 0;  // eased
 
@@ -40,34 +38,32 @@ private:
     void OnLateFrame() override;
 
     void Steer(const CameraGesture& gesture);
+    virtual bool IsPlaced() const { return IsFollowing(); }
+    virtual double FrameSeconds() const = 0;
     virtual double LimitYaw(double yaw) const = 0;
-    // In the world's space. `share` is how far to ease towards a new framing in this frame.
-    virtual Framing Frame(double /*share*/) { return {}; }
+    // Of the orbit's centre from the target, in the world's space. `share` is how far to ease towards a new one.
+    virtual Vec3 CentreOffset(double /*share*/) { return {}; }
     // After it has been turned and placed.
     virtual void Adjust(double seconds) = 0;
-
-    double glides_from_ = 0;  // real time
 };
 
-// Behind the truck, or behind the driver on foot. It keeps the whole rig in the picture.
+// Behind the truck, or behind the driver on foot. It looks over a trailer, which would hide the truck.
 class CamTouchExt final : public OrbitCamera {
 public:
     double shake = 0;  // seconds of it left
     bool on_foot = false;
 
 private:
+    double FrameSeconds() const override;
     double LimitYaw(double yaw) const override { return Repeat(yaw, 360); }
-    Framing Frame(double share) override;
+    Vec3 CentreOffset(double share) override;
     void Adjust(double seconds) override;
 
-    // With the offset in the space of the rig's last part.
-    Framing WantedFraming() const;
-    // The trailer to look over: the towed one, or one just left behind that would hide the truck.
+    // The trailer to look over: the towed one, or one just left behind.
     const Trailer* FramedTrailer() const;
-    bool IsNearLowRoof() const;
     void StayOutOfWalls();
 
-    Framing framing_;          // eased
+    Vec3 offset_{};            // eased, in the space of the rig's last part
     double tail_heading_ = 0;  // eased
     Random random_;
 };
@@ -78,6 +74,8 @@ public:
     LayerMask raycast_layermask = 0;
 
 private:
+    bool IsPlaced() const override;
+    double FrameSeconds() const override;
     double LimitYaw(double yaw) const override;
     void Adjust(double seconds) override;
 

@@ -121,7 +121,8 @@ VehicleController& MainGameplay::Controls() const { return *truck->vehicleContro
 
 bool MainGameplay::HearsDrivingKeys() const { return state_->keys.Listening(); }
 
-int MainGameplay::GetCurrCity() const { return map->id; }
+// Every marker bears one of the cities' ids.
+int MainGameplay::GetCurrCity() const { return ParseCityId(map->id).value_or(0); }
 
 bool MainGameplay::IsNight() const { return IsNightAt(weather_system->hour); }
 

@@ -9,14 +9,18 @@
 
 namespace fw {
 
+void LoadNewMap::OnStart() { main = MainGameplay::Find(); }
+
 void LoadNewMap::OnTriggerEnter(Collider& other) {
     if (!doOnce || other.Owner().tag != "Car") return;
     doOnce = false;
-    SwitchRegion(current_map_name, next_map_name);
+    SwitchRegion(current_map_name, next_map_name, main);
 }
 
-void SwitchRegion(const std::string& from, const std::string& to) {
-    if (MainGameplay* main = MainGameplay::Find()) {
+void SwitchRegion(const std::string& from, const std::string& to) { SwitchRegion(from, to, MainGameplay::Find()); }
+
+void SwitchRegion(const std::string& from, const std::string& to, MainGameplay* main) {
+    if (main) {
         main->mapToBeChecked = to;
         main->doItOnce = true;
         main->panels.Panel_Map_Transition->SetActive(true);

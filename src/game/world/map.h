@@ -11,7 +11,7 @@ namespace fw {
 // The marker of a city, on the object that bears the city's name.
 class Map : public Component {
 public:
-    CityId id = 0;
+    std::string id = "0";       // the city's, in decimal
     bool isCity = true;         // it has companies
     Handle<Object> init_spawn;  // on the ground, where a truck that starts here stands
 

@@ -131,6 +131,15 @@ struct Route {
     double length = 0;
 };
 
+// A search that ran out of reach, or found no way, ends at the point of the lanes it looked at that came nearest to its
+// goal.
+struct PartialRoute {
+    Route route;
+    bool partial = false;
+};
+
+inline constexpr int kUnlimitedReach = -1;
+
 struct RoadGraph {
     std::vector<Lane> lanes;
     std::vector<Junction> junctions;
@@ -144,6 +153,8 @@ struct RoadGraph {
     LanePoint NearestLane(const Vec3& position, const Vec3& heading = {}) const;
     // The shortest way, which cuts through a yard or a lay-by only where it has to.
     std::optional<Route> FindRoute(const LanePoint& from, const LanePoint& to) const;
+    // The same, looking at no more than `reach` lanes.
+    std::optional<PartialRoute> FindRouteWithin(const LanePoint& from, const LanePoint& to, int reach) const;
     // The line of a route, the ferry crossing included.
     Path Trace(const Route& route) const;
     Vec3 PositionOf(const LanePoint& point) const { return lanes[point.lane].path.At(point.along); }

@@ -1,11 +1,14 @@
 #include "content/scenes/camera_rig.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/polyline.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "game/cameras/cam_touch_garage.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
+#include "game/cameras/orbit_cameras.h"
 #include "game/cameras/rear_camera_delayer.h"
 #include "game/cameras/vehicle_cameras.h"
 #include "game/gameplay/main_gameplay.h"
@@ -25,6 +28,7 @@ protected:
         switcher.SwitchVehicle(truck.Owner().Require<VehicleCameras>());
         park.Run(2);
     }
+    void TearDown() override { MainGameplay::global_go = false; }
 
     Vec3 SeenFromTruck() const { return truck.Owner().InverseTransformPoint(camera.Position()); }
     double Pitch(const Object& object) const { return DeltaAngle(0, object.EulerAngles().x); }
@@ -82,21 +86,46 @@ TEST_F(Cameras, AllButTheDropCameraKeepUpSmoothlyAtAnyFrameRate) {
     EXPECT_EQ(camera.Position(), dropped);
 }
 
-TEST_F(Cameras, TheChaseCameraDucksUnderARoofAndStaysOutOfAWall) {
+TEST_F(Cameras, TheChaseCameraStaysOutOfAWall) {
     const Vec3 usual = SeenFromTruck();
-    const auto seen_beside = [&](int layer, const Vec3& centre, const Vec3& size) {
-        Object& obstacle = NewObject("obstacle");
-        obstacle.SetLayer(layer);
-        obstacle.Add<BoxCollider>(size, centre);
-        park.Run(4);
-        const Vec3 seen = SeenFromTruck();
-        Destroy(&obstacle);
+    Object& wall = NewObject("wall");
+    wall.SetLayer(kLayerBuildings);
+    wall.Add<BoxCollider>(Vec3{20, 12, 2}, Vec3{0, 6, -10});
+    park.Run(4);
+    EXPECT_GT(SeenFromTruck().z, -9);
+    Destroy(&wall);
+    park.Run(8);
+    EXPECT_LT(glm::distance(SeenFromTruck(), usual), 0.05);
+}
+
+TEST_F(Cameras, TheChaseCameraFallsBackWithSpeedOnceTheGameRuns) {
+    const Object& centre = *switcher.veh_cameras->CameraLookAtPoint;
+    const double set = switcher.cam_exterior->distance;
+    for (const bool runs : {true, false}) {
+        MainGameplay::global_go = runs;
+        PlaceRig(truck.Owner(), {});
+        SetRolling(truck, 50);
+        park.Run(0.1);
+        truck.CruiseControl(true);
         park.Run(8);
-        EXPECT_LT(glm::distance(SeenFromTruck(), usual), 0.05);
-        return seen;
-    };
-    EXPECT_LT(seen_beside(kLayerLowRoofs, {0, 6.5, 15}, {10, 1, 10}).y, 5.1);
-    EXPECT_GT(seen_beside(kLayerBuildings, {0, 6, -10}, {20, 12, 2}).z, -9);
+        EXPECT_NEAR(glm::distance(camera.Position(), centre.Position()), set + (runs ? 0.53 : 0), 0.01) << runs;
+        truck.CruiseControl(false);
+    }
+}
+
+TEST_F(Cameras, BackOutsideTheViewAndItsFieldGlideFromTheCab) {
+    MainGameplay::global_go = true;
+    switcher.Enter(kCameraInterior);
+    park.Run(1);
+    EXPECT_EQ(switcher.cam->field_of_view, 60);
+    const double cab_pitch = Pitch(camera);
+    switcher.Enter(kCameraExterior);
+    park.app.engine.RunFrame(1.0 / 60);
+    EXPECT_GT(switcher.cam->field_of_view, 59);
+    EXPECT_LT(std::abs(Pitch(camera) - cab_pitch), 2);
+    park.Run(6);
+    EXPECT_NEAR(switcher.cam->field_of_view, 50, 0.1);
+    EXPECT_NEAR(Pitch(camera), switcher.veh_cameras->viewHeight, 0.5);
 }
 
 TEST_F(Cameras, AFingerTurnsTheViewWithinItsLimitsOnlyOnTheTouchArea) {
@@ -169,29 +198,102 @@ TEST_F(Cameras, ThePauseCamerasAnswerOnlyWhilePausedAndStayInBounds) {
     MainGameplay::paused = false;
 }
 
-TEST(Minimap, TheRouteTurnsWhereTheRoadsDoAndEndsAtTheMarker) {
-    TruckPark park;
-    static RoadGraph roads;
-    roads.lanes = {{.path = Path({{0, 0, 0}, {0, 0, 200}, {0, 0, 500}}), .next = {1}},
-                   {.path = Path({{0, 0, 500}, {100, 0, 500}, {900, 0, 500}})}};
-    Provide<Roads>([]() -> const RoadGraph& { return roads; });
-    Minimap& minimap = BuildMinimap();
-    const auto route_to = [&](const Vec3& gate, const Vec3& bay) {
+class MinimapRoute : public testing::Test {
+protected:
+    void SetUp() override {
+        Provide<Roads>([this]() -> const RoadGraph& { return roads; });
+    }
+
+    // Of the line that the minimap has drawn after so many frames.
+    std::vector<Vec2i> RouteTo(const Vec3& gate, const Vec3& bay, int frames = 1) {
         minimap.NewDestination(gate, bay);
+        for (int frame = 0; frame < frames; ++frame) park.app.engine.RunFrame();
         std::vector<Vec2i> corners;
         for (const Vec3& point : minimap.RoutePoints()) corners.emplace_back(glm::round(OnMap(point)));
         return corners;
-    };
+    }
 
+    // A straight road north, of so many lanes of 10 m.
+    void LayLongRoad(int lane_count) {
+        for (int i = 0; i < lane_count; ++i)
+            roads.lanes.push_back({.path = Path({{0, 0, 10.0 * i}, {0, 0, 10.0 * (i + 1)}}), .next = {i + 1}});
+        roads.lanes.back().next.clear();
+    }
+
+    RoadGraph roads;
+    TruckPark park;
+    Minimap& minimap = BuildMinimap();
+};
+
+TEST_F(MinimapRoute, TurnsWhereTheRoadsDoAndEndsAtTheMarker) {
+    roads.lanes = {{.path = Path({{0, 0, 0}, {0, 0, 200}, {0, 0, 500}}), .next = {1}},
+                   {.path = Path({{0, 0, 500}, {100, 0, 500}, {900, 0, 500}})}};
     minimap.MoveTruck({3, 0, 100}, 0);
-    EXPECT_EQ(route_to({600, 0, 510}, {600, 0, 550}), (std::vector<Vec2i>{{0, 100}, {0, 500}, {600, 500}, {600, 550}}));
+    EXPECT_EQ(RouteTo({600, 0, 510}, {600, 0, 550}), (std::vector<Vec2i>{{0, 100}, {0, 500}, {600, 500}, {600, 550}}));
     EXPECT_TRUE(minimap.trailer_pickup->IsActive());
     EXPECT_EQ(OnMap(minimap.trailer_pickup->Position()), Vec2(600, 550));
 
     minimap.MoveTruck({800, 0, 500}, 90);
-    EXPECT_EQ(route_to({0, 0, 0}, {9, 0, 0}), (std::vector<Vec2i>{{800, 500}, {9, 0}})) << "no road leads back";
+    // Each search comes no nearer than where the truck is.
+    EXPECT_TRUE(RouteTo({0, 0, 0}, {9, 0, 0}, Minimap::kMostLegs - 1).empty());
+    park.app.engine.RunFrame();
+    EXPECT_EQ(minimap.RoutePoints().size(), 2u) << "no road leads back";
+    EXPECT_EQ(OnMap(minimap.RoutePoints().back()), Vec2(9, 0));
     minimap.DestroyLine();
     EXPECT_TRUE(minimap.RoutePoints().empty());
+}
+
+TEST_F(MinimapRoute, ALongWayIsFoundALegAFrameAndItsRestDrawnStraight) {
+    static_assert(Minimap::kLanesPerLeg == 2000);
+    const struct {
+        int lanes;
+        std::vector<Vec2i> line;
+        int frames;
+    } cases[] = {
+        {1500, {{0, 5}, {0, 14990}, {0, 15000}}, 1},  // in one leg
+        {2010, {{0, 5}, {0, 20010}, {0, 20100}}, 1},  // the first leg stops 90 m short
+        {16000,
+         {{0, 5}, {0, 20010}, {0, 40010}, {0, 60010}, {0, 80010}, {0, 100010}, {0, 120010}, {0, 140010}, {0, 160000}},
+         Minimap::kMostLegs},
+    };
+    for (const auto& c : cases) {
+        roads.lanes.clear();
+        LayLongRoad(c.lanes);
+        minimap.MoveTruck({0, 0, 5}, 0);
+        const Vec3 bay{0, 0, 10.0 * c.lanes};
+        EXPECT_EQ(RouteTo(bay - Vec3{0, 0, 10}, bay).empty(), c.frames > 1) << c.lanes;
+        for (int frame = 1; frame < c.frames; ++frame) park.app.engine.RunFrame();
+        std::vector<Vec2i> line;
+        for (const Vec3& point : minimap.RoutePoints()) line.emplace_back(glm::round(OnMap(point)));
+        EXPECT_EQ(line, c.line) << c.lanes;
+        EXPECT_EQ(minimap.attempt, c.frames == 1 && c.lanes < 2000 ? 0 : c.frames) << c.lanes;
+    }
+}
+
+TEST_F(MinimapRoute, TheSceneTestGoesFiveLegsWithoutTheStraightEnd) {
+    LayLongRoad(16000);
+    Object& from = NewObject("start", {{0, 0, 5}});
+    Object& to = NewObject("end", {{30, 0, 159990}});
+    auto& search = NewObject("route_test").Add<MinimapTest>();
+    search.start = from;
+    search.end = to;
+    search.line_renderer_mat = MakeMaterial({.shader = Shader::kUnlit});
+    for (int frame = 0; frame < MinimapTest::kMostLegs + 2; ++frame) park.app.engine.RunFrame();
+    ASSERT_TRUE(search.myLine);
+    std::vector<Vec2i> line;
+    for (const Vec3& point : search.myLine->Points()) line.emplace_back(glm::round(OnMap(point)));
+    EXPECT_EQ(line, (std::vector<Vec2i>{{0, 5}, {0, 20010}, {0, 40010}, {0, 60010}, {0, 80010}, {0, 100010}}));
+    EXPECT_EQ(OnMap(to.Position()), Vec2(0, 159990));
+    EXPECT_EQ(OnMap(from.Position()), Vec2(0, 100010));
+}
+
+TEST_F(MinimapRoute, WithNoRoadNearNoLineIsDrawnAndTheMarkerStays) {
+    LayLongRoad(10);
+    minimap.SetTrailerPickupPos({40, 0, 40});
+    minimap.MoveTruck({2000, 0, 2000}, 0);
+    EXPECT_TRUE(RouteTo({0, 0, 50}, {0, 0, 60}).empty());
+    EXPECT_EQ(OnMap(minimap.trailer_pickup->Position()), Vec2(40, 40));
+    EXPECT_FALSE(minimap.search_path);
 }
 
 }  // namespace

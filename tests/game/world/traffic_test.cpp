@@ -3,17 +3,21 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/pool.h"
+#include "game/layers.h"
+#include "game/profile/level.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/load_new_map.h"
 #include "game/world/regions.h"
 #include "game/world/road_graph.h"
+#include "game/world/traffic/ai_bike.h"
 #include "game/world/traffic/ai_car.h"
 #include "game/world/traffic/ai_human.h"
 #include "game/world/traffic/ai_traffic.h"
 #include "game/world/traffic/barrier.h"
 #include "game/world/traffic/cale_ferata.h"
 #include "game/world/traffic/semafor.h"
+#include "support/truck_park.h"
 
 namespace fw {
 namespace {
@@ -51,6 +55,34 @@ TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
     EXPECT_EQ(shown_at(68.5), "RRG");
 }
 
+TEST(TrafficArea, SpawnsOnlyWhereNeitherTrafficNorTheRigIsNear) {
+    TruckPark park;
+    Waypoint ahead{.position = {0, 0, 100}};
+    const struct {
+        std::string_view tag;
+        double metres;
+        bool highway, facing_back;
+        bool near;
+    } cases[] = {
+        {"Traffic", 10, false, false, true},       {"Traffic", 20, false, false, false},
+        {"Traffic", 20, true, false, true},        {"Traffic", 20, true, true, true},
+        {"Car", 10, false, false, true},           {"Trailer", 20, true, false, true},
+        {"TrafficHuman", 10, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Waypoint node{.position = {}, .waypoints_next = {&ahead}};
+        node.zone = c.highway ? SpeedZone::kHighway : SpeedZone::kNormal;
+        Object& thing = NewObject("thing", {{c.metres, 0, 0}, Yaw(c.facing_back ? 180 : 0)});
+        thing.tag = c.tag;
+        thing.SetLayer(c.tag == "Traffic" || c.tag == "TrafficHuman" ? kLayerTraffic : kLayerRigSensor);
+        thing.Add<BoxCollider>(Vec3{2, 1.5, 4}, Vec3{});
+        park.app.engine.RunFrame();
+        EXPECT_EQ(RoadTrafficArea::CheckSomethingNear(node), c.near) << c.tag << " " << c.metres << " " << c.highway;
+        Destroy(&thing);
+        park.app.engine.RunFrame();
+    }
+}
+
 // The real game, with empty roads but for what a test puts on them.
 class Traffic : public GameTest {
 protected:
@@ -84,6 +116,22 @@ protected:
     const RoadGraph& graph = The<Roads>().Graph();
     AI_Traffic* cars = nullptr;
 };
+
+class TrafficByDeviceClass : public Traffic, public testing::WithParamInterface<int> {};
+
+TEST_P(TrafficByDeviceClass, MotorbikesAreSilentOnlyOnDevicesOfClassZero) {
+    Level::SetDeviceRange(GetParam());
+    StartQuietly();
+    AI_TrafficBikes& bikes = *FindAll<AI_TrafficBikes>().front();
+    AI_Vehicle& bike = bikes.Spawn(*bikes.waypoints.front());
+    Wait(0.1);
+    EXPECT_EQ(bike.engine_sound->IsEnabled(), GetParam() != 0);
+    AI_Vehicle& car = SpawnAt(Motorway().path.At(20));
+    Wait(0.1);
+    EXPECT_EQ(car.engine_sound->IsEnabled(), GetParam() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, TrafficByDeviceClass, testing::Values(-1, 0, 1));
 
 TEST_F(Traffic, StopsBehindThePlayersTrailerAndIsGoneWhenTheRigIsPutDownOnIt) {
     StoreJob(0);

@@ -40,7 +40,6 @@ void AddCanopy(Model& model, const Vec3& foot, const Vec2& plan, const Color& ed
         .Box(kUp * (kThickness / 2), AtHeight(plan, kThickness), {Face::kTop, Face::kBottom});
     Luminous(model, Tile::kPlain, palette::kOffWhite, 0.4).Box({}, AtHeight(plan + 0.1, 0.2), {Face::kTop});
     Textured(model, Tile::kCladding, palette::kOffWhite).Plate(kUp * kThickness, plan, Face::kTop);
-    model.LowRoof({}, AtHeight(plan, kThickness));
     const int lamps = std::max(1, static_cast<int>(plan.y / kLampSpacing));
     for (int i = 0; i < lamps; ++i) {
         const Vec3 lamp{0, -0.15, ((i + 0.5) / lamps - 0.5) * plan.y};

@@ -27,7 +27,8 @@ AI_Bike::AI_Bike()
                   .highway_torque = 15000,
                   .brake_torque = 200,
                   .loudest = 1,
-                  .shadowless_up_to = 2}) {}
+                  .shadowless_up_to = 2,
+                  .silent_from = 0}) {}
 
 // Turning the body to the node is also what keeps it upright.
 void AI_Bike::Steer(double angle) {

@@ -36,7 +36,8 @@ AI_Car::AI_Car()
                   .highway_torque = 15000,
                   .brake_torque = 50,
                   .loudest = 0.75,
-                  .shadowless_up_to = 0}) {}
+                  .shadowless_up_to = 0,
+                  .silent_from = -1}) {}
 
 void AI_Car::OnSpawned() {
     blinkers_ = {};

@@ -27,6 +27,9 @@ public:
     Handle<ZoneWatch> elbow_room;  // other walkers
     double speed = 2;              // m/s
 
+    // Even while the game is paused, a walker left far behind returns to the pool.
+    AI_Human() : RoadUser(true) {}
+
     void Initiate(TrafficArea& area, const Footway& footway);
 
 private:

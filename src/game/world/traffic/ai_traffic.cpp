@@ -21,17 +21,11 @@ constexpr Vec3 kDrop{0, 0.2, 0};
 }  // namespace
 
 bool RoadTrafficArea::CheckSomethingNear(const Waypoint& node) {
-    const bool is_highway = node.zone == SpeedZone::kHighway;
-    // What keeps pace with the player on one carriageway would otherwise leave the other empty.
-    const auto is_across_the_median = [&](const Object& vehicle) {
-        return is_highway && node.FirstNext() &&
-               glm::dot(vehicle.Forward(), node.FirstNext()->position - node.position) < 0;
-    };
+    const double radius = node.zone == SpeedZone::kHighway ? 30 : 15;
+    // The player's rig counts too: a car put down beside it, while the screen is still dark, would drive into it.
     return std::ranges::any_of(
-        OverlapSphere(node.position, is_highway ? 30 : 15, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
-        [&](const Collider* found) {
-            return tag::IsVehicle(found->Owner().tag) && !is_across_the_median(found->Owner());
-        });
+        OverlapSphere(node.position, radius, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
+        [](const Collider* found) { return tag::IsVehicle(found->Owner().tag); });
 }
 
 void RoadTrafficArea::TrySpawn(const Waypoint& node, const Ring& ring) {
@@ -42,12 +36,11 @@ void RoadTrafficArea::TrySpawn(const Waypoint& node, const Ring& ring) {
 }
 
 void RoadTrafficArea::SpawnInRing() {
-    if (waypoints.empty()) return;
-    // From anywhere in the list, or the same few nodes would get all the traffic.
     const int count = static_cast<int>(waypoints.size());
-    const int first = RandomInt(0, count);
-    for (int i = 0; i < count && !IsFull(); i += 1 + RandomInt(kFewestSkipped, kMostSkipped + 1))
-        TrySpawn(*waypoints[(first + i) % count], {minimumDistance, maximumDistance});
+    for (int i = 0; i < count && !IsFull(); ++i) {
+        TrySpawn(*waypoints[i], {minimumDistance, maximumDistance});
+        if (const int skip = RandomInt(kFewestSkipped, kMostSkipped + 1); i + skip < count - 1) i += skip;
+    }
 }
 
 Pose RoadTrafficArea::PoseAt(const Waypoint& node) {

@@ -36,7 +36,7 @@ void AI_Vehicle::OnCreate() {
 void AI_Vehicle::OnStart() {
     const int device_class = Level::GetDeviceRange();
     if (device_class <= habits_.shadowless_up_to) Destroy(shadow.get());
-    if (device_class <= 0) engine_sound->SetEnabled(false);
+    if (device_class >= habits_.silent_from && device_class <= 0) engine_sound->SetEnabled(false);
 }
 
 void AI_Vehicle::Initiate(TrafficArea& area, const Waypoint& node) {

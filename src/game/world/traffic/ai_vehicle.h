@@ -53,6 +53,7 @@ protected:
         double town_torque, highway_torque, brake_torque;       // N m
         double loudest;
         int shadowless_up_to;  // device class
+        int silent_from;       // device class, up to 0
     };
 
     explicit AI_Vehicle(const Habits& habits) : habits_(habits) {}

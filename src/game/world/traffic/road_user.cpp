@@ -36,11 +36,13 @@ double RoadUser::DistanceToTarget() const { return area_->DistanceTo(Owner().Pos
 void RoadUser::OnLateFrame() {
     // The next region's areas get one frame in which to take it over.
     if (IsStray() && std::exchange(was_stray_, true)) return KillMe();
-    if (!IsUnderWay()) return;
-    Update();
-    if (SecondsSince(lastTime_) <= kSecondsBetweenChecks) return;
+    const bool is_under_way = IsUnderWay();
+    if (is_under_way) Update();
+    const bool checks = is_under_way || (checks_while_paused_ && go_ && area_ && area_->player);
+    if (!checks || SecondsSince(lastTime_) <= kSecondsBetweenChecks) return;
     lastTime_ = Now();
-    DistanceToTarget() > despawn_distance ? KillMe() : LookAround();
+    if (DistanceToTarget() > despawn_distance) return KillMe();
+    if (is_under_way) LookAround();
 }
 
 }  // namespace fw

@@ -17,6 +17,9 @@ public:
     bool IsStray() const { return go_ && !area_; }
 
 protected:
+    // Whether it also returns to the pool while the game is paused.
+    explicit RoadUser(bool checks_while_paused = false) : checks_while_paused_(checks_while_paused) {}
+
     void Enlist(TrafficArea& area);
     bool IsUnderWay() const;
     TrafficArea& Area() const;
@@ -31,6 +34,7 @@ private:
 
     void OnLateFrame() final;
 
+    const bool checks_while_paused_;
     Handle<TrafficArea> area_;
     double lastTime_ = 0;
     bool go_ = false;

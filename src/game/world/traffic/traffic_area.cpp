@@ -14,7 +14,6 @@ namespace fw {
 namespace {
 
 constexpr double kSpawnInterval = 2;  // seconds
-constexpr double kSpawnJitter = 0.2;  // so that the areas do not all work in one frame
 constexpr int kFramesForCameraToArrive = 2;
 
 }  // namespace
@@ -65,7 +64,7 @@ void TrafficArea::OnLateFrame() {
     if (frames_to_first_fill_ > 0) {
         if (--frames_to_first_fill_ == 0) SpawnAroundPlayer();
     } else if (SecondsSince(last_update_) > kSpawnInterval) {
-        last_update_ = Now() + RandomReal(0, kSpawnJitter);
+        last_update_ = Now();
         SpawnInRing();
     }
 }
