@@ -35,6 +35,9 @@ class Trailer;
 class VehicleController;
 class VehicleResources;
 class Windscreen;
+namespace ui {
+class Label;
+}  // namespace ui
 struct HudWidgets;
 struct Material;
 struct VehicleStatsGPGS;
@@ -218,6 +221,7 @@ public:
     int participant_id = 0;
     std::string username;  // floats above the truck
     Handle<Object> hud_text_pos;
+    Handle<ui::Label> hud_text;  // the name on the HUD, made by the session
     Handle<Object> my_minimap_icon;
 
 private:

@@ -107,9 +107,12 @@ void Vehicle::SpinWheels(double degrees) const {
 
 void Vehicle::Report(int VehicleStatsGPGS::*field, int value) const {
     if (!Level::multiplayer || !IsDriven() || !main) return;
-    VehicleStatsGPGS report;
+    constexpr int kSame = VehicleStatsGPGS::NoChange;
+    VehicleStatsGPGS report{
+        .horn = kSame, .blinkers = kSame, .headlights = kSame, .stoplights = kSame, .rearlights = kSame};
     report.*field = value;
-    Gameplay_GPGS::SendVehicleStats(report);
+    Gameplay_GPGS::SendVehicleStats(report.horn, report.blinkers, report.headlights, report.stoplights,
+                                    report.rearlights);
 }
 
 // Whoever has just come into view has not seen the player's own truck either.
