@@ -11,6 +11,7 @@
 #include "game/profile/level.h"
 #include "game/services/cloud_user_data.h"
 #include "game/services/local_servers.h"
+#include "game/services/plugins_wrapper.h"
 #include "game/services/service_settings.h"
 #include "game/world/road_graph.h"
 
@@ -19,6 +20,10 @@ namespace {
 
 void ShowStatus(const char* text_key) {
     if (const Object* label = FindObject("cloud_status")) label->Require<ui::Label>().SetKey(text_key);
+}
+
+void ClearStatus() {
+    if (const Object* label = FindObject("cloud_status")) label->Require<ui::Label>().SetText("");
 }
 
 // The key lies beside the profile and not in it, so that it outlives a reset.
@@ -50,14 +55,12 @@ void CompleteSavedGame() {
 }  // namespace
 
 void CloudSave::SaveToCloud() {
-    if (busy_) return;
     const CloudUserData data = CloudUserDataOfProfile();
     for (const auto& [key, text] : data) LogInfo("SAVE CLOUD - {}: {}", key, text);
     StartRoutine(Exchange(cloud::ToJson(data)));
 }
 
 void CloudSave::LoadFromCloud() {
-    if (busy_) return;
     StartRoutine(Exchange(""));
     LogInfo("finished");
 }
@@ -71,17 +74,16 @@ Routine CloudSave::Exchange(std::string upload) {
         ReportFailure(saving, error.what());
         co_return;
     }
-    busy_ = true;
-    ShowStatus("CloudBusy");
+    ++requests_;
+    ClearStatus();
     while (!download->IsDone()) co_await NextFrame();
-    busy_ = false;
+    requests_ = std::max(requests_ - 1, 0);
 
     const HttpAnswer& answer = download->Answer();
     if (!answer.error.empty()) {
         ReportFailure(saving, answer.error);
     } else if (saving) {
         LogInfo("Successfully updated user data");
-        ShowStatus("CloudSaved");
     } else {
         OnDataReceived(answer.body);
     }
@@ -92,13 +94,13 @@ void CloudSave::OnDataReceived(const std::string& json) {
     if (!data) return ReportFailure(false, "the answer makes no sense");
     LogInfo("Got user data:");
     if (data->empty()) {
-        LogInfo("No user data available");
-        return ShowStatus("CloudEmpty");
+        return LogInfo("No user data available");
     }
     for (const auto& [key, text] : *data) LogInfo("    {} == {}", key, text);
     if (!WriteToProfile(*data)) return ReportFailure(false, "a value is damaged");
     CompleteSavedGame();
-    ShowStatus("CloudLoaded");
 }
+
+void CloudSave::LoginRegister() { PluginsWrapper::LoginFB(true); }
 
 }  // namespace fw
