@@ -12,6 +12,7 @@
 #include "game/multiplayer/room_text.h"
 #include "game/multiplayer/tuning_message.h"
 #include "game/profile/level.h"
+#include "game/vehicle/parts/floating_text.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
 #include "game/vehicle/vehicle_art.h"
@@ -141,6 +142,9 @@ void Gameplay_GPGS::AddNameLabel(Vehicle& truck) {
     follows.anchor = truck.hud_text_pos;
     follows.shown_until = Now() + kNameLabelShown;
     truck.hud_text = label.Require<ui::Label>();
+    // The truck's own name in the world stands at the same anchor, and would show the name twice over.
+    if (truck.hud_text_pos)
+        for (FloatingText* text : truck.hud_text_pos->AllInTree<FloatingText>()) text->Owner().SetActive(false);
 }
 
 // Over the anchor of each remote truck, while the truck shows its name.

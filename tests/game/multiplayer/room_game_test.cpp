@@ -10,6 +10,7 @@
 #include "game/multiplayer/other_player.h"
 #include "game/multiplayer/room_text.h"
 #include "game/multiplayer/start_places.h"
+#include "game/vehicle/parts/floating_text.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/map.h"
 #include "game/world/road_graph.h"
@@ -120,6 +121,9 @@ TEST_F(RoomGameTest, TheNameOfAnotherPlayerFloatsOverHisTruckOnTheHudUntilHeLeav
     const std::optional<Vec2> over = Camera::Main()->WorldToScreen(remote->hud_text_pos->Position());
     ASSERT_TRUE(over);
     EXPECT_LT(glm::distance(label.ScreenCenter(), *over), 2);
+    EXPECT_TRUE(std::ranges::none_of(remote->hud_text_pos->AllInTree<FloatingText>(), [](const FloatingText* text) {
+        return text->Owner().IsActive();
+    })) << "the name shows once";
 
     const Handle<ui::Label> kept = remote->hud_text;
     bob.LeaveRoom();
