@@ -130,7 +130,7 @@ void Gameplay_GPGS::onSpawnPlayer(const SpawnGPGS& spawn, int sender) {
     truck.ApplyTuning();
     AddNameLabel(truck);
     LogInfo("Player Username - {} Count : {}", players.size(), truck.username);
-    LogInfo("Spawn Message : {}", spawn.username);
+    LogInfo("Spawn Message : {}", PlainLine(spawn.username, rooms::kLongestName));
     LogInfo("Local User Name : {}", The<RoomClient>().PlayerName());
 }
 
@@ -164,8 +164,8 @@ void Gameplay_GPGS::MoveNameLabels() const {
 
 void Gameplay_GPGS::onChatReceived(const ChatGPGS& chat, int sender) {
     if (!textList) return;
-    LogInfo("Chat Message is: {}", chat.msg_text);
     const std::string said = PlainLine(chat.msg_text, kLongestChatLine);
+    LogInfo("Chat Message is: {}", said);
     if (said.empty()) return;
     const Vehicle* truck = TruckOf(sender);
     const std::string line = (truck ? truck->username : "") + ": " + said;
