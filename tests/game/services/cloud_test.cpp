@@ -95,7 +95,8 @@ TEST_F(CloudTest, EveryPressIsARequestAndOnlyAFailureIsShown) {
     EXPECT_THAT(Ask(key).body, HasSubstr(R"("money":"5")"));
 
     server.reset();
-    Do(&CloudSave::SaveToCloud);
+    cloud.SaveToCloud();
+    ASSERT_TRUE(RunUntil(app.engine, [&] { return !cloud.IsBusy(); }));
     EXPECT_EQ(status.Text(), Localize("CloudFailed"));
 }
 
