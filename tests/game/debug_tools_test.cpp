@@ -34,6 +34,10 @@ TEST_F(DebugTools, SetCityTakesOnlyCitiesAndTheConsoleGivesTheKeysBack) {
         EXPECT_EQ(Execute(line), "Usage: setcity 0..20");
     EXPECT_EQ(Level::GetMap(), "12");
     EXPECT_EQ(Level::GetMapName(), "Harta_02");
+    // The panel's answer is the region.
+    EXPECT_EQ(DebugPanelUI::SetCity("20"), "Harta_01");
+    EXPECT_EQ(Level::GetMap(), "20");
+    EXPECT_EQ(DebugPanelUI::GetShortMapName(21), "Missing");
 
     Tools().Require<DebugPanelUI>().TogglePanel();
     Wait(0.1);

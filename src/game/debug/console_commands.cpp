@@ -55,12 +55,14 @@ std::string ConsoleCommands::FerryToLondon() {
     MainGameplay& main = *MainGameplay::Find();
     if (!main.go || main.driver_mode) return "The driver must be at the wheel";
     Map& london = RequireObject("Cities_Companies/London").Require<Map>();
-    SwitchRegion(PresentRegion(), std::string(RegionTable::Of(london.id)));
+    LoadNewMap(std::string(RegionTable::Of(london.id)));
     StartRoutine(HoldUntilLanded(main.truck));
     main.map = london;
     main.LoadCityThings(true);
     main.FerryToLondon();
     return "Going to London Ferry";
 }
+
+void ConsoleCommands::LoadNewMap(const std::string& region) { SwitchRegion(PresentRegion(), region); }
 
 }  // namespace fw

@@ -13,6 +13,8 @@ public:
     // Chooses where the next new game starts.
     static std::string SetCity(Console::Arguments arguments);
     std::string FerryToLondon();
+    // Puts this region in the place of the one the truck is in.
+    static void LoadNewMap(const std::string& region);
 
 private:
     void OnCreate() override;

@@ -52,6 +52,20 @@ void DebugPanelUI::OnCreate() {
 
 void DebugPanelUI::TogglePanel() { debugPanel->SetActive(!debugPanel->IsActive()); }
 
+void DebugPanelUI::ClosePanel() { debugPanel->SetActive(false); }
+
+std::string DebugPanelUI::SetCity(std::string_view city) {
+    const std::string_view arguments[] = {city};
+    ConsoleCommands::SetCity(arguments);
+    return Level::GetMapName();
+}
+
+std::string DebugPanelUI::FerryToLondon() { return commands_->FerryToLondon(); }
+
+void DebugPanelUI::LoadNewMap(const std::string& region) { ConsoleCommands::LoadNewMap(region); }
+
+std::string DebugPanelUI::GetShortMapName(int id) { return IsCity(id) ? std::string(CityName(id)) : "Missing"; }
+
 void DebugPanelUI::OnFrame() {
     if (!debugPanel->IsActive() || !main_->go) return;
     DebugGui& gui = The<DebugGui>();
@@ -62,18 +76,21 @@ void DebugPanelUI::OnFrame() {
 
 void DebugPanelUI::ShowButtons(DebugGui& gui) {
     const auto& warehouses = main_->points_warehouse;
-    gui.Buttons(
-        "Warehouses", static_cast<int>(warehouses.size()), kNameColumns,
-        [&](int index) { return CityOfWarehouse(*warehouses[index]); },
-        [&](int index) { MoveTruckToWarehouse(index); });
-    gui.Buttons(
-        "Cities", kCityButtons, kNameColumns, [](int city) { return std::string(CityName(city)); },
-        [](int city) { LogInfo("Button clicked = {}", city); });
+    for (int set = 0; set < warehouse_sets_; ++set) {
+        const std::string heading = set == 0 ? "Warehouses" : fmt::format("Warehouses {}", set + 1);
+        gui.Buttons(
+            heading.c_str(), static_cast<int>(warehouses.size()), kNameColumns,
+            [&](int index) { return CityOfWarehouse(*warehouses[index]); },
+            [&](int index) { MoveTruckToWarehouse(index); });
+    }
+    gui.Buttons("Cities", kCityButtons, kNameColumns, GetShortMapName,
+                [](int city) { LogInfo("Button clicked = {}", city); });
     gui.Buttons("Trucks", Level::total_trucks, kNumberColumns, Numbered("Truck"), LogTruckButton);
     gui.Buttons("Trailers", kTrailerButtons, kNumberColumns, Numbered("Trailer"), LogTruckButton);
     gui.Heading("");
     if (gui.Button("Ferry to London")) commands_->console.Execute("ferrylondon");
-    if (gui.Button("Close")) TogglePanel();
+    if (gui.Button("Spawn")) Spawn();
+    if (gui.Button("Close")) ClosePanel();
 }
 
 void DebugPanelUI::ShowDrawDistances(DebugGui& gui) {

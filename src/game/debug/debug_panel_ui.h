@@ -13,8 +13,18 @@ class MainGameplay;
 class DebugPanelUI : public Component {
 public:
     void TogglePanel();
+    void ClosePanel();
+    // One more set of warehouse buttons.
+    void Spawn() { ++warehouse_sets_; }
     // An index into the game's `points_warehouse`.
     void MoveTruckToWarehouse(int index);
+    // As the console's, but answers with the region of the city.
+    static std::string SetCity(std::string_view city);
+    std::string FerryToLondon();
+    static void LoadNewMap(const std::string& region);
+    // "Missing" for a number that is no city.
+    static std::string GetShortMapName(int id);
+    static std::string GetTruckNames() { return ""; }
 
 private:
     void OnCreate() override;
@@ -27,6 +37,7 @@ private:
     Handle<ConsoleCommands> commands_;
     Handle<Object> debugPanel;
     TestDistances testfov_;
+    int warehouse_sets_ = 1;
 };
 
 // Adds the panel and the console to a game, if `testMode` is on.

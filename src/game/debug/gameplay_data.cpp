@@ -15,6 +15,7 @@ GameplayData::GameplayData() {
     debugNames = switches.Get<bool>("debugNames");
     testNewTrailers = switches.Get<bool>("testNewTrailers");
     unlockAllVehicle = switches.Get<bool>("unlockAllVehicle");
+    skipTutorial = switches.Get<bool>("skipTutorial");
 }
 
 }  // namespace fw

@@ -17,6 +17,7 @@ struct GameplayData : Service {
     bool debugNames;
     bool testNewTrailers;
     bool unlockAllVehicle;
+    bool skipTutorial;  // nothing reads it
 };
 
 }  // namespace fw

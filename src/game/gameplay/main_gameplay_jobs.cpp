@@ -178,7 +178,7 @@ void MainGameplay::CancelJob() {
 
 void MainGameplay::DoAchievements() {
     const int tier = AchievementTier(Level::GetTotalJobsDone());
-    if (tier > 0) ach_wrapper->UnlockAchievement(tier);
+    if (tier > 0) ach_wrapper->UnlockAchievement(AchievementsWrapper::IdOfTier(tier));
 }
 
 bool MainGameplay::isDoubleTrailer() const { return current_job && current_job->job_cargo == kCargoImportedBeer; }

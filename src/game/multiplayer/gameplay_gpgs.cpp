@@ -2,6 +2,7 @@
 #include "game/multiplayer/gameplay_gpgs.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/text_input.h"
@@ -22,23 +23,23 @@ namespace {
 constexpr double kSecondsBetweenPoses = 0.25;
 constexpr double kConsoleStays = 10;  // seconds after its last line
 constexpr double kConsoleFade = 1;
-// By ConsoleColor.
-constexpr const char* kConsoleColors[] = {"ffffff", "F63A3A", "85F857"};
 
 }  // namespace
 
 void Gameplay_GPGS::SetupPlayers() {
-    main_ = MainGameplay::Find();
-    const Object& chat = main_->panels.Panel_Multiplayer->Owner();
-    chat_list_ = chat.Require<ui::TextList>("textList");
-    chat_input_ = chat.Require<ui::TextInput>("mInput");
-    console_ = main_->panels.Mp_Top_Panel->Require<ui::Widget>("mp_console");
+    main = MainGameplay::Find();
+    const Object& chat = main->panels.Panel_Multiplayer->Owner();
+    textList = chat.Require<ui::TextList>("textList");
+    mInput = chat.Require<ui::TextInput>("mInput");
+    hud_parent = chat.Parent()->Require("hud_parent");
+    console_ = main->panels.Mp_Top_Panel->Require<ui::Widget>("mp_console");
 
     auto& client = The<RoomClient>();
     if (!client.IsInRoom()) return OnDisconnected();
     client.AddListener(*this);
     if (Level::host) client.OpenRoom();
     SendSpawn();
+    LogInfo("Setup User Name : {}", client.PlayerName());
     Raise(msg_requestspawn, kRequestSpawnPayload, rooms::Receivers::kOthers);
 }
 
@@ -52,52 +53,84 @@ void Gameplay_GPGS::Raise(RoomEventCode code, ByteView payload, rooms::Receivers
 }
 
 void Gameplay_GPGS::SendSpawn() const {
-    Send(SpawnGPGS{main_->truck->veh_id, Level::cargo_id, The<RoomClient>().PlayerName()});
+    Send(SpawnGPGS{
+        .veh_id = main->truck->veh_id, .cargo_id = Level::cargo_id, .username = The<RoomClient>().PlayerName()});
+}
+
+void Gameplay_GPGS::SendVehicleStats(int m_horn, int m_blinkers, int m_headlights, int m_stoplights, int m_rearlights) {
+    Send(VehicleStatsGPGS{.horn = m_horn,
+                          .blinkers = m_blinkers,
+                          .headlights = m_headlights,
+                          .stoplights = m_stoplights,
+                          .rearlights = m_rearlights});
 }
 
 void Gameplay_GPGS::SendVehicleTuning() const {
-    if (main_) Send(ToMessage(StoredTuning(main_->truck->veh_id)), rooms::Receivers::kAll);
+    if (main) Send(ToMessage(StoredTuning(main->truck->veh_id)), rooms::Receivers::kAll);
 }
 
 void Gameplay_GPGS::OnLateFrame() {
-    if (!main_ || !main_->go) return;
+    if (!main || !main->go) return;
     console_->alpha = console_fades_at_ ? Clamp01(1 - SecondsSince(*console_fades_at_) / kConsoleFade) : 0;
-    if (SecondsSince(last_time_sent_) <= kSecondsBetweenPoses) return;
-    last_time_sent_ = Now();
+    MoveNameLabels();
+    if (SecondsSince(last_time_sent) <= kSecondsBetweenPoses) return;
+    last_time_sent = Now();
     SendPose();
 }
 
 void Gameplay_GPGS::SendPose() const {
-    const Vehicle& truck = *main_->truck;
+    const Vehicle& truck = *main->truck;
     const int speed = static_cast<int>(truck.vehicleController->vehicleSpeed_Km);
-    Send(VehicleHandlerGPGS{truck.Owner().Position(), truck.Owner().EulerAngles(), truck.rigidbody->Velocity(), speed});
-    if (const Trailer* trailer = truck.trailer)
-        Send(TrailerHandlerGPGS{trailer->Owner().Position(), trailer->Owner().EulerAngles(), speed});
+    const Vec3 position = truck.Owner().Position(), rotation = truck.Owner().EulerAngles();
+    const Vec3 velocity = truck.rigidbody->Velocity();
+    Send(VehicleHandlerGPGS{.positionX = position.x,
+                            .positionY = position.y,
+                            .positionZ = position.z,
+                            .rotationX = rotation.x,
+                            .rotationY = rotation.y,
+                            .rotationZ = rotation.z,
+                            .velocityX = velocity.x,
+                            .velocityY = velocity.y,
+                            .velocityZ = velocity.z,
+                            .speed = speed});
+    const Trailer* trailer = truck.trailer;
+    if (!trailer) return;
+    const Vec3 trailer_position = trailer->Owner().Position(), trailer_rotation = trailer->Owner().EulerAngles();
+    Send(TrailerHandlerGPGS{.positionX = trailer_position.x,
+                            .positionY = trailer_position.y,
+                            .positionZ = trailer_position.z,
+                            .rotationX = trailer_rotation.x,
+                            .rotationY = trailer_rotation.y,
+                            .rotationZ = trailer_rotation.z,
+                            .speed = speed});
 }
 
 void Gameplay_GPGS::NextJob() {
-    if (!announced_job_) {
-        const int cargo = DrawRoomCargo();
-        const std::vector<CityId>& near = main_->cities[main_->GetCurrCity()]->near_cities_dist_1;
-        announced_job_ = {cargo, near[RandomInt(0, std::ssize(near))]};
-        Send(*announced_job_);
+    if (nextjob_cargo == -1) {
+        const std::vector<CityId>& near = main->cities[main->GetCurrCity()]->near_cities_dist_1;
+        const NextJobGPGS drawn{.cargo = DrawRoomCargo(), .dest_city = near[RandomInt(0, std::ssize(near))]};
+        main->StartRoomJob(drawn.cargo, drawn.dest_city);
+        Send(drawn);
+    } else {
+        main->StartRoomJob(nextjob_cargo, nextjob_city);
+        nextjob_cargo = nextjob_city = -1;
     }
-    const NextJobGPGS job = *std::exchange(announced_job_, std::nullopt);
-    main_->StartRoomJob(job.cargo, job.dest_city);
-    Send(ChangeTrailerGPGS{job.cargo});
+    Send(ChangeTrailerGPGS{.trailer = main->current_job->job_cargo});
 }
 
 void Gameplay_GPGS::SendChatMsg() {
-    const std::string line = PlainLine(chat_input_->Value(), kLongestChatLine);
+    if (!textList) return;
+    const std::string line = PlainLine(mInput->Value(), kLongestChatLine);
     if (line.empty()) return;
-    chat_list_->Add("ME: " + line);
-    chat_input_->SetValue("");
-    chat_input_->SetSelected(false);
-    Send(ChatGPGS{line});
+    textList->Add("ME: " + line);
+    mInput->SetValue("");
+    mInput->SetSelected(false);
+    Send(ChatGPGS{.msg_text = line});
 }
 
-void Gameplay_GPGS::AddConsoleMessage(std::string_view text, ConsoleColor color) {
-    main_->hud.mp_info_list->Add(fmt::format("[{}]{}[-]", kConsoleColors[static_cast<int>(color)], text));
+void Gameplay_GPGS::AddConsoleMessage(std::string_view m_msg, int m_color) {
+    const char* color = m_color == 1 ? "[F63A3A]" : m_color == 2 ? "[85F857]" : "[ffffff]";
+    main->hud.mp_info_list->Add(fmt::format("{}{}[-]", color, m_msg));
     console_fades_at_ = Now() + kConsoleStays;
 }
 

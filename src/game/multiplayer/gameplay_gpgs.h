@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,27 +28,28 @@ public:
     void SetupPlayers();
     void Disconnect();
 
-    static void SendVehicleStats(const VehicleStatsGPGS& stats) { Send(stats); }
+    // Each takes a value or VehicleStatsGPGS::NoChange.
+    static void SendVehicleStats(int m_horn, int m_blinkers, int m_headlights, int m_stoplights, int m_rearlights);
     // Of the driven truck.
     void SendVehicleTuning() const;
     // The first player to ask draws the job, and the others take that one.
     void NextJob();
     void SendChatMsg();
+    // 1 red, 2 green, anything else white.
+    void AddConsoleMessage(std::string_view m_msg, int m_color);
 
 private:
-    enum class ConsoleColor { kWhite, kRed, kGreen };
-
     void OnLateFrame() override;
     void OnDestroy() override { The<RoomClient>().RemoveListener(*this); }
 
     template <typename Record>
     static void Send(const Record& record, rooms::Receivers receivers = rooms::Receivers::kOthers) {
-        Raise(Record::msg_id, Serialize(record), receivers);
+        Raise(Record::code, Serialize(record), receivers);
     }
     static void Raise(RoomEventCode code, ByteView payload, rooms::Receivers receivers);
     void SendSpawn() const;
     void SendPose() const;
-    void AddConsoleMessage(std::string_view text, ConsoleColor color);
+    void MoveNameLabels() const;
 
     void OnPlayerJoined(const RoomPlayer& player) override;
     void OnPlayerLeft(const RoomPlayer& player) override;
@@ -60,14 +60,21 @@ private:
     void AnswerSpawnRequest(int sender);
     void onSpawnPlayer(const SpawnGPGS& spawn, int sender);
     void onChatReceived(const ChatGPGS& chat, int sender);
+    void onNextJobReceived(const NextJobGPGS& job);
+    static void onVehStatsReceived(const VehicleStatsGPGS& stats, Vehicle& truck);
+    static void onVehTuningReceived(const VehicleTuningGPGS& tuning, Vehicle& truck);
+    static void onChangeTrailerReceived(const ChangeTrailerGPGS& change, Vehicle& truck);
+    void AddNameLabel(Vehicle& truck);
 
-    Handle<MainGameplay> main_;  // from SetupPlayers on
-    Handle<ui::TextList> chat_list_;
-    Handle<ui::TextInput> chat_input_;
+    Handle<MainGameplay> main;  // from SetupPlayers on
+    Handle<Object> hud_parent;
+    Handle<ui::TextList> textList;
+    Handle<ui::TextInput> mInput;
     Handle<ui::Widget> console_;
     std::optional<double> console_fades_at_;
-    double last_time_sent_ = 0;
-    std::optional<NextJobGPGS> announced_job_;
+    double last_time_sent = 0;
+    int nextjob_cargo = -1;  // none announced
+    int nextjob_city = -1;
     std::set<int> answered_;  // the actors who have asked for this player's truck
 };
 

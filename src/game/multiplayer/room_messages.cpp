@@ -14,12 +14,8 @@ double ToSinglePrecision(double value) {
 
 bool SpawnGPGS::IsSound() const { return veh_id >= 0 && veh_id < Level::total_trucks && IsCargo(cargo_id); }
 
-void wire::Write(ByteWriter& writer, const Vec3& value) {
-    for (int axis = 0; axis < 3; ++axis) writer.Double(ToSinglePrecision(value[axis]));
-}
+void wire::Write(ByteWriter& writer, double value) { writer.Double(ToSinglePrecision(value)); }
 
-void wire::Read(ByteReader& reader, Vec3& value) {
-    for (int axis = 0; axis < 3; ++axis) value[axis] = ToSinglePrecision(reader.Double());
-}
+void wire::Read(ByteReader& reader, double& value) { value = ToSinglePrecision(reader.Double()); }
 
 }  // namespace fw

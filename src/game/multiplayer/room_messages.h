@@ -1,8 +1,8 @@
 // The events that the players of a room send each other. Every game reads and writes these layouts, so changing a
 // width or an order breaks play between them.
 //
-// A record lists its fields once, in wire order, and that list both writes and reads it. On the wire every record
-// begins with its own code, and a real number is a float widened to a double.
+// A record lists its fields once, in wire order, and that list both writes and reads it. On the wire a real number is
+// a float widened to a double.
 #pragma once
 
 #include <optional>
@@ -30,98 +30,133 @@ enum RoomEventCode : std::uint8_t {
 
 inline constexpr std::uint8_t kRequestSpawnPayload[] = {0};
 
+// Each record holds its own code as its first field. Receivers go by the event's code and never look at it.
+
 // The room's job, for a newcomer.
 struct SpawnPointMessage {
-    static constexpr RoomEventCode msg_id = msg_init;
-    int cargo = 0, from_city = 0, dest_city = 0, reward = 0;
+    static constexpr RoomEventCode code = msg_init;
+    int msg_id = code;
+    int cargo = 0;
+    int from_city = 0;
+    int dest_city = 0;
+    int reward = 0;
 
-    auto Fields() { return std::tie(cargo, from_city, dest_city, reward); }
+    auto Fields() { return std::tie(msg_id, cargo, from_city, dest_city, reward); }
     bool IsSound() const { return IsCargo(cargo) && IsCity(from_city) && IsCity(dest_city); }
 };
 
 struct SpawnGPGS {
-    static constexpr RoomEventCode msg_id = msg_spawn;
-    int veh_id = 0, cargo_id = 0;
+    static constexpr RoomEventCode code = msg_spawn;
+    int msg_id = code;
+    int veh_id = 0;
+    int cargo_id = 0;
     std::string username;
 
-    auto Fields() { return std::tie(veh_id, cargo_id, username); }
+    auto Fields() { return std::tie(msg_id, veh_id, cargo_id, username); }
     bool IsSound() const;
 };
 
+// The rotation is in Euler angles.
 struct VehicleHandlerGPGS {
-    static constexpr RoomEventCode msg_id = msg_vehicle;
-    Vec3 position{}, rotation{}, velocity{};  // the rotation as Euler angles
-    int speed = 0;                            // km/h
+    static constexpr RoomEventCode code = msg_vehicle;
+    int msg_id = code;
+    double positionX = 0, positionY = 0, positionZ = 0;
+    double rotationX = 0, rotationY = 0, rotationZ = 0;
+    double velocityX = 0, velocityY = 0, velocityZ = 0;
+    int speed = 0;  // km/h
 
-    auto Fields() { return std::tie(position, rotation, velocity, speed); }
-    bool IsSound() const { return IsFinite(position) && IsFinite(rotation) && IsFinite(velocity); }
+    auto Fields() {
+        return std::tie(msg_id, positionX, positionY, positionZ, rotationX, rotationY, rotationZ, velocityX, velocityY,
+                        velocityZ, speed);
+    }
+    bool IsSound() const {
+        return IsFinite(Vec3{positionX, positionY, positionZ}) && IsFinite(Vec3{rotationX, rotationY, rotationZ}) &&
+               IsFinite(Vec3{velocityX, velocityY, velocityZ});
+    }
 };
 
 // Beside these, `blinkers` holds a SignalSide and `headlights` a HeadlightPhase.
 enum SignalCode : int { kHazardsOn = 10, kHazardsOff = 20 };
 enum HeadlightCode : int { kHeadlightFlash = 5 };
 
-// A sender fills in the one thing that has changed.
+// A sender fills in the one thing that has changed, and NoChange in the others.
 struct VehicleStatsGPGS {
-    static constexpr RoomEventCode msg_id = msg_stats;
+    static constexpr RoomEventCode code = msg_stats;
     static constexpr int NoChange = -50;
-    int horn = NoChange;
-    int blinkers = NoChange;    // a SignalCode
-    int headlights = NoChange;  // a HeadlightCode
-    int stoplights = NoChange;
-    int rearlights = NoChange;
+    int msg_id = code;
+    int horn = 0;
+    int blinkers = 0;    // a SignalCode
+    int headlights = 0;  // a HeadlightCode
+    int stoplights = 0;
+    int rearlights = 0;
     int money = 0;  // means nothing, but has its place
 
-    auto Fields() { return std::tie(horn, blinkers, headlights, stoplights, rearlights, money); }
+    auto Fields() { return std::tie(msg_id, horn, blinkers, headlights, stoplights, rearlights, money); }
     static bool IsSound() { return true; }
 };
 
 struct TrailerHandlerGPGS {
-    static constexpr RoomEventCode msg_id = msg_trailer;
-    Vec3 position{}, rotation{};
+    static constexpr RoomEventCode code = msg_trailer;
+    int msg_id = code;
+    double positionX = 0, positionY = 0, positionZ = 0;
+    double rotationX = 0, rotationY = 0, rotationZ = 0;
     int speed = 0;
 
-    auto Fields() { return std::tie(position, rotation, speed); }
-    bool IsSound() const { return IsFinite(position) && IsFinite(rotation); }
+    auto Fields() { return std::tie(msg_id, positionX, positionY, positionZ, rotationX, rotationY, rotationZ, speed); }
+    bool IsSound() const {
+        return IsFinite(Vec3{positionX, positionY, positionZ}) && IsFinite(Vec3{rotationX, rotationY, rotationZ});
+    }
 };
 
 // An absent part is -1, and an absent text "-1".
 struct VehicleTuningGPGS {
-    static constexpr RoomEventCode msg_id = msg_tuning;
-    int bullbars = 0, antenna = 0;
-    std::string nameplate, companyname;
-    int topbar = 0, wheels = 0, paint = 0;
-    Vec3 color{};  // red, green, blue
-    int leds = 0, beacon = 0, small_flags = 0, big_flags = 0;
+    static constexpr RoomEventCode code = msg_tuning;
+    int msg_id = code;
+    int bullbars = 0;
+    int antenna = 0;
+    std::string nameplate;
+    std::string companyname;
+    int topbar = 0;
+    int wheels = 0;
+    int paint = 0;
+    double colorr = 0, colorg = 0, colorb = 0;
+    int leds = 0;
+    int beacon = 0;
+    int small_flags = 0;
+    int big_flags = 0;
 
     auto Fields() {
-        return std::tie(bullbars, antenna, nameplate, companyname, topbar, wheels, paint, color, leds, beacon,
-                        small_flags, big_flags);
+        return std::tie(msg_id, bullbars, antenna, nameplate, companyname, topbar, wheels, paint, colorr, colorg,
+                        colorb, leds, beacon, small_flags, big_flags);
     }
-    bool IsSound() const { return IsFinite(color); }
+    bool IsSound() const { return IsFinite(Vec3{colorr, colorg, colorb}); }
 };
 
 struct NextJobGPGS {
-    static constexpr RoomEventCode msg_id = msg_nextjob;
-    int cargo = 0, dest_city = 0;
+    static constexpr RoomEventCode code = msg_nextjob;
+    int msg_id = code;
+    int cargo = 0;
+    int dest_city = 0;
 
-    auto Fields() { return std::tie(cargo, dest_city); }
+    auto Fields() { return std::tie(msg_id, cargo, dest_city); }
     bool IsSound() const { return IsCargo(cargo) && IsCity(dest_city); }
 };
 
 struct ChangeTrailerGPGS {
-    static constexpr RoomEventCode msg_id = msg_changetrailer;
+    static constexpr RoomEventCode code = msg_changetrailer;
+    int msg_id = code;
     int trailer = 0;
 
-    auto Fields() { return std::tie(trailer); }
+    auto Fields() { return std::tie(msg_id, trailer); }
     bool IsSound() const { return IsCargo(trailer); }
 };
 
 struct ChatGPGS {
-    static constexpr RoomEventCode msg_id = msg_chat;
+    static constexpr RoomEventCode code = msg_chat;
+    int msg_id = code;
     std::string msg_text;
 
-    auto Fields() { return std::tie(msg_text); }
+    auto Fields() { return std::tie(msg_id, msg_text); }
     static bool IsSound() { return true; }
 };
 
@@ -129,17 +164,16 @@ namespace wire {
 
 inline void Write(ByteWriter& writer, int value) { writer.Int(value); }
 inline void Write(ByteWriter& writer, const std::string& value) { writer.Text(value); }
-void Write(ByteWriter& writer, const Vec3& value);
+void Write(ByteWriter& writer, double value);
 inline void Read(ByteReader& reader, int& value) { value = reader.Int(); }
 inline void Read(ByteReader& reader, std::string& value) { value = reader.Text(); }
-void Read(ByteReader& reader, Vec3& value);
+void Read(ByteReader& reader, double& value);
 
 }  // namespace wire
 
 template <typename Record>
 Bytes Serialize(Record record) {
     ByteWriter writer;
-    writer.Int(Record::msg_id);
     std::apply([&](const auto&... fields) { (wire::Write(writer, fields), ...); }, record.Fields());
     return writer.Written();
 }
@@ -149,7 +183,6 @@ Bytes Serialize(Record record) {
 template <typename Record>
 std::optional<Record> Deserialize(ByteView payload) {
     ByteReader reader(payload);
-    reader.Int();  // receivers go by the event's code
     Record record;
     std::apply([&](auto&... fields) { (wire::Read(reader, fields), ...); }, record.Fields());
     return !reader.Failed() && record.IsSound() ? std::optional(std::move(record)) : std::nullopt;

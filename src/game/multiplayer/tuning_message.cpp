@@ -21,7 +21,9 @@ VehicleTuningGPGS ToMessage(const TruckTuning& tuning) {
             .topbar = tuning.topbar,
             .wheels = tuning.wheels,
             .paint = tuning.paint,
-            .color = {tuning.color.r, tuning.color.g, tuning.color.b},
+            .colorr = tuning.color.r,
+            .colorg = tuning.color.g,
+            .colorb = tuning.color.b,
             .leds = tuning.leds,
             .beacon = tuning.beacon,
             .small_flags = tuning.small_flags,
@@ -29,7 +31,7 @@ VehicleTuningGPGS ToMessage(const TruckTuning& tuning) {
 }
 
 TruckTuning FromMessage(const VehicleTuningGPGS& message) {
-    const Vec3f color = glm::clamp(message.color, 0.0, 1.0);
+    const Vec3f color = glm::clamp(Vec3{message.colorr, message.colorg, message.colorb}, 0.0, 1.0);
     return {.bullbar = message.bullbars,
             .topbar = message.topbar,
             .antenna = message.antenna,

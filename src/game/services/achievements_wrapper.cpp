@@ -5,12 +5,21 @@
 #include "game/services/service_settings.h"
 
 namespace fw {
+namespace {
 
-void AchievementsWrapper::UnlockAchievement(int tier) {
-    constexpr std::string_view kFile = "achievements.txt";
-    const std::string& id = The<ServiceSettings>().Get(fmt::format("achievements.tier{}", tier));
-    if (!HasRecord(kFile, id)) AddRecord(kFile, id);
+constexpr std::string_view kFile = "achievements.txt";
+
+}  // namespace
+
+const std::string& AchievementsWrapper::IdOfTier(int tier) {
+    return The<ServiceSettings>().Get(fmt::format("achievements.tier{}", tier));
 }
+
+void AchievementsWrapper::UnlockAchievement(std::string_view id) {
+    if (!id.empty() && !HasRecord(kFile, id)) AddRecord(kFile, id);
+}
+
+std::vector<std::string> AchievementsWrapper::ShowAchievements() { return Records(kFile); }
 
 void AchievementsWrapper::SubmitScores() {
     for (int truck = 0; truck < Level::total_trucks; ++truck) _trucks[truck] = Level::GetTruckDistance(truck);

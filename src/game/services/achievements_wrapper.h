@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/profile/level.h"
@@ -12,10 +15,12 @@ class AchievementsWrapper : public Component {
 public:
     std::array<double, Level::total_trucks> _trucks{};  // km, as last submitted
 
-    // Tiers run from 1 to 5; their ids are settings. Asking again does no harm.
-    static void UnlockAchievement(int tier);
-    // The pause menu lists what is unlocked from the player's own file; there is no service's list to open.
-    static void ShowAchievements() {}
+    // The id of the achievement of a tier of deliveries, 1 to 5; the ids are settings.
+    static const std::string& IdOfTier(int tier);
+    // Asking again does no harm.
+    static void UnlockAchievement(std::string_view id);
+    // The ids of those unlocked, in the order they were.
+    static std::vector<std::string> ShowAchievements();
     void SubmitScores();
     static void ShowScores();
 };

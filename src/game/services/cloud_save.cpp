@@ -22,6 +22,10 @@ void ShowStatus(const char* text_key) {
     if (const Object* label = FindObject("cloud_status")) label->Require<ui::Label>().SetKey(text_key);
 }
 
+void ClearStatus() {
+    if (const Object* label = FindObject("cloud_status")) label->Require<ui::Label>().SetText("");
+}
+
 // The key lies beside the profile and not in it, so that it outlives a reset.
 HttpRequest RequestAsPlayer(std::string upload) {
     const std::filesystem::path& folder = The<Device>().user_folder;
@@ -51,14 +55,12 @@ void CompleteSavedGame() {
 }  // namespace
 
 void CloudSave::SaveToCloud() {
-    if (busy_) return;
     const CloudUserData data = CloudUserDataOfProfile();
     for (const auto& [key, text] : data) LogInfo("SAVE CLOUD - {}: {}", key, text);
     StartRoutine(Exchange(cloud::ToJson(data)));
 }
 
 void CloudSave::LoadFromCloud() {
-    if (busy_) return;
     StartRoutine(Exchange(""));
     LogInfo("finished");
 }
@@ -72,17 +74,16 @@ Routine CloudSave::Exchange(std::string upload) {
         ReportFailure(saving, error.what());
         co_return;
     }
-    busy_ = true;
-    ShowStatus("CloudBusy");
+    ++requests_;
+    ClearStatus();
     while (!download->IsDone()) co_await NextFrame();
-    busy_ = false;
+    requests_ = std::max(requests_ - 1, 0);
 
     const HttpAnswer& answer = download->Answer();
     if (!answer.error.empty()) {
         ReportFailure(saving, answer.error);
     } else if (saving) {
         LogInfo("Successfully updated user data");
-        ShowStatus("CloudSaved");
     } else {
         OnDataReceived(answer.body);
     }
@@ -93,13 +94,11 @@ void CloudSave::OnDataReceived(const std::string& json) {
     if (!data) return ReportFailure(false, "the answer makes no sense");
     LogInfo("Got user data:");
     if (data->empty()) {
-        LogInfo("No user data available");
-        return ShowStatus("CloudEmpty");
+        return LogInfo("No user data available");
     }
     for (const auto& [key, text] : *data) LogInfo("    {} == {}", key, text);
     if (!WriteToProfile(*data)) return ReportFailure(false, "a value is damaged");
     CompleteSavedGame();
-    ShowStatus("CloudLoaded");
 }
 
 void CloudSave::LoginRegister() { PluginsWrapper::LoginFB(true); }

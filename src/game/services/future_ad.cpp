@@ -41,6 +41,7 @@ Routine FutureAd::WaitForLink(std::string address) {
     variabila = file->campaign;
     link_app = file->store_link;
     link_image = file->image_address;
+    if (!file->whole) co_return LogError("No promotion: its file has fewer than three fields");
     StartRoutine(WaitForTexture());
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 namespace fw {
 
 struct Image;
 
-// Writes a PNG named after the title into the user's Pictures folder, and never over another file. Returns where,
-// or nothing when it cannot be written.
-std::optional<std::filesystem::path> SaveImageToGallery(const Image& image, std::string_view title);
+// Writes a PNG named after the title into the user's Pictures folder, and never over another file. Returns where.
+// A picture that cannot be written throws, with the reason.
+std::filesystem::path SaveImageToGallery(const Image& image, std::string_view title);
 
 }  // namespace fw

@@ -8,12 +8,17 @@
 namespace fw {
 
 bool HasRecord(std::string_view file_name, std::string_view line) {
+    const std::vector<std::string> records = Records(file_name);
+    return std::ranges::find(records, line) != records.end();
+}
+
+std::vector<std::string> Records(std::string_view file_name) {
     const std::filesystem::path& folder = The<Device>().user_folder;
-    if (folder.empty()) return false;
+    if (folder.empty()) return {};
     std::ifstream file(folder / file_name);
-    for (std::string record; std::getline(file, record);)
-        if (record == line) return true;
-    return false;
+    std::vector<std::string> records;
+    for (std::string record; std::getline(file, record);) records.push_back(record);
+    return records;
 }
 
 void AddRecord(std::string_view file_name, std::string_view line) {

@@ -2,12 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 #include "game/services/ad_services.h"
 #include "game/services/service_settings.h"
 
 namespace fw {
 namespace {
+
+constexpr int kFirstShareReward = 20;  // money
 
 bool IsControllerConnected() { return !The<Input>().ConnectedControllers().empty(); }
 
@@ -53,6 +57,26 @@ void PluginsWrapper::HandleShowResult(ShowResult result) {
         case ShowResult::kSkipped: return LogInfo("Video was skipped - Do NOT reward the player");
         case ShowResult::kFailed: return LogInfo("Video failed to show");
     }
+}
+
+void PluginsWrapper::OnSocialLoginSucceeded() {
+    LogInfo("Social sign-in succeeded");
+    if (MainGameplay::Find()) {
+        if (Object* login = FindObject("btn_login_fb")) login->SetActive(false);
+        if (Object* share = FindObject("btn_share_fb")) share->SetActive(true);
+    }
+    Level::SetFbLogin(true);
+}
+
+void PluginsWrapper::OnBackEndLogin(bool succeeded, std::string_view error) {
+    if (succeeded) return LogInfo("Signed in to the back end");
+    LogWarning("Could not sign in to the back end: {}", error);
+}
+
+void PluginsWrapper::OnShareSucceeded(std::string_view post_id) {
+    LogInfo("shareDialogSucceededEvent: {}", post_id);
+    if (!Level::GetFbShared()) Level::AddMoney(kFirstShareReward);
+    Level::SetFbShared(true);
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace fw {
@@ -18,12 +20,24 @@ public:
     // The caller pays the reward at once, whatever becomes of the video.
     static void ShowRewardedVideo();
 
-    // The game signs in to no social network and shares nowhere: these do nothing.
+    // The game has no social network, sign-in or sharing service: the buttons that would use one do nothing.
+    static void ShareFB() {}
+    static void ShareGoogle() {}
     static void LoginFB(bool /*publish*/) {}
     static void LoginRegister() {}
     static void InviteFBFriend() {}
-    static void ShareFB() {}
-    static void ShareGoogle() {}
+    static void RequestRewardedVideo() {}
+    static void LoginFBPublish() {}
+    static void RequestInterstitial() {}
+    static void RequestRewardedVideoGameplay() {}
+    static void RequestRewardedVideoDeliveryTime() {}
+    static void TestInterstitial() {}
+    static void LoginGPGS() {}
+
+    // What a service would answer, once the game has one.
+    static void OnSocialLoginSucceeded();
+    static void OnBackEndLogin(bool succeeded, std::string_view error);
+    static void OnShareSucceeded(std::string_view post_id);
 
 private:
     // Shows the ad that is due on coming back from a game, as soon as there is one.

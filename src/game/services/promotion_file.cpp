@@ -7,8 +7,9 @@ namespace fw {
 
 std::optional<PromotionFile> PromotionFile::Parse(std::string_view text) {
     const std::vector<std::string_view> fields = Split(text, ',');
-    if (fields.size() < 3 || fields[0].empty() || IsProfileKey(fields[0])) return std::nullopt;
-    return PromotionFile{std::string(fields[0]), std::string(fields[1]), std::string(fields[2])};
+    if (fields.empty() || fields[0].empty() || IsProfileKey(fields[0])) return std::nullopt;
+    const auto field = [&](std::size_t index) { return std::string(index < fields.size() ? fields[index] : ""); };
+    return PromotionFile{field(0), field(1), field(2), fields.size() >= 3};
 }
 
 }  // namespace fw

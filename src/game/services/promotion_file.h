@@ -11,8 +11,9 @@ struct PromotionFile {
     std::string campaign;  // also the stored key of the counter of its showings
     std::string store_link;
     std::string image_address;
+    bool whole = false;  // all three are there; those missing are empty
 
-    // Nothing when a field is missing, or when the campaign would be counted under one of the profile's own keys.
+    // Nothing when there is no campaign, or when it would be counted under one of the profile's own keys.
     static std::optional<PromotionFile> Parse(std::string_view text);
 };
 

@@ -20,7 +20,6 @@ class CarWash;
 class CouplingJoint;
 class DashBoard;
 class Drivetrain;
-class FloatingText;
 class MainGameplay;
 class MeshRenderer;
 class NamePlatePart;
@@ -34,6 +33,9 @@ class Trailer;
 class VehicleController;
 class VehicleResources;
 class WaterDropsAnimator;
+namespace ui {
+class Label;
+}  // namespace ui
 struct HudWidgets;
 struct Material;
 struct VehicleStatsGPGS;
@@ -262,6 +264,7 @@ public:
     double syncDelay = 0;  // between the last two
     double lastSynchronizationTime = 0;
     Handle<Object> hud_text_pos;
+    Handle<ui::Label> hud_text;  // the name on the HUD, made by the session
     Handle<Object> my_minimap_icon;
 
 public:
@@ -287,7 +290,6 @@ public:
     std::shared_ptr<Material> flagMaterial;  // the big flag's, which waves by speed
     Handle<Object> antenna;
     Handle<NamePlatePart> nameplate_script, company_text;
-    Handle<FloatingText> hud_text;  // the owner's name, over another player's truck
 
 private:
     void OnCreate() override;

@@ -7,7 +7,6 @@
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/profile/level.h"
 #include "game/vehicle/fittings.h"
-#include "game/vehicle/parts/floating_text.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
 
@@ -30,7 +29,6 @@ constexpr double kLeap = 10;  // metres in one frame
 
 void Vehicle::BecomeRemote() {
     hud_text_pos = Owner().AddChild("hud_text_pos", kNamePlace);
-    hud_text = AddVehicleComponent("floating_name", *hud_text_pos).Require<FloatingText>();
     Owner().SetLayerRecursively(kLayerRemote);
     hud_text_pos->SetLayerRecursively(kLayerDefault);
     if (main && main->minimap) my_minimap_icon = main->minimap->AddRemoteIcon(Owner());
@@ -90,7 +88,6 @@ void Vehicle::GlideOn() {
     const Vehicle* own = main ? main->truck.get() : nullptr;
     const double away = own ? glm::distance(own->Owner().Position(), Owner().Position()) : 0;
     WatchClearance(away);
-    hud_text->SetText(username);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
     if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh * DeltaTime());
@@ -108,9 +105,12 @@ void Vehicle::SpinWheels(double degrees) const {
 
 void Vehicle::Report(int VehicleStatsGPGS::*field, int value) const {
     if (!Level::multiplayer || !IsDriven() || !main) return;
-    VehicleStatsGPGS report;
+    constexpr int kSame = VehicleStatsGPGS::NoChange;
+    VehicleStatsGPGS report{
+        .horn = kSame, .blinkers = kSame, .headlights = kSame, .stoplights = kSame, .rearlights = kSame};
     report.*field = value;
-    Gameplay_GPGS::SendVehicleStats(report);
+    Gameplay_GPGS::SendVehicleStats(report.horn, report.blinkers, report.headlights, report.stoplights,
+                                    report.rearlights);
 }
 
 // Whoever has just come into view has not seen the player's own truck either.

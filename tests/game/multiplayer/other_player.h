@@ -17,12 +17,12 @@ struct OtherPlayer : RoomClient, RoomListener {
 
     template <typename Record>
     void Say(const Record& record) {
-        RaiseEvent(Record::msg_id, Serialize(record), rooms::Receivers::kOthers);
+        RaiseEvent(Record::code, Serialize(record), rooms::Receivers::kOthers);
     }
     template <typename Record>
     std::vector<Record> Heard() {
         std::vector<Record> records;
-        for (const Bytes& payload : heard[Record::msg_id]) records.push_back(Deserialize<Record>(payload).value());
+        for (const Bytes& payload : heard[Record::code]) records.push_back(Deserialize<Record>(payload).value());
         return records;
     }
     void OnEvent(std::uint8_t code, ByteView payload, int /*sender*/) override {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_block.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/layers.h"
@@ -19,6 +21,15 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
+VehicleHandlerGPGS PoseAt(const Vec3& position, const Vec3& rotation) {
+    return {.positionX = position.x,
+            .positionY = position.y,
+            .positionZ = position.z,
+            .rotationX = rotation.x,
+            .rotationY = rotation.y,
+            .rotationZ = rotation.z};
+}
+
 // The real game as a room's creator, and Bob, whose truck has been announced.
 class RoomGameTest : public GameTest {
 protected:
@@ -34,7 +45,7 @@ protected:
         ASSERT_TRUE(Await([&] { return !bob.RoomList().empty() && bob.RoomList().front().open; }));
         bob.JoinRandomRoom();
         ASSERT_TRUE(Await([&] { return !bob.heard[msg_init].empty(); }));
-        bob.Say(SpawnGPGS{7, kCargoLogs, "[ff0000]Bob\n"});
+        bob.Say(SpawnGPGS{.veh_id = 7, .cargo_id = kCargoLogs, .username = "[ff0000]Bob\n"});
         HearBobOut();
         ASSERT_EQ(main->multiplayer_gpgs->players.size(), 1u);
         remote = main->multiplayer_gpgs->players.front();
@@ -43,12 +54,11 @@ protected:
     // Events arrive in order, so all that he has said has been heard once his next line has.
     void HearBobOut() {
         const std::string mark = std::to_string(++marks_);
-        bob.Say(ChatGPGS{mark});
+        bob.Say(ChatGPGS{.msg_text = mark});
         ASSERT_TRUE(Await([&] { return TextOf("textList").ends_with(": " + mark); }));
     }
     void PutBob(const Vec3& beside_own_truck) {
-        bob.Say(VehicleHandlerGPGS{.position = main->truck->Owner().WorldPose() * beside_own_truck,
-                                   .rotation = main->truck->Owner().EulerAngles()});
+        bob.Say(PoseAt(main->truck->Owner().WorldPose() * beside_own_truck, main->truck->Owner().EulerAngles()));
         HearBobOut();
     }
     bool IsBobSolid() const {
@@ -90,16 +100,56 @@ TEST_F(RoomGameTest, ARigThatAppearsInsideThePlayersIsNotSolidUntilTheyHaveParte
 TEST_F(RoomGameTest, ANewcomerIsToldTheTruckAndThenItsTuning) {
     Level::SetVehicleBullbar(0, 2);
     bob.RaiseEvent(msg_requestspawn, kRequestSpawnPayload, rooms::Receivers::kOthers);
-    ASSERT_TRUE(Await([&] { return !bob.heard[msg_spawn].empty() && bob.Heard<VehicleTuningGPGS>().size() == 2; }));
+    // Two when his truck was built, and one after the answer, when he has a truck to put it on.
+    ASSERT_TRUE(Await([&] { return !bob.heard[msg_spawn].empty() && bob.Heard<VehicleTuningGPGS>().size() == 3; }));
     EXPECT_EQ(bob.Heard<VehicleTuningGPGS>().back().bullbars, 2);
     EXPECT_EQ(bob.Heard<VehicleTuningGPGS>().back().nameplate, "-1");
 }
 
+TEST_F(RoomGameTest, TheNameOfAnotherPlayerFloatsOverHisTruckOnTheHudUntilHeLeaves) {
+    PutBob({0, 0, 40});
+    PutBob({0, 0, 40});
+    Wait(0.5);
+    ASSERT_TRUE(remote->hud_text);
+    const ui::Label& label = *remote->hud_text;
+    EXPECT_EQ(label.Text(), "Bob");
+    EXPECT_EQ(label.font_size, 45);
+    EXPECT_EQ(label.color, kWhite);
+    EXPECT_EQ(label.Owner().Parent()->name, "hud_parent");
+    ASSERT_TRUE(label.IsShown());
+    const std::optional<Vec2> over = Camera::Main()->WorldToScreen(remote->hud_text_pos->Position());
+    ASSERT_TRUE(over);
+    EXPECT_LT(glm::distance(label.ScreenCenter(), *over), 2);
+
+    const Handle<ui::Label> kept = remote->hud_text;
+    bob.LeaveRoom();
+    ASSERT_TRUE(Await([&] { return !remote; }));
+    Wait(0.1);
+    EXPECT_FALSE(kept);
+}
+
+// Everybody on the road tells the newcomer's lobby the room's job, and sets up each truck's tuning afresh.
+TEST_F(RoomGameTest, OnEachArrivalEveryRemoteTruckHasItsTuningSetUpAgain) {
+    OtherPlayer& cleo = Provide<OtherPlayer>(address);
+    cleo.JoinRoom("ROOM");
+    ASSERT_TRUE(Await([&] { return !cleo.heard[msg_init].empty(); }));
+    cleo.Say(SpawnGPGS{.veh_id = 3, .cargo_id = kCargoLogs, .username = "Cleo"});
+    ASSERT_TRUE(Await([&] { return main->multiplayer_gpgs->players.size() == 2; }));
+
+    // Two as each truck was built, and Bob's once more as Cleo came.
+    ASSERT_TRUE(Await([&] { return bob.heard[msg_tuning].size() == 5; }));
+    OtherPlayer& dan = Provide<OtherPlayer>(address);
+    dan.JoinRoom("ROOM");
+    ASSERT_TRUE(Await([&] { return bob.heard[msg_init].size() == 3; }));
+    EXPECT_EQ(bob.heard[msg_tuning].size(), 7u);
+    EXPECT_EQ(dan.Heard<SpawnPointMessage>().front().dest_city, 1);
+}
+
 TEST_F(RoomGameTest, TheNextJobIsTheAnnouncedOneOrElseIsDrawnAndAnnounced) {
-    bob.Say(NextJobGPGS{kCargoCars, 2});
-    bob.Say(NextJobGPGS{kCargoMilk, 5});
-    bob.Say(NextJobGPGS{kCargoHay, kCityCount});
-    bob.Say(ChangeTrailerGPGS{kCargoMilk});
+    bob.Say(NextJobGPGS{.cargo = kCargoCars, .dest_city = 2});
+    bob.Say(NextJobGPGS{.cargo = kCargoMilk, .dest_city = 5});
+    bob.Say(NextJobGPGS{.cargo = kCargoHay, .dest_city = kCityCount});
+    bob.Say(ChangeTrailerGPGS{.trailer = kCargoMilk});
     HearBobOut();
     main->JobComplete(true);
     main->multiplayer_gpgs->NextJob();
@@ -120,19 +170,41 @@ TEST_F(RoomGameTest, HostileEventsDoNoHarm) {
     constexpr int kHuge = std::numeric_limits<int>::max();
     constexpr int kLeast = std::numeric_limits<int>::min();
     const Vec3 far_out(3e38);
-    bob.Say(SpawnGPGS{3, 0, "Bob again"});
+    bob.Say(SpawnGPGS{.veh_id = 3, .cargo_id = 0, .username = "Bob again"});
     for (const int id : {kHuge, kLeast}) {
-        bob.Say(VehicleStatsGPGS{id, id, id, id, id});
-        bob.Say(VehicleTuningGPGS{id, id, std::string(400, 'W'), "\xff\n", id, id, id, far_out, id, id, id, id});
-        bob.Say(ChangeTrailerGPGS{id});
-        bob.Say(VehicleHandlerGPGS{far_out, far_out, -far_out, id});
-        bob.Say(TrailerHandlerGPGS{far_out, far_out, id});
+        bob.Say(VehicleStatsGPGS{.horn = id, .blinkers = id, .headlights = id, .stoplights = id, .rearlights = id});
+        bob.Say(VehicleTuningGPGS{.bullbars = id,
+                                  .antenna = id,
+                                  .nameplate = std::string(400, 'W'),
+                                  .companyname = "\xff\n",
+                                  .topbar = id,
+                                  .wheels = id,
+                                  .paint = id,
+                                  .colorr = far_out.x,
+                                  .colorg = far_out.y,
+                                  .colorb = far_out.z,
+                                  .leds = id,
+                                  .beacon = id,
+                                  .small_flags = id,
+                                  .big_flags = id});
+        bob.Say(ChangeTrailerGPGS{.trailer = id});
+        VehicleHandlerGPGS pose = PoseAt(far_out, far_out);
+        pose.velocityX = pose.velocityY = pose.velocityZ = -far_out.x;
+        pose.speed = id;
+        bob.Say(pose);
+        bob.Say(TrailerHandlerGPGS{.positionX = far_out.x,
+                                   .positionY = far_out.y,
+                                   .positionZ = far_out.z,
+                                   .rotationX = far_out.x,
+                                   .rotationY = far_out.y,
+                                   .rotationZ = far_out.z,
+                                   .speed = id});
         HearBobOut();
     }
     PutBob({0, 0, 40});
-    bob.Say(VehicleHandlerGPGS{.position = {NAN, 0, 0}});
+    bob.Say(VehicleHandlerGPGS{.positionX = NAN});
     for (int code = 0; code < 256; ++code) bob.RaiseEvent(code, Bytes(code % 7, 0xff), rooms::Receivers::kAll);
-    bob.Say(ChatGPGS{"[ff[-]00\n00]" + std::string(500, 'a')});
+    bob.Say(ChatGPGS{.msg_text = "[ff[-]00\n00]" + std::string(500, 'a')});
     HearBobOut();
     Wait(1);
 

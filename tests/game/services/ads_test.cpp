@@ -51,20 +51,36 @@ TEST_F(ServicesTest, AdsNeedAnIdAndStayAwayFromAController) {
     EXPECT_THAT(RecentLogLines(), testing::Contains("Video completed - Offer a reward to the player"));
 }
 
+TEST_F(ServicesTest, OnlyTheFirstShareIsPaidAndASignInIsKept) {
+    Level::SetMoney(100);
+    PluginsWrapper::OnShareSucceeded("post");
+    PluginsWrapper::OnShareSucceeded("post");
+    EXPECT_EQ(Level::GetMoney(), 120);
+    EXPECT_TRUE(Level::GetFbShared());
+    EXPECT_THAT(RecentLogLines(), testing::Contains("shareDialogSucceededEvent: post"));
+
+    PluginsWrapper::OnSocialLoginSucceeded();
+    EXPECT_TRUE(Level::GetFbLogin());
+}
+
 TEST_F(ServicesTest, AnalyticsAndAchievementsAreWrittenOnce) {
     for (int visit = 0; visit < 2; ++visit) {
         ComeBackToMenu();
-        AchievementsWrapper::UnlockAchievement(2);
+        AchievementsWrapper::UnlockAchievement(AchievementsWrapper::IdOfTier(2));
     }
+    AchievementsWrapper::UnlockAchievement("delivered_101");
     EXPECT_EQ(ReadWholeFile(folder.Path() / "analytics.txt"),
               "device_range cpufreq=2000 cpus=8 devicerange=0 gpuram=0 ram=4096\n");
-    EXPECT_EQ(ReadWholeFile(folder.Path() / "achievements.txt"), "delivered_6\n");
+    EXPECT_EQ(AchievementsWrapper::ShowAchievements(), (std::vector<std::string>{"delivered_6", "delivered_101"}));
 }
 
-TEST_F(ServicesTest, AGalleryPictureStaysInItsFolderAndReplacesNone) {
+TEST_F(ServicesTest, AGalleryPictureStaysInItsFolderReplacesNoneAndFailsAloud) {
     setenv("XDG_PICTURES_DIR", folder.Path().c_str(), 1);
     EXPECT_EQ(SaveImageToGallery(Image(2, 2), "../Alps"), folder.Path() / "___Alps.png");
     EXPECT_EQ(SaveImageToGallery(Image(2, 2), "../Alps"), folder.Path() / "___Alps 2.png");
+    // The caller learns that it failed, and why.
+    setenv("XDG_PICTURES_DIR", (folder.Path() / "___Alps.png" / "Pictures").c_str(), 1);
+    EXPECT_ANY_THROW(SaveImageToGallery(Image(2, 2), "Alps"));
 }
 
 }  // namespace

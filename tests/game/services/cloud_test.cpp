@@ -8,6 +8,8 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/object.h"
 #include "engine/store/store.h"
+#include "engine/ui/label.h"
+#include "engine/ui/localization.h"
 #include "game/profile/level.h"
 #include "game/services/cloud_save.h"
 #include "game/services/cloud_user_data.h"
@@ -79,6 +81,23 @@ TEST_F(CloudTest, TheKeyIsSecretAndOpensOnlyItsOwnCopy) {
     EXPECT_THAT(Ask(key).body, HasSubstr(R"("money":"0")"));
     EXPECT_THAT(Download({.url = "http://example.invalid/", .bearer_token = key}).Answer().error,
                 HasSubstr("protocol"));
+}
+
+TEST_F(CloudTest, EveryPressIsARequestAndOnlyAFailureIsShown) {
+    const ui::Label& status = NewObject("cloud_status").Add<ui::Label>();
+    The<ServiceSettings>().Set("cloud.server", server->cloud_url);
+    cloud.LoadFromCloud();
+    Level::SetMoney(5);
+    cloud.SaveToCloud();
+    ASSERT_TRUE(RunUntil(app.engine, [&] { return !cloud.IsBusy(); }));
+    EXPECT_EQ(status.Text(), "");
+    const std::string key(Trim(ReadWholeFile(player_folder.Path() / "player.key")));
+    EXPECT_THAT(Ask(key).body, HasSubstr(R"("money":"5")"));
+
+    server.reset();
+    cloud.SaveToCloud();
+    ASSERT_TRUE(RunUntil(app.engine, [&] { return !cloud.IsBusy(); }));
+    EXPECT_EQ(status.Text(), Localize("CloudFailed"));
 }
 
 TEST_F(CloudTest, ADamagedCopyChangesNothing) {

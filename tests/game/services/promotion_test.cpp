@@ -81,8 +81,17 @@ TEST_F(PromotionTest, IsShownOnlyFromATrustedServerAndWithAWholeImage) {
 
 TEST(PromotionFile, CannotCountUnderAKeyOfTheProfile) {
     EXPECT_EQ(PromotionFile::Parse("spring2,link,image,extra").value().image_address, "image");
-    for (const char* text : {"money,a,b", "vehiclepurchased12,a,b", "vehicle_pos_x,a,b", "Language,a,b", "spring,a"})
+    for (const char* text : {"money,a,b", "vehiclepurchased12,a,b", "vehicle_pos_x,a,b", "Language,a", ",a,b"})
         EXPECT_FALSE(PromotionFile::Parse(text)) << text;
+}
+
+TEST(PromotionFile, KeepsTheFieldsOfAShortFileButIsNotWhole) {
+    const PromotionFile two = PromotionFile::Parse("spring,link").value();
+    EXPECT_EQ(two.campaign, "spring");
+    EXPECT_EQ(two.store_link, "link");
+    EXPECT_EQ(two.image_address, "");
+    EXPECT_FALSE(two.whole);
+    EXPECT_TRUE(PromotionFile::Parse("spring,link,image\n").value().whole);
 }
 
 TEST(PromotionFile, CannotCountUnderTheKeyOfTheLanguage) {

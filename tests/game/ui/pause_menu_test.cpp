@@ -256,7 +256,7 @@ TEST_F(PausedGame, AGiftIsOfferedWhileItsPageHasAnAddressAndUntilItIsCollected) 
 TEST_F(PausedGame, TheStatisticsListWhatThisPlayerUnlockedAndEachTrucksDistance) {
     TemporaryFolder folder;
     The<Device>().user_folder = folder.Path();
-    AchievementsWrapper::UnlockAchievement(2);
+    AchievementsWrapper::UnlockAchievement(AchievementsWrapper::IdOfTier(2));
     menu->SetPanel(PausePanelId::kProgress);
     const auto& records = Part("panel_progress").Require<ui::Label>("val_records");
     menu->ShowAchievements();

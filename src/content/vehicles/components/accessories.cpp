@@ -4,7 +4,6 @@
 #include "content/vehicles/components/components.h"
 #include "engine/render/text_mesh.h"
 #include "game/vehicle/fittings.h"
-#include "game/vehicle/parts/floating_text.h"
 #include "game/vehicle/parts/name_plate_part.h"
 
 namespace fw::components {
@@ -70,15 +69,6 @@ void BuildCompanyName(Object& root) {
     root.Add<NamePlatePart>(root.AddChild("text", kForward * (-1.2 * kBoard.z)).Add<TextMesh>(letters));
 }
 
-// White over its own shadow, to be read against any sky.
-void BuildFloatingName(Object& root) {
-    TextMesh::Style letters{.height = 0.45, .max_width = 7, .color = kInk, .glows = true};
-    root.AddChild("shadow", {0.03, -0.03, 0.05}).Add<TextMesh>(letters);
-    letters.color = kWhite;
-    root.AddChild("text").Add<TextMesh>(letters);
-    root.Add<FloatingText>();
-}
-
 }  // namespace
 
 void RegisterAccessories() {
@@ -88,7 +78,6 @@ void RegisterAccessories() {
     for (const FlagPole& pole : kFlagPoles) Register(pole.name, [&pole](Object& root) { BuildFlag(root, pole); });
     Register("nameplate", BuildNamePlate);
     Register("company_name", BuildCompanyName);
-    Register("floating_name", BuildFloatingName);
 }
 
 }  // namespace fw::components

@@ -52,10 +52,7 @@ void BindServices(ui::Bindings& bindings, PauseMenu& menu) {
     bindings.On("PauseBtnGoogleLike", [&] { menu.rewards->CollectGift(Gift::kSecondSocial); });
     bindings.On("PauseBtnSaveCloud", [&] { menu.cloud_save->SaveToCloud(); });
     bindings.On("PauseBtnLoadCloud", [&] { menu.cloud_save->LoadFromCloud(); });
-    bindings.On("PauseBtnAchievements", [&] {
-        AchievementsWrapper::ShowAchievements();
-        menu.ShowAchievements();
-    });
+    bindings.On("PauseBtnAchievements", [&] { menu.ShowAchievements(); });
     bindings.On("PauseBtnSubmitScores", [&] {
         menu.main->ach_wrapper->SubmitScores();
         menu.ShowScores();

@@ -8,8 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/profile/level.h"
-#include "game/services/local_records.h"
-#include "game/services/service_settings.h"
+#include "game/services/achievements_wrapper.h"
 #include "game/ui/bind_by_name.h"
 
 namespace fw {
@@ -70,10 +69,11 @@ namespace fw {
 
 void PauseStats::ShowAchievements() const {
     std::string text = Localize("Achievements");
+    const std::vector<std::string> unlocked = AchievementsWrapper::ShowAchievements();
     bool any = false;
     for (int tier = 1; tier <= std::ssize(kTierDeliveries); ++tier) {
-        const std::string& id = The<ServiceSettings>().Get(fmt::format("achievements.tier{}", tier));
-        if (id.empty() || !HasRecord("achievements.txt", id)) continue;
+        const std::string& id = AchievementsWrapper::IdOfTier(tier);
+        if (id.empty() || std::ranges::find(unlocked, id) == unlocked.end()) continue;
         text += fmt::format("\n{}  {}+", Localize("CareerJobs"), kTierDeliveries[tier - 1]);
         any = true;
     }
