@@ -22,7 +22,7 @@ constexpr double kLargestBurst = 600;
 constexpr double kAnswersToNewcomer = 8;
 constexpr double kSecondsToSayHello = 10;
 // Well short of all its time, since every newcomer who starts to drive adds to the load, and more so in a full room.
-constexpr double kMostLoad = 0.6;
+constexpr double kMostLoad = 0.5;
 // By then a newcomer has joined a room and drives, and so counts in the load.
 constexpr double kSecondsToSettle = 2;
 

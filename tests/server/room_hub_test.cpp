@@ -61,7 +61,7 @@ TEST_F(RoomHubTest, ABusyServerTurnsNewcomersAwayBeforeItFallsBehind) {
     EXPECT_EQ(greet(10), "welcome");
 
     // The newcomer who has only just come counts, though the load does not show it yet.
-    busy.SetLoad(0.48);
+    busy.SetLoad(0.4);
     EXPECT_EQ(greet(11), "welcome");
     EXPECT_EQ(greet(12), rooms::kServerFull);
     EXPECT_THAT(gone, ElementsAre(12));
