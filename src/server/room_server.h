@@ -11,6 +11,9 @@ class RoomServer : RoomHub::Outlet {
 public:
     // Newcomers are turned away long before so many, when the server becomes busy.
     static constexpr int kMostClients = 1024;
+    // The hub tells a player from an address that has too many why it is turned away, so the socket lets a few
+    // more connect, and those who are on their way out linger.
+    static constexpr int kLingeringPerAddress = 2;
 
     // An address that cannot be had is an Error.
     explicit RoomServer(const Address& address, const RoomLimits& limits = {});

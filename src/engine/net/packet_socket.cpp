@@ -36,10 +36,11 @@ void PacketSocket::HangUp::operator()(ENetHost* host) const {
     enet_host_destroy(host);
 }
 
-PacketSocket PacketSocket::Listen(const Address& address, int most_peers) {
+PacketSocket PacketSocket::Listen(const Address& address, int most_peers, int most_per_address) {
     const ENetAddress resolved = Resolve(address);
     ENetHost* host = enet_host_create(&resolved, most_peers, 1, 0, 0);
     if (!host) throw Error("UDP port {} of {} is taken or not allowed", address.port, address.host);
+    host->duplicatePeers = most_per_address;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     return PacketSocket(host);

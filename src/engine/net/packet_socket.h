@@ -25,8 +25,9 @@ public:
         virtual void OnDisconnected(PeerId peer) = 0;
     };
 
-    // Port 0 is any free one. An address that cannot be had is an Error.
-    static PacketSocket Listen(const Address& address, int most_peers);
+    // Port 0 is any free one. An address that cannot be had is an Error. Connections from one IP address beyond
+    // `most_per_address` are ignored, even those still being made.
+    static PacketSocket Listen(const Address& address, int most_peers, int most_per_address);
     // The other end is peer 0. Looking the host up may take long; one that is unknown is an Error.
     static PacketSocket Connect(const Address& address);
 

@@ -21,7 +21,7 @@ namespace {
 
 // Turns everybody away, as a busy server does.
 struct FullServer : PacketSocket::Receiver {
-    explicit FullServer(const Address& address) : socket(PacketSocket::Listen(address, 4)) {}
+    explicit FullServer(const Address& address) : socket(PacketSocket::Listen(address, 4, 4)) {}
 
     void OnConnected(PeerId) override {}
     void OnPacket(PeerId peer, ByteView) override {
