@@ -19,6 +19,7 @@ constexpr int kPatienceSeconds = 5;
 constexpr std::chrono::seconds kDeadline{kPatienceSeconds};
 // Each waits on one connection, so that a crowd of idle ones does not hold up the others.
 constexpr std::size_t kWorkers = 256;
+constexpr int kQueuedConnections = 512;
 
 // The library hands a new connection's socket to one private function only, before it reads a byte. The front
 // server, which takes the connections, watches each socket and passes it on to the inner one, which answers.
@@ -86,8 +87,15 @@ class CloudServer::Front : public httplib::Server {
 public:
     Front(httplib::Server& inner, Deadlines& deadlines) : inner_(inner), deadlines_(deadlines) {
         new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_socket_options(AllowQuickRestart);
+        set_socket_options([this](socket_t socket) {
+            AllowQuickRestart(socket);
+            socket_ = socket;
+        });
     }
+
+    // The library's own queue of new connections holds only a handful, and a crowd of them would make an honest
+    // one wait to be let in. Listening again makes it longer.
+    void LengthenQueue() const { ::listen(socket_, kQueuedConnections); }
 
 private:
     bool process_and_close_socket(socket_t socket) override {
@@ -99,6 +107,7 @@ private:
 
     httplib::Server& inner_;
     Deadlines& deadlines_;
+    socket_t socket_ = INVALID_SOCKET;
 };
 
 CloudServer::CloudServer(const CloudServerOptions& options)
@@ -132,6 +141,7 @@ CloudServer::CloudServer(const CloudServerOptions& options)
             : front_->bind_to_port(address.host, address.port) ? address.port
                                                                : -1;
     if (port_ < 0) throw Error("TCP port {} of {} is taken or not allowed", address.port, address.host);
+    front_->LengthenQueue();
     thread_ = std::thread([this] { front_->listen_after_bind(); });
     // It cannot be stopped until it runs.
     while (!front_->is_running()) std::this_thread::yield();
