@@ -1,5 +1,10 @@
 #include "server/cloud_server.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+
 #include <httplib.h>
 
 #include "engine/core/log.h"
@@ -10,6 +15,21 @@ namespace {
 enum Status { kOk = 200, kBadRequest = 400, kUnauthorized = 401, kServerError = 500 };
 
 constexpr int kPatienceSeconds = 5;
+// For the whole of a request, however it trickles in: from its connection to the last byte of the answer.
+constexpr std::chrono::seconds kDeadline{kPatienceSeconds};
+// Each waits on one connection, so that a crowd of idle ones does not hold up the others.
+constexpr std::size_t kWorkers = 256;
+constexpr int kQueuedConnections = 512;
+
+// The library hands a new connection's socket to one private function only, before it reads a byte. The front
+// server, which takes the connections, watches each socket and passes it on to the inner one, which answers.
+using ProcessSocket = bool (httplib::Server::*)(socket_t);
+ProcessSocket SocketProcessor();
+template <ProcessSocket kProcessor>
+struct ReachSocketProcessor {
+    friend ProcessSocket SocketProcessor() { return kProcessor; }
+};
+template struct ReachSocketProcessor<&httplib::Server::process_and_close_socket>;
 
 std::unique_ptr<httplib::Server> MakeHttpServer(const CloudServerOptions& options) {
     if (options.certificate.empty()) return std::make_unique<httplib::Server>();
@@ -27,16 +47,80 @@ void AllowQuickRestart(socket_t socket) {
 
 }  // namespace
 
+// Ends every connection that outlives its deadline.
+class CloudServer::Deadlines {
+public:
+    Deadlines() : thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    // Its own handle on the socket, which stays valid after the socket is closed.
+    int Start(socket_t socket) {
+        const int watched = dup(socket);
+        const std::lock_guard lock(mutex_);
+        if (watched >= 0) ends_[watched] = std::chrono::steady_clock::now() + kDeadline;
+        return watched;
+    }
+
+    void Stop(int watched) {
+        if (watched < 0) return;
+        const std::lock_guard lock(mutex_);
+        ends_.erase(watched);
+        close(watched);
+    }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const auto now = std::chrono::steady_clock::now();
+            const std::lock_guard lock(mutex_);
+            for (const auto& [watched, end] : ends_)
+                if (end < now) shutdown(watched, SHUT_RDWR);
+        }
+    }
+
+    std::mutex mutex_;
+    std::map<int, std::chrono::steady_clock::time_point> ends_;
+    std::jthread thread_;
+};
+
+class CloudServer::Front : public httplib::Server {
+public:
+    Front(httplib::Server& inner, Deadlines& deadlines) : inner_(inner), deadlines_(deadlines) {
+        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        set_socket_options([this](socket_t socket) {
+            AllowQuickRestart(socket);
+            socket_ = socket;
+        });
+    }
+
+    // The library's own queue of new connections holds only a handful, and a crowd of them would make an honest
+    // one wait to be let in. Listening again makes it longer.
+    void LengthenQueue() const { ::listen(socket_, kQueuedConnections); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const int watched = deadlines_.Start(socket);
+        const bool answered = (inner_.*SocketProcessor())(socket);
+        deadlines_.Stop(watched);
+        return answered;
+    }
+
+    httplib::Server& inner_;
+    Deadlines& deadlines_;
+    socket_t socket_ = INVALID_SOCKET;
+};
+
 CloudServer::CloudServer(const CloudServerOptions& options)
-    : database_(options.database), http_(MakeHttpServer(options)) {
+    : database_(options.database),
+      http_(MakeHttpServer(options)),
+      deadlines_(std::make_unique<Deadlines>()),
+      front_(std::make_unique<Front>(*http_, *deadlines_)) {
     database_.Run("CREATE TABLE IF NOT EXISTS copies (player TEXT, name TEXT, value TEXT, PRIMARY KEY (player, name))");
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         Answer(request, response);
     };
     http_->Get(cloud::kPath, answer).Post(cloud::kPath, answer);
-    http_->set_payload_max_length(cloud::kLargestBody)
-        .set_keep_alive_max_count(1)
-        .set_socket_options(AllowQuickRestart);
+    http_->set_payload_max_length(cloud::kLargestBody).set_keep_alive_max_count(1);
     http_->set_read_timeout(kPatienceSeconds).set_write_timeout(kPatienceSeconds);
     // The length limit cannot see into a body that comes in chunks or packed.
     http_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -46,19 +130,27 @@ CloudServer::CloudServer(const CloudServerOptions& options)
         return unbounded ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
     });
 
+    // The inner server answers only while it has a listening socket of its own. It gets one that nobody can reach.
+    http_->set_socket_options([this](socket_t socket) { inner_socket_ = socket; });
+    if (http_->bind_to_any_port(kLoopbackHost) < 0) throw Error("No socket can be opened");
+    shutdown(inner_socket_, SHUT_RDWR);
+
     const Address& address = options.address;
-    port_ = address.port == 0                                 ? http_->bind_to_any_port(address.host)
-            : http_->bind_to_port(address.host, address.port) ? address.port
-                                                              : -1;
+    front_->set_read_timeout(kPatienceSeconds).set_write_timeout(kPatienceSeconds);
+    port_ = address.port == 0                                  ? front_->bind_to_any_port(address.host)
+            : front_->bind_to_port(address.host, address.port) ? address.port
+                                                               : -1;
     if (port_ < 0) throw Error("TCP port {} of {} is taken or not allowed", address.port, address.host);
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    front_->LengthenQueue();
+    thread_ = std::thread([this] { front_->listen_after_bind(); });
     // It cannot be stopped until it runs.
-    while (!http_->is_running()) std::this_thread::yield();
+    while (!front_->is_running()) std::this_thread::yield();
 }
 
 CloudServer::~CloudServer() {
-    http_->stop();
+    front_->stop();
     thread_.join();
+    close(inner_socket_);
 }
 
 void CloudServer::Answer(const httplib::Request& request, httplib::Response& response) {

@@ -39,9 +39,16 @@ private:
     // False when the player would have too many.
     bool Update(const std::string& player, const cloud::Values& update);
 
+    class Front;
+    class Deadlines;
+
     std::mutex database_mutex_;
     Database database_;
+    // The front takes the connections, and the inner server answers them.
     std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<Deadlines> deadlines_;
+    std::unique_ptr<Front> front_;
+    int inner_socket_ = -1;
     int port_ = 0;
     std::thread thread_;
 };

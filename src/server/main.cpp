@@ -16,6 +16,7 @@ struct ServerOptions {
     std::uint16_t room_port = rooms::kUsualPort;
     std::uint16_t cloud_port = cloud::kUsualPort;
     std::filesystem::path data_dir, certificate, private_key;
+    RoomLimits limits;
 };
 
 void Serve(const ServerOptions& options) {
@@ -31,7 +32,7 @@ void Serve(const ServerOptions& options) {
     std::filesystem::create_directories(folder);
     // Without TLS the players' keys would cross the network in the clear.
     const std::string cloud_host = options.certificate.empty() ? kLoopbackHost : options.host;
-    const RoomServer rooms({options.host, options.room_port});
+    const RoomServer rooms({options.host, options.room_port}, options.limits);
     const CloudServer cloud(
         {{cloud_host, options.cloud_port}, folder / "cloud.db", options.certificate, options.private_key});
     LogInfo("Rooms at {}:{}", options.host, rooms.Port());
@@ -53,6 +54,13 @@ int main(int argc, char** argv) {
         command.add_option("--port", options.room_port, "The UDP port of the rooms; 0 is any free one");
         command.add_option("--cloud-port", options.cloud_port, "The TCP port of the cloud copies; 0 is any free one");
         command.add_option("--data-dir", options.data_dir, "Keep the cloud copies in this folder");
+        command
+            .add_option("--most-per-address", options.limits.most_per_address, "Players from one IP address at once")
+            ->check(CLI::PositiveNumber);
+        command
+            .add_option("--seconds-to-join", options.limits.seconds_to_join,
+                        "Let a player go who has joined no room for so long")
+            ->check(CLI::PositiveNumber);
         auto* key = command.add_option("--key", options.private_key, "The certificate's private key");
         auto* certificate = command.add_option("--certificate", options.certificate,
                                                "Serve cloud copies over TLS; without, to this machine only");

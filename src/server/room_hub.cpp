@@ -1,9 +1,11 @@
 #include "server/room_hub.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 
 namespace fw {
 namespace {
@@ -19,12 +21,23 @@ constexpr double kLargestBurst = 600;
 // dropped.
 constexpr double kAnswersToNewcomer = 8;
 constexpr double kSecondsToSayHello = 10;
+// Well short of all its time, since every newcomer who starts to drive adds to the load, and more so in a full room.
+constexpr double kMostLoad = 0.5;
+// By then a newcomer has joined a room and drives, and so counts in the load.
+constexpr double kSecondsToSettle = 2;
 
 }  // namespace
 
 void RoomHub::OnConnected(PeerId peer) {
     OnDisconnected(peer);
-    clients_[peer] = {.peer = peer, .allowance = kLargestBurst};
+    std::string host = outlet_.HostOf(peer);
+    const auto same_host = std::ranges::count_if(clients_, [&](const auto& each) { return each.second.host == host; });
+    if (same_host >= limits_.most_per_address) {
+        LogInfo("Client {} refused: too many players from {}", peer, host);
+        outlet_.Send(peer, Packet(Notice::kRefused).Text("too many players from one address").Written());
+        return outlet_.Dismiss(peer);
+    }
+    clients_[peer] = {.peer = peer, .host = std::move(host), .allowance = kLargestBurst};
 }
 
 void RoomHub::OnPacket(PeerId peer, ByteView packet) {
@@ -44,16 +57,19 @@ void RoomHub::OnDisconnected(PeerId peer) {
 }
 
 void RoomHub::PassTime(double seconds) {
-    std::vector<PeerId> silent;
+    std::vector<PeerId> silent, idle;
     for (auto& [peer, client] : clients_) {
         client.allowance += Clamp(kLargestBurst - client.allowance, 0, seconds * kPacketsPerSecond);
         client.seconds_connected += seconds;
+        if (!client.room) client.seconds_outside_room += seconds;
         if (client.version.empty() && client.seconds_connected > kSecondsToSayHello) silent.push_back(peer);
+        if (!client.version.empty() && client.seconds_outside_room > limits_.seconds_to_join) idle.push_back(peer);
         client.wants_list |= list_changed_;
         if (client.in_lobby && !client.room && std::exchange(client.wants_list, false)) SendRoomList(client);
     }
     list_changed_ = false;
     for (const PeerId peer : silent) Expel(peer, "no hello");
+    for (const PeerId peer : idle) Expel(peer, "no room joined");
 }
 
 bool RoomHub::Handle(Client& client, ByteReader request) {
@@ -84,14 +100,46 @@ bool RoomHub::Handle(Client& client, ByteReader request) {
 
 bool RoomHub::Greet(Client& client, const std::string& version) {
     if (version.empty()) return false;
+    if (!HasRoomForNewcomer()) {
+        const PeerId peer = client.peer;
+        LogInfo("Client {} refused: {} (busy {:.0f} % of the time)", peer, rooms::kServerFull, load_ * 100);
+        outlet_.Send(peer, Packet(Notice::kRefused).Text(rooms::kServerFull).Written());
+        outlet_.Dismiss(peer);
+        OnDisconnected(peer);
+        return true;
+    }
     client.version = version;
     outlet_.Send(client.peer, Packet(Notice::kWelcome).Written());
     return true;
 }
 
+// Judged by what the players already here cost, including those who have only just come and do not count yet.
+bool RoomHub::HasRoomForNewcomer() const {
+    int settled = 0, fresh = 0;
+    for (const auto& [peer, client] : clients_)
+        if (!client.version.empty()) ++(client.seconds_connected > kSecondsToSettle ? settled : fresh);
+    const double per_player = settled > 0 ? load_ / settled : 0;
+    return load_ + (fresh + 1) * per_player <= kMostLoad;
+}
+
 void RoomHub::Rename(Client& client, const std::string& name) {
-    client.name = name;
-    if (client.room) TellRoom(*client.room, Packet(Notice::kPlayerRenamed).Int(client.actor).Text(name), nullptr);
+    client.name = UnusedName(client, name);
+    if (client.room)
+        TellRoom(*client.room, Packet(Notice::kPlayerRenamed).Int(client.actor).Text(client.name), nullptr);
+}
+
+// Nobody can pass for another player: a second "Ana" becomes "Ana 2".
+std::string RoomHub::UnusedName(const Client& client, const std::string& name) const {
+    if (name.empty()) return name;
+    std::set<std::string> taken;
+    for (const auto& [peer, other] : clients_)
+        if (&other != &client) taken.insert(other.name);
+    std::string unused = name;
+    for (int number = 2; taken.contains(unused); ++number) {
+        const std::string suffix = fmt::format(" {}", number);
+        unused = FirstCharacters(name, rooms::kLongestName - suffix.size()) + suffix;
+    }
+    return unused;
 }
 
 void RoomHub::Create(Client& client, const std::string& name, int max_players) {
@@ -129,6 +177,7 @@ void RoomHub::JoinRandom(Client& client) {
 void RoomHub::Admit(Client& client, Room& room) {
     client.room = &room;
     client.actor = ++room.last_actor;
+    client.seconds_outside_room = 0;
     for (Client* member : room.members) member->allowance += kAnswersToNewcomer;
     room.members.push_back(&client);
     list_changed_ = true;

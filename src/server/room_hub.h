@@ -9,6 +9,14 @@
 
 namespace fw {
 
+// What one server allows, so that no one can keep it from the others.
+struct RoomLimits {
+    // Two windows of one machine come from one address, and so do the players behind one home router.
+    int most_per_address = 8;
+    // In the lobby, before a room is joined, and again after one is left.
+    double seconds_to_join = 600;
+};
+
 // The room server's rules, apart from any socket. It trusts nothing that a client says: it stamps the sender itself,
 // relays only inside the sender's room, and drops whoever breaks the protocol.
 class RoomHub : public PacketSocket::Receiver {
@@ -18,21 +26,28 @@ public:
         virtual ~Outlet() = default;
         virtual void Send(PeerId peer, ByteView packet) = 0;
         virtual void Drop(PeerId peer) = 0;
+        // After what it has been sent.
+        virtual void Dismiss(PeerId peer) = 0;
+        virtual std::string HostOf(PeerId peer) = 0;
     };
 
-    explicit RoomHub(Outlet& outlet) : outlet_(outlet) {}
+    explicit RoomHub(Outlet& outlet, const RoomLimits& limits = {}) : outlet_(outlet), limits_(limits) {}
 
     void OnConnected(PeerId peer) override;
     void OnPacket(PeerId peer, ByteView packet) override;
     void OnDisconnected(PeerId peer) override;
     // A few times a second: renews the clients' allowances, and sends the lobby a list that has changed.
     void PassTime(double seconds);
+    // The share of its time that the server has lately been busy, from 0 to 1. Newcomers are refused before it
+    // falls behind.
+    void SetLoad(double busy_share) { load_ = busy_share; }
 
 private:
     struct Room;
 
     struct Client {
         PeerId peer = 0;
+        std::string host;
         std::string version;  // empty until it has said hello
         std::string name;
         bool in_lobby = false;
@@ -41,6 +56,7 @@ private:
         int actor = 0;
         double allowance = 0;  // packets
         double seconds_connected = 0;
+        double seconds_outside_room = 0;
     };
 
     struct Room {
@@ -56,6 +72,8 @@ private:
     // False when the request breaks the protocol.
     bool Handle(Client& client, ByteReader request);
     bool Greet(Client& client, const std::string& version);
+    bool HasRoomForNewcomer() const;
+    std::string UnusedName(const Client& client, const std::string& name) const;
     void Rename(Client& client, const std::string& name);
     void Create(Client& client, const std::string& name, int max_players);
     void Open(Client& client);
@@ -71,6 +89,8 @@ private:
     void SendRoomList(const Client& client);
 
     Outlet& outlet_;
+    const RoomLimits limits_;
+    double load_ = 0;
     std::map<PeerId, Client> clients_;
     std::map<std::pair<std::string, std::string>, Room> rooms_;  // by version and name
     bool list_changed_ = false;

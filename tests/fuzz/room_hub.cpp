@@ -13,6 +13,8 @@ struct Wire : fw::RoomHub::Outlet {
         if (!connected[peer]) std::abort();
     }
     void Drop(fw::PeerId peer) override { connected[peer] = false; }
+    void Dismiss(fw::PeerId peer) override { connected[peer] = false; }
+    std::string HostOf(fw::PeerId) override { return fw::kLoopbackHost; }
 
     bool connected[kPeers] = {};
 };

@@ -29,6 +29,8 @@ struct Driver : RoomClient, RoomListener {
 };
 
 struct RoomsTest : testing::Test {
+    explicit RoomsTest(std::vector<std::string> limits = {}) : server(folder.Path(), std::move(limits)) {}
+
     Driver& Arrive(const char* name, const char* version = "1") {
         Driver& driver = Provide<Driver>();
         driver.AddListener(driver);
@@ -55,7 +57,7 @@ struct RoomsTest : testing::Test {
     }
 
     TemporaryFolder folder;
-    ServerProcess server{folder.Path()};
+    ServerProcess server;
     const Address address = Address::Parse(server.rooms_address, 0);
     Engine engine;
     const Bytes payload = Bytes(3);
@@ -143,6 +145,36 @@ TEST_F(RoomsTest, APlayerWhoKeepsComingAndGoingCannotHaveTheOthersDropped) {
     }
     ana.RaiseEvent(100, payload, Receivers::kAll);
     EXPECT_EQ(Next(ana), "event 100 of 3 bytes from 1");
+}
+
+// Every client of a test comes from this machine.
+struct StrictRoomsTest : RoomsTest {
+    StrictRoomsTest() : RoomsTest({"--most-per-address", "2", "--seconds-to-join", "1"}) {}
+};
+
+TEST_F(StrictRoomsTest, OneAddressCannotTakeEveryPlaceNorIdleInTheLobby) {
+    Driver &ana = Host("Ana", "NORTH"), &bob = Arrive("Bob");
+    bob.JoinLobby();
+    ASSERT_TRUE(RunUntil(engine, [&] { return bob.RoomList().size() == 1; }));
+    Driver& cyd = Arrive("Cyd");
+    EXPECT_EQ(Next(cyd), "too many players from one address");
+    EXPECT_EQ(Next(cyd), "disconnected");
+    EXPECT_EQ(Next(bob), "disconnected") << "after a second without a room";
+
+    Driver& dan = Arrive("Dan");
+    dan.JoinRoom("NORTH");
+    EXPECT_EQ(Next(dan), "in NORTH as 2");
+    EXPECT_EQ(Next(ana), "Dan joined");
+    ana.RaiseEvent(100, payload, Receivers::kOthers);
+    EXPECT_EQ(Next(dan), "event 100 of 3 bytes from 1");
+}
+
+TEST_F(RoomsTest, APlayerWhoTakesAnotherOnesNameIsToldApart) {
+    Driver& ana = Host("Ana", "NORTH");
+    Driver& impostor = Arrive("Ana");
+    impostor.JoinRoom("NORTH");
+    EXPECT_EQ(Next(impostor), "in NORTH as 2");
+    EXPECT_EQ(Next(ana), "Ana 2 joined");
 }
 
 }  // namespace

@@ -63,9 +63,14 @@ private:
 
 // The real server, on free ports of this machine.
 struct ServerProcess : ChildProcess {
-    explicit ServerProcess(const std::filesystem::path& folder)
-        : ChildProcess("fifthwheel-server",
-                       {"--host", "127.0.0.1", "--port", "0", "--cloud-port", "0", "--data-dir", folder}) {}
+    explicit ServerProcess(const std::filesystem::path& folder, std::vector<std::string> limits = {})
+        : ChildProcess("fifthwheel-server", WithLimits(folder, std::move(limits))) {}
+
+    static std::vector<std::string> WithLimits(const std::filesystem::path& folder, std::vector<std::string> limits) {
+        limits.insert(limits.begin(),
+                      {"--host", "127.0.0.1", "--port", "0", "--cloud-port", "0", "--data-dir", folder});
+        return limits;
+    }
 
     std::string NextAddress() const {
         const std::string line = NextLogLine();

@@ -1,4 +1,10 @@
-// 25 full rooms send their poses, each four times a second, through one server on this machine.
+// 25 full rooms send their poses, each four times a second, through one server on this machine. Then a thousand
+// players come to one server, more than it can serve, and those it lets in drive in full rooms.
+#include <atomic>
+#include <map>
+#include <thread>
+#include <utility>
+
 #include "bench/bench.h"
 #include "engine/core/error.h"
 #include "server/room_server.h"
@@ -62,7 +68,7 @@ void Seat(Player& player, int seat) {
 
 void MeasureRelay() {
     constexpr std::size_t kExpected = std::size(kPayloadSizes) * kRounds * kPlayers * (rooms::kLargestRoom - 1);
-    const RoomServer server({});
+    const RoomServer server({}, {.most_per_address = kPlayers});
     const Stopwatch clock;
     std::vector<double> delays_ms;
     std::vector<Player> players;
@@ -82,6 +88,129 @@ void MeasureRelay() {
 }
 
 const Benchmark kRelay({"relay_p99_ms"}, MeasureRelay);
+
+constexpr int kOffered = 1000;
+constexpr double kArrivalsPerSecond = 50;
+constexpr double kSecondsAfterArrivals = 10;
+constexpr int kClientThreads = 4;
+// Between rounds of the players of one thread, so that they leave the server its share of the machine.
+constexpr std::chrono::milliseconds kRest{1};
+constexpr int kMostRooms = kOffered / rooms::kLargestRoom;
+
+// What the players of all threads share.
+struct Crowd {
+    Stopwatch clock;
+    std::atomic<int> seats = 0, refused = 0, unanswered = 0, lost = 0, events_lost = 0;
+    std::array<std::atomic<bool>, kMostRooms> room_is_open{};
+};
+
+// A player who comes, is let in or turned away, and drives in a room, numbering its poses.
+struct Newcomer : PacketSocket::Receiver {
+    enum class State { kComing, kSeating, kDriving, kTurnedAway, kLost };
+
+    Newcomer(const Address& server, Crowd& all, std::vector<double>& delays)
+        : socket(PacketSocket::Connect(server)), crowd(all), delays_ms(delays) {}
+
+    void OnConnected(PeerId) override { Send(Packet(Request::kHello).Text("bench")); }
+    void OnDisconnected(PeerId) override {
+        if (state == State::kTurnedAway || state == State::kLost) return;
+        ++(state == State::kComing ? crowd.unanswered : crowd.lost);
+        state = State::kLost;
+    }
+    void OnPacket(PeerId, ByteView packet) override {
+        ByteReader notice(packet);
+        const auto kind = static_cast<Notice>(notice.Byte());
+        if (kind == Notice::kWelcome) {
+            seat = crowd.seats++;
+            state = State::kSeating;
+        } else if (kind == Notice::kRefused && notice.Text() == rooms::kServerFull) {
+            ++crowd.refused;
+            state = State::kTurnedAway;
+        } else if (kind == Notice::kJoined) {
+            if (IsCreator()) {
+                Send(Packet(Request::kOpenRoom));
+                crowd.room_is_open.at(Room()) = true;
+            }
+            state = State::kDriving;
+            next_poses = crowd.clock.Seconds();
+        } else if (kind == Notice::kEvent) {
+            const int sender = notice.Int();
+            notice.Byte();
+            const int number = notice.Int();
+            delays_ms.push_back((crowd.clock.Seconds() - notice.Double()) * 1000);
+            const auto [last, is_first] = last_heard.try_emplace(sender, number);
+            if (!is_first && number != std::exchange(last->second, number) + 1) ++crowd.events_lost;
+        }
+    }
+
+    int Room() const { return seat / rooms::kLargestRoom; }
+    bool IsCreator() const { return seat % rooms::kLargestRoom == 0; }
+    void Send(const ByteWriter& packet) { socket.Send(0, packet.Written()); }
+
+    void Act() {
+        socket.Poll(*this, {});
+        if (state == State::kSeating && !asked) {
+            const std::string room = std::to_string(Room());
+            if (IsCreator())
+                Send(Packet(Request::kCreateRoom).Text(room).Byte(rooms::kLargestRoom));
+            else if (crowd.room_is_open.at(Room()))
+                Send(Packet(Request::kJoinRoom).Text(room));
+            asked = IsCreator() || crowd.room_is_open.at(Room());
+        }
+        if (state != State::kDriving || crowd.clock.Seconds() < next_poses) return;
+        next_poses += kRoundSeconds;
+        for (const std::size_t size : kPayloadSizes) {
+            const std::size_t rest = size - sizeof(int) - sizeof(double);
+            Send(Packet(Request::kRaiseEvent)
+                     .Byte(0)
+                     .Byte(0)
+                     .Int(++poses)
+                     .Double(crowd.clock.Seconds())
+                     .Raw(Bytes(rest)));
+        }
+    }
+
+    PacketSocket socket;
+    Crowd& crowd;
+    std::vector<double>& delays_ms;
+    State state = State::kComing;
+    int seat = 0;
+    bool asked = false;
+    double next_poses = 0;
+    int poses = 0;
+    std::map<int, int> last_heard;
+};
+
+void MeasureOverload() {
+    const RoomServer server({}, {.most_per_address = kOffered});
+    const Address address{.port = server.Port()};
+    Crowd crowd;
+    std::array<std::vector<double>, kClientThreads> delays_ms;
+    const double end = kOffered / kArrivalsPerSecond + kSecondsAfterArrivals;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kClientThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                std::vector<std::unique_ptr<Newcomer>> players;
+                for (int offered = thread; crowd.clock.Seconds() < end;) {
+                    for (; offered < kOffered && offered / kArrivalsPerSecond < crowd.clock.Seconds();
+                         offered += kClientThreads)
+                        players.push_back(std::make_unique<Newcomer>(address, crowd, delays_ms[thread]));
+                    for (const auto& player : players) player->Act();
+                    std::this_thread::sleep_for(kRest);
+                }
+            });
+        }
+    }
+    std::vector<double> all_delays;
+    for (const std::vector<double>& some : delays_ms) all_delays.insert(all_delays.end(), some.begin(), some.end());
+    fmt::print("{} players offered: {} let in, {} turned away, {} never answered; {} lost, {} events lost\n", kOffered,
+               crowd.seats.load(), crowd.refused.load(), crowd.unanswered.load(), crowd.lost.load(),
+               crowd.events_lost.load());
+    Report("relay_overload_p99_ms", Percentile(all_delays, 0.99));
+}
+
+const Benchmark kOverload({"relay_overload_p99_ms"}, MeasureOverload);
 
 }  // namespace
 }  // namespace fw::bench

@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <array>
+
 #include "engine/core/error.h"
 
 namespace fw {
@@ -34,10 +36,11 @@ void PacketSocket::HangUp::operator()(ENetHost* host) const {
     enet_host_destroy(host);
 }
 
-PacketSocket PacketSocket::Listen(const Address& address, int most_peers) {
+PacketSocket PacketSocket::Listen(const Address& address, int most_peers, int most_per_address) {
     const ENetAddress resolved = Resolve(address);
     ENetHost* host = enet_host_create(&resolved, most_peers, 1, 0, 0);
     if (!host) throw Error("UDP port {} of {} is taken or not allowed", address.port, address.host);
+    host->duplicatePeers = most_per_address;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     return PacketSocket(host);
@@ -61,9 +64,26 @@ void PacketSocket::Send(PeerId peer, ByteView packet) {
 
 void PacketSocket::Drop(PeerId peer) { enet_peer_disconnect_now(&host_->peers[peer], 0); }
 
-void PacketSocket::Poll(Receiver& receiver, std::chrono::milliseconds wait) {
+void PacketSocket::Dismiss(PeerId peer) { enet_peer_disconnect_later(&host_->peers[peer], 0); }
+
+std::string PacketSocket::HostOf(PeerId peer) const {
+    std::array<char, 64> text{};
+    enet_address_get_host_ip(&host_->peers[peer].address, text.data(), text.size());
+    return text.data();
+}
+
+std::chrono::steady_clock::duration PacketSocket::Poll(Receiver& receiver, std::chrono::milliseconds wait) {
+    using std::chrono::steady_clock;
     ENetEvent event;
-    int found = enet_host_service(host_.get(), &event, static_cast<enet_uint32>(wait.count()));
+    int found = enet_host_service(host_.get(), &event, 0);
+    steady_clock::duration idle{};
+    if (found == 0 && wait.count() > 0) {
+        const steady_clock::time_point start = steady_clock::now();
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+        enet_socket_wait(host_->socket, &condition, static_cast<enet_uint32>(wait.count()));
+        idle = steady_clock::now() - start;
+        found = enet_host_service(host_.get(), &event, 0);
+    }
     for (; found > 0; found = enet_host_check_events(host_.get(), &event)) {
         const auto peer = static_cast<PeerId>(event.peer - host_->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -76,6 +96,7 @@ void PacketSocket::Poll(Receiver& receiver, std::chrono::milliseconds wait) {
             receiver.OnDisconnected(peer);
         }
     }
+    return idle;
 }
 
 void PacketSocket::DropLaggards(Receiver& receiver) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/net/address.h"
 #include "engine/net/bytes.h"
@@ -24,8 +25,9 @@ public:
         virtual void OnDisconnected(PeerId peer) = 0;
     };
 
-    // Port 0 is any free one. An address that cannot be had is an Error.
-    static PacketSocket Listen(const Address& address, int most_peers);
+    // Port 0 is any free one. An address that cannot be had is an Error. Connections from one IP address beyond
+    // `most_per_address` are ignored, even those still being made.
+    static PacketSocket Listen(const Address& address, int most_peers, int most_per_address);
     // The other end is peer 0. Looking the host up may take long; one that is unknown is an Error.
     static PacketSocket Connect(const Address& address);
 
@@ -33,8 +35,13 @@ public:
     void Send(PeerId peer, ByteView packet);
     // There is no OnDisconnected for it.
     void Drop(PeerId peer);
-    // Sends what is waiting and hands over what has come, waiting at most so long for the first of it.
-    void Poll(Receiver& receiver, std::chrono::milliseconds wait);
+    // Once it has what it was sent. It is told later, and can be forgotten now.
+    void Dismiss(PeerId peer);
+    // Its IP address, as text.
+    std::string HostOf(PeerId peer) const;
+    // Sends what is waiting and hands over what has come, waiting at most so long for the first of it. Returns how
+    // long it waited with nothing to do.
+    std::chrono::steady_clock::duration Poll(Receiver& receiver, std::chrono::milliseconds wait);
     // A peer that does not take what it is sent must not fill the memory.
     void DropLaggards(Receiver& receiver);
 

@@ -75,6 +75,8 @@ public:
     bool IsInRoom() const { return own_actor_ != 0; }
     const std::string& RoomName() const { return room_name_; }
     int OwnActor() const { return own_actor_; }
+    // Under the names that the server gave them, which no two share.
+    const std::vector<RoomPlayer>& Players() const { return players_; }
     // Reliable and in order. Outside a room, or with a payload too large for the server, it only logs a warning.
     void RaiseEvent(std::uint8_t code, ByteView payload, rooms::Receivers receivers);
 

@@ -15,6 +15,8 @@ inline constexpr int kLargestRoom = 20;               // players
 inline constexpr int kCreatorActor = 1;
 // A room-full of them fits in a packet, and so does the longest list.
 inline constexpr int kMostRoomsListed = 100;
+// The reason given to a newcomer whom a busy server turns away.
+inline constexpr const char* kServerFull = "server full";
 
 enum class Request : std::uint8_t {
     kHello,    // text version; before anything else

@@ -121,7 +121,10 @@ void Gameplay_GPGS::onSpawnPlayer(const SpawnGPGS& spawn, int sender) {
     auto& truck = Instantiate(TruckArt(spawn.veh_id)).Require<Vehicle>();
     players.emplace_back(truck);
     truck.participant_id = sender;
-    truck.username = PlainLine(spawn.username, rooms::kLongestName);
+    // The server's name for the sender, never the one it writes itself, which could be anyone's.
+    const std::vector<RoomPlayer>& room = The<RoomClient>().Players();
+    const auto player = std::ranges::find(room, sender, &RoomPlayer::actor);
+    truck.username = PlainLine(player == room.end() ? "" : player->name, rooms::kLongestName);
     truck.veh_id = spawn.veh_id;
     truck.main = main;
     truck.InitVehicle(VehicleMode::Remote);

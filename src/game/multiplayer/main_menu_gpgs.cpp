@@ -70,7 +70,7 @@ void MainMenu_GPGS::OnDisconnectFromMaster() {
 void MainMenu_GPGS::OnDisconnected() {
     if (std::exchange(awaits_job_, false)) main_menu_->SetPanel(PanelName::Panel_Multiplayer);
     ListRooms(false);
-    Notify("RoomServerUnreachable");
+    Notify(std::exchange(is_server_full_, false) ? "ServerFull" : "RoomServerUnreachable");
 }
 
 RoomClient& MainMenu_GPGS::Ask(const char* text_if_refused) {
@@ -82,8 +82,10 @@ RoomClient& MainMenu_GPGS::Ask(const char* text_if_refused) {
 
 void MainMenu_GPGS::OnRefused(const std::string& reason) {
     LogInfo("The room server refused: {}", rooms::FitName(reason));
+    // A busy server turns newcomers away, and then lets them go.
+    is_server_full_ = reason == rooms::kServerFull;
     // The second click of a double click is refused, while the first has succeeded.
-    if (!The<RoomClient>().IsInRoom()) Notify(text_if_refused_);
+    if (!The<RoomClient>().IsInRoom()) Notify(is_server_full_ ? "ServerFull" : text_if_refused_);
 }
 
 void MainMenu_GPGS::Notify(const char* text_key) {

@@ -76,6 +76,7 @@ private:
     std::string custom_room_;
     const char* text_if_refused_ = "RoomNotJoined";
     bool awaits_job_ = false;  // as a guest in a room
+    bool is_server_full_ = false;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/app.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -16,6 +18,25 @@
 
 namespace fw {
 namespace {
+
+// Turns everybody away, as a busy server does.
+struct FullServer : PacketSocket::Receiver {
+    explicit FullServer(const Address& address) : socket(PacketSocket::Listen(address, 4, 4)) {}
+
+    void OnConnected(PeerId) override {}
+    void OnPacket(PeerId peer, ByteView) override {
+        if (!refused.insert(peer).second) return;
+        socket.Send(peer, rooms::Packet(rooms::Notice::kRefused).Text(rooms::kServerFull).Written());
+        socket.Dismiss(peer);
+    }
+    void OnDisconnected(PeerId peer) override { refused.erase(peer); }
+
+    PacketSocket socket;
+    std::set<PeerId> refused;
+    std::jthread thread{[this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) socket.Poll(*this, std::chrono::milliseconds(5));
+    }};
+};
 
 struct LobbyTest : testing::Test {
     LobbyTest() {
@@ -117,6 +138,16 @@ TEST_F(LobbyTest, RefusalsAndALostServerAreToldAndTheNextRequestTriesAgain) {
     server.emplace(address);
     lobby->CreateRoom();
     EXPECT_TRUE(Await([] { return Level::loadGame; }));
+}
+
+TEST_F(LobbyTest, AFullServerIsToldAsSuch) {
+    server.reset();
+    ASSERT_TRUE(AwaitNotice("RoomServerUnreachable"));
+    const FullServer full(address);
+    lobby->JoinRandom();
+    EXPECT_TRUE(AwaitNotice("ServerFull"));
+    ASSERT_TRUE(Await([] { return !The<RoomClient>().IsOnline(); }));
+    EXPECT_TRUE(AwaitNotice("ServerFull")) << "also once the server has let the player go";
 }
 
 }  // namespace

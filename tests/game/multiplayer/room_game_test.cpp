@@ -41,11 +41,12 @@ protected:
         Level::dest_city = 1;
         Start();
 
+        bob.SetPlayerName("[ff0000]Bob");
         bob.JoinLobby();
         ASSERT_TRUE(Await([&] { return !bob.RoomList().empty() && bob.RoomList().front().open; }));
         bob.JoinRandomRoom();
         ASSERT_TRUE(Await([&] { return !bob.heard[msg_init].empty(); }));
-        bob.Say(SpawnGPGS{.veh_id = 7, .cargo_id = kCargoLogs, .username = "[ff0000]Bob\n"});
+        bob.Say(SpawnGPGS{.veh_id = 7, .cargo_id = kCargoLogs, .username = "[ff0000]Someone else\n"});
         HearBobOut();
         ASSERT_EQ(main->multiplayer_gpgs->players.size(), 1u);
         remote = main->multiplayer_gpgs->players.front();
@@ -164,6 +165,17 @@ TEST_F(RoomGameTest, TheNextJobIsTheAnnouncedOneOrElseIsDrawnAndAnnounced) {
     EXPECT_EQ(drawn.dest_city, main->current_job->dest_city_id);
     EXPECT_THAT(main->cities[0]->near_cities_dist_1, testing::Contains(drawn.dest_city));
     EXPECT_EQ(bob.Heard<ChangeTrailerGPGS>().back().trailer, drawn.cargo);
+}
+
+TEST_F(RoomGameTest, EveryTruckShowsTheNameTheServerGaveItsPlayer) {
+    EXPECT_EQ(remote->username, "Bob") << "not the name his own message claims";
+    OtherPlayer& twin = Provide<OtherPlayer>(address);
+    twin.SetPlayerName("[ff0000]Bob");
+    twin.JoinRandomRoom();
+    ASSERT_TRUE(Await([&] { return twin.IsInRoom(); }));
+    twin.Say(SpawnGPGS{.veh_id = 7, .cargo_id = kCargoLogs, .username = "[ff0000]Bob"});
+    ASSERT_TRUE(Await([&] { return main->multiplayer_gpgs->players.size() == 2; }));
+    EXPECT_EQ(main->multiplayer_gpgs->players.back()->username, "Bob 2");
 }
 
 TEST_F(RoomGameTest, HostileEventsDoNoHarm) {
