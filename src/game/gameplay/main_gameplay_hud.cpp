@@ -134,12 +134,22 @@ void MainGameplay::DrivingModeSet() {
     if (!Level::multiplayer) cinematic_intro->ShowPoint();
 }
 
+namespace {
+
+// The mode after this one, wrapping round. A mode stored far out of range must not overflow on the way.
+int NextMirrorMode(int mode) {
+    const long long next = (static_cast<long long>(mode) + 1) % kMirrorModeCount;
+    return static_cast<int>(next < 0 ? next + kMirrorModeCount : next);
+}
+
+}  // namespace
+
 void MainGameplay::SwitchUIMirrors(bool restore_from_settings) {
     State& state = *state_;
     const bool can_render = Level::GetRenderMirrors();
     state.ui_mirrors_mode = !can_render             ? kMirrorsOff
                             : restore_from_settings ? Level::GetMirrorsMode()
-                                                    : (state.ui_mirrors_mode + 1) % kMirrorModeCount;
+                                                    : NextMirrorMode(state.ui_mirrors_mode);
     const int mode = state.ui_mirrors_mode;
     // A mode stored out of range leaves the mirrors as they are, until the button is pressed again.
     if (mode < kMirrorsOff || mode >= kMirrorModeCount) return;

@@ -199,6 +199,14 @@ TEST_F(HudControls, StoredGearboxAndMirrorsOutOfRangeLeaveThingsAsTheyAre) {
     Press("M");
     EXPECT_EQ(Level::GetMirrorsMode(), 0);
     EXPECT_FALSE(IsShown("ui_mirror_l") || IsShown("ui_mirror_r"));
+
+    // As far out as a stored number goes, the next press still wraps round.
+    for (const auto& [stored, next] : {std::pair{2147483647, 0}, std::pair{-2147483647 - 1, 1}}) {
+        Level::SetMirrorsMode(stored);
+        main->SwitchUIMirrors(true);
+        Press("M");
+        EXPECT_EQ(Level::GetMirrorsMode(), next) << stored;
+    }
 }
 
 TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
