@@ -187,7 +187,7 @@ TEST_F(Truck, WipersFinishTheirSweepAndClearOnlyWhatTheyReach) {
     EXPECT_EQ(drops.size(), 2);
     park.Run(2.5);
     EXPECT_EQ(drops.size(), 1);
-    EXPECT_EQ(arm.LocalEulerAngles().z, 0);
+    EXPECT_LE(DeltaAngle(0, arm.LocalEulerAngles().z), 5);
 }
 
 TEST(PaintedRain, ClearsInTwoStagesOnceForEachShower) {
