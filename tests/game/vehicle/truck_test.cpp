@@ -217,5 +217,17 @@ TEST(Skidmarks, TheOldestMarksMakeWayForNewOnes) {
     EXPECT_NEAR(strip.Size().x, 0.3, 0.01);
 }
 
+TEST(Skidmarks, AStripBeginsWhereItsSecondMarkIsLaid) {
+    TruckPark park;
+    auto& marks = Instantiate("VehicleComponents/Skidmarks").Require<Skidmarks>();
+    int last = Skidmarks::kNewStrip;
+    for (int metre = 0; metre < 3; ++metre) last = marks.AddSkidMark({0, 0, metre}, kUp, 1, last, 0.3);
+    park.app.engine.RunFrame();
+
+    const Bounds& strip = marks.Owner().Require<MeshRenderer>().WorldBounds();
+    EXPECT_NEAR(strip.min.z, 1, 0.01);
+    EXPECT_NEAR(strip.max.z, 2, 0.01);
+}
+
 }  // namespace
 }  // namespace fw
