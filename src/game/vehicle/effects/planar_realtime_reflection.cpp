@@ -15,13 +15,13 @@ constexpr double kSheenAtNight = 0.05;
 
 void PlanarRealtimeReflection::OnFrame() {
     if (initiated_) return;
-    const MainGameplay* main = MainGameplay::Find();
-    if (main && main->go) Initiate();
+    if (!main_) main_ = MainGameplay::Find();
+    if (main_ && main_->go) Initiate();
 }
 
 void PlanarRealtimeReflection::Initiate() {
     initiated_ = true;
-    main_ = MainGameplay::Find();
+    if (!main_) main_ = MainGameplay::Find();
     const bool fast_device = Level::GetDeviceRange() >= 2;
     paving_->sheen = !main_ || !fast_device ? 0
                      : main_->IsRaining()   ? kSheenInRain
