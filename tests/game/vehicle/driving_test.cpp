@@ -190,16 +190,15 @@ TEST(Driving, TheSteeredWheelsReportTheirAligningMomentOnlyWithForceFeedback) {
     }
 }
 
-TEST(Driving, EachWheelBearsItsShareOfTheMassByTheMeasuredLoadSplit) {
-    ProvingGround rig(RigKind::kSolo, kThreeAxles);
-    rig.Wait(3);
-    const CarDynamics& dynamics = rig.tractor.Require<CarDynamics>();
-    EXPECT_GT(dynamics.frontRearWeightRepartition, 0.2);
-    EXPECT_LT(dynamics.frontRearWeightRepartition, 0.8);
-    EXPECT_EQ(dynamics.frontRearWeightRepartition, CarDynamics::RoundTo(dynamics.frontRearWeightRepartition, 2));
-    double carried = 0;
-    for (const Wheel* wheel : rig.driver.axles->allWheels) carried += wheel->CalculateFractionalMass();
-    EXPECT_NEAR(carried, rig.body.Mass(), 1e-6);
+TEST(Driving, NoRigSlidesAcrossASideSlopeWhileItStands) {
+    for (RigKind kind : kEveryKind) {
+        // The road falls away to the rig's right.
+        ProvingGround rig(kind, kTwoAxles, 0.02, {{}, Euler(-Degrees(std::atan(0.12)), 0, 0) * Yaw(90)});
+        rig.Wait(4);
+        const Vec3 stood_at = rig.Place();
+        rig.Wait(10);
+        EXPECT_LT(glm::distance(rig.Place(), stood_at), 0.05) << static_cast<int>(kind);
+    }
 }
 
 TEST(Driving, SandHoldsATruckBack) {

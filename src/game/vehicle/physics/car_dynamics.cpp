@@ -99,11 +99,6 @@ bool CarDynamics::LoadTiresData(Wheel& w, std::string_view tires) {
     return kind.has_value();
 }
 
-double CarDynamics::RoundTo(double value, int precision) {
-    const double scale = std::pow(10.0, precision);
-    return std::round(value * scale) / scale;
-}
-
 AxleSettings CarDynamics::SettingsFor(const Axle& axle) const {
     AxleSettings settings = axle;
     const bool front = &axle == &axles_->frontAxle;
@@ -129,10 +124,7 @@ void CarDynamics::WorkAntiRollBars() {
 
 // The factor falls as the measured split of the load departs from what the centre of mass suggests.
 void CarDynamics::MeasureBalance() {
-    const double front = MeanLoad(axles_->frontAxle);
-    const double rear = MeanLoad(axles_->rearAxle);
-    if (front + rear != 0) frontRearWeightRepartition = RoundTo(front / (front + rear), 2);
-    if (rear != 0) load_ratio_ = front / rear;
+    if (const double rear = MeanLoad(axles_->rearAxle); rear != 0) load_ratio_ = MeanLoad(axles_->frontAxle) / rear;
     const double z = body_->CenterOfMass().z;
     const double static_ratio = z == 1 ? 0 : (1 + z) / (1 - z);
     const double expected = Lerp(static_ratio, 1, 0.25);

@@ -31,10 +31,9 @@ public:
     double inertiaFactor = 1;           // scales the body's inertia when it starts
     bool enableForceFeedback = false;   // work out the steered wheels' aligning moments
 
-    double velo = 0;                          // along the body, m/s, never negative
-    double factor = 1;                        // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
-    double frontRearWeightRepartition = 0.5;  // the front wheels' share of the load, to two decimals
-    double forceFeedback = 0;                 // the steered wheels' mean aligning moment, N m
+    double velo = 0;           // along the body, m/s, never negative
+    double factor = 1;         // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
+    double forceFeedback = 0;  // the steered wheels' mean aligning moment, N m
     double fixedTimeStepScalar = 1;
     double invFixedTimeStepScalar = 1;
 
@@ -42,7 +41,6 @@ public:
     void Reset();
     // Gives a wheel the coefficients of a kind of tyre, and returns false, leaving its own, if there is no such kind.
     bool LoadTiresData(Wheel& w, std::string_view tires);
-    static double RoundTo(double value, int precision);
 
 private:
     void OnCreate() override;

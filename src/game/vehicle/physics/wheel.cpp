@@ -53,18 +53,6 @@ void Wheel::CalculateIdealSlipRatioIdealSlipAngle() {
         IdealSlipTable(a, b, axle_.forwardGripFactor * m_gripMaterial, axle_.sidewaysGripFactor * m_gripMaterial);
 }
 
-// The wheels of the front axle share the front's part of the load, and all others the rest.
-double Wheel::CalculateFractionalMass() const {
-    double front = dynamics_->frontRearWeightRepartition;
-    if (front == 0 || front == 1) front = 0.5;
-    const std::size_t front_wheels = axles_->frontAxle.wheels.size();
-    const std::size_t other_wheels = axles_->allWheels.size() - front_wheels;
-    const bool on_front = std::ranges::find(axles_->frontAxle.wheels, this) != axles_->frontAxle.wheels.end();
-    const double share = on_front ? front / static_cast<double>(front_wheels)
-                                  : (1 - front) / static_cast<double>(std::max<std::size_t>(other_wheels, 1));
-    return share * body_->Mass();
-}
-
 void Wheel::Reset() {
     angularVelocity = wheelTireVelo = wheelImpulse = lockingTorqueImpulse = 0;
     slipRatio = longitudinalSlip = lateralSlip = slipVelo = smoke_velo_ = 0;
@@ -135,11 +123,12 @@ double Wheel::SpinAfter(const Footing& footing, double road_torque_impulse) cons
     return MoveTowards(spin, 0, footing.friction_torque * footing.dt / footing.inertia);
 }
 
-// A tyre only grips by slipping. At walking pace these forces stand in for its static friction: they bear the
-// wheel's share of the vehicle's weight.
+// A tyre only grips by slipping. At walking pace these forces stand in for its static friction. They bear the load
+// that the wheel carries: a share of its own body's mass would leave out what a coupled trailer puts on the tractor
+// and takes off its own wheels, and push those sideways harder than their load.
 void Wheel::HoldOnSlope(const Footing& footing) {
     const double braking = dynamics_->velo < kBrakeHoldSpeed ? std::max(brake, handbrake) : 0;
-    const double weight = CalculateFractionalMass() * kGravity;
+    const double weight = normalForce;
 
     const Vec3 across = braking == 0 ? footing.right_on_road
                                      : Lerp(footing.right, glm::cross(hitDown.normal, Owner().Forward()), braking);

@@ -73,8 +73,6 @@ public:
     void Fit(const AxleSettings& settings);
     // Finds, by load, the slips at which the tyre grips best, from its coefficients as they now are.
     void CalculateIdealSlipRatioIdealSlipAngle();
-    // The share of the body's mass that stands on this wheel, by the load split of the last step.
-    double CalculateFractionalMass() const;
     const AxleSettings& Settings() const { return axle_; }
     // Forgets spin and slip, as after a teleport.
     void Reset();
