@@ -35,8 +35,6 @@ double LockAt(double reach) {
 // `strength` scales all that has to grow with the load.
 Axle ReadAxle(const DataNode& data, double strength) {
     const DataNode& wheel = ChassisData()["wheel"];
-    const std::optional<Tires> tires = TiresNamed(data.Get<std::string>("tires"));
-    if (!tires) data["tires"].Fail("is no kind of tyre");
     Axle axle;
     axle.suspensionTravel = wheel.Get<double>("travel");
     axle.fastBumpFactor = axle.fastReboundFactor = wheel.Get<double>("fast_damper_factor");
@@ -48,7 +46,7 @@ Axle ReadAxle(const DataNode& data, double strength) {
     axle.handbrakeFrictionTorque = data.Get<double>("handbrake") * strength;
     axle.forwardGripFactor = data.Get<double>("forward_grip");
     axle.sidewaysGripFactor = data.Get<double>("sideways_grip");
-    axle.tires = *tires;
+    axle.tires = data.Get<std::string>("tires");
     return axle;
 }
 

@@ -101,7 +101,8 @@ void BodyProxy::BuildShape() {
 
 void BodyProxy::ApplyMass() {
     const bool turns = IsDynamic() && body_.frozen_ == Freeze::kNothing;
-    const btVector3 inertia = body_.inertia_ ? ToBullet(*body_.inertia_) : InertiaOfBounds();
+    const btVector3 inertia =
+        (body_.inertia_ ? ToBullet(*body_.inertia_) : InertiaOfBounds()) * btScalar(body_.inertia_scale_);
     setMassProps(IsDynamic() ? body_.mass_ : 0, turns ? inertia : kZero);
     setCollisionFlags(IsDynamic() ? CF_DYNAMIC_OBJECT : CF_KINEMATIC_OBJECT);
     setGravity({0, body_.use_gravity_ ? -kGravity : 0, 0});

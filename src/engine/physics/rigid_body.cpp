@@ -17,6 +17,11 @@ void RigidBody::SetInertia(const Vec3& inertia) {
     proxy_->NoteChange();
 }
 
+void RigidBody::ScaleInertia(double factor) {
+    inertia_scale_ *= factor;
+    proxy_->NoteChange();
+}
+
 void RigidBody::SetCenterOfMass(const Vec3& center) {
     if (std::exchange(center_of_mass_, center) != center) proxy_->MoveCenterOfMass();
 }

@@ -25,6 +25,8 @@ public:
     double Mass() const { return mass_; }  // kg
     // About the body's own axes, in kg m². Until it is set, that of a box around the solid colliders.
     void SetInertia(const Vec3& inertia);
+    // Multiplies the inertia, whether set or found.
+    void ScaleInertia(double factor);
     // In the object's own space.
     const Vec3& CenterOfMass() const { return center_of_mass_; }
     void SetCenterOfMass(const Vec3& center);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<BodyProxy> proxy_;
     double mass_;
     std::optional<Vec3> inertia_;
+    double inertia_scale_ = 1;
     Vec3 center_of_mass_{};
     double angular_drag_ = 0.05;
     Freeze frozen_ = Freeze::kNothing;

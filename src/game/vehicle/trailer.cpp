@@ -37,6 +37,7 @@ VehicleLight& AddLamp(Object& first_place, std::string_view flare) {
     std::vector<Object*> places;
     first_place.Walk([&](Object& place) { places.push_back(&place); });
     auto& light = first_place.Add<VehicleLight>();
+    light.halo = light.has_flares = true;
     for (Object* place : places) light.AddFlare(VehicleComponentPath(flare), *place);
     return light;
 }

@@ -33,6 +33,7 @@ constexpr double kBasicMirrorReach = 30;
 void AddLamps(const Vehicle::Places& places, std::string_view flare, LightGroup& group) {
     if (places.empty()) return;
     auto& light = places.front()->Parent()->Add<VehicleLight>();
+    light.halo = light.has_flares = true;
     for (Object* place : places) light.AddFlare(VehicleComponentPath(flare), *place);
     group.Add(light);
 }

@@ -113,6 +113,7 @@ void Vehicle::EquipPart(Object& part) {
         if (!showroom) doorAnimator = Instantiate("Animations/door_l", part).Require<Animator>();
     } else if (lower_name.find("halo_highbeam") != std::string::npos) {
         auto& light = part.Add<VehicleLight>();
+        light.halo = light.has_flares = true;
         light.AddFlare(VehicleComponentPath("halo_highbeam"), part);
         high_beam.Add(light);
     } else if (lower_name.find("sideled") != std::string::npos) {

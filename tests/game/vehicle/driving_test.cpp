@@ -1,8 +1,10 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/profile/level.h"
 #include "game/surfaces.h"
+#include "game/vehicle/physics/car_dynamics.h"
 #include "game/vehicle/physics/wheel.h"
 #include "game/vehicle/proving_ground.h"
 
@@ -153,6 +155,50 @@ TEST(Driving, InRealModeTheEngineStallsAndTheStarterBringsItBack) {
     rig.driver.start_engine = false;
     rig.Wait(5);
     EXPECT_NEAR(rig.drivetrain.rpm, 600, 30);
+}
+
+TEST(Driving, AnUnknownKindOfTyreIsReportedAndTheWheelsKeepTheirOwn) {
+    ProvingGround rig(RigKind::kSolo);
+    Axles& axles = *rig.driver.axles;
+    axles.frontAxle.tires = "slicks";
+    rig.Wait(0.5);
+    const std::vector<std::string> log = RecentLogLines();
+    const std::string warning =
+        "Torqline: Tires \"slicks\" not found. Using standard tires data on front axle (" + rig.tractor.name + ")";
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.ends_with(warning); }), 1);
+    EXPECT_EQ(axles.frontAxle.leftWheel->b[1], -80);  // a wheel's own
+    EXPECT_EQ(axles.rearAxle.leftWheel->b, ParametersOf(*TiresNamed(axles.rearAxle.tires)).b);
+    EXPECT_LT(rig.AccelerateTo(30), 10);
+}
+
+TEST(Driving, TheSteeredWheelsReportTheirAligningMomentOnlyWithForceFeedback) {
+    for (bool feedback : {false, true}) {
+        ProvingGround rig(RigKind::kSolo);
+        CarDynamics& dynamics = rig.tractor.Require<CarDynamics>();
+        dynamics.enableForceFeedback = feedback;
+        rig.AccelerateTo(30);
+        rig.driver.gas = 0.3;
+        const double straight = dynamics.forceFeedback;
+        rig.driver.steer = 0.5;
+        rig.Wait(2);
+        const double turning = dynamics.forceFeedback;
+        EXPECT_EQ(rig.driver.axles->rearAxle.leftWheel->Mz, 0);
+        if (feedback)
+            EXPECT_GT(std::abs(turning - straight), 5) << straight << " " << turning;
+        else
+            EXPECT_EQ(turning, 0);
+    }
+}
+
+TEST(Driving, NoRigSlidesAcrossASideSlopeWhileItStands) {
+    for (RigKind kind : kEveryKind) {
+        // The road falls away to the rig's right.
+        ProvingGround rig(kind, kTwoAxles, 0.02, {{}, Euler(-Degrees(std::atan(0.12)), 0, 0) * Yaw(90)});
+        rig.Wait(4);
+        const Vec3 stood_at = rig.Place();
+        rig.Wait(10);
+        EXPECT_LT(glm::distance(rig.Place(), stood_at), 0.05) << static_cast<int>(kind);
+    }
 }
 
 TEST(Driving, SandHoldsATruckBack) {

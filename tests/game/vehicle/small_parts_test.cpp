@@ -1,16 +1,20 @@
 #include "game/vehicle/parts/small_parts.h"
 #include "content/world/ground_materials.h"
+#include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 #include "engine/weather/weather_system.h"
 #include "game/cameras/presentation_cameras.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/profile/level.h"
+#include "game/vehicle/parts/vehicle_light.h"
 #include "game/vehicle/parts/windshield_triggers.h"
+#include "game/vehicle/parts/wipers.h"
 #include "support/truck_park.h"
 
 namespace fw {
@@ -82,6 +86,109 @@ TEST(SmallParts, AFakeWheelSpinsAndAMirrorChangesWithoutTouchingItsTwins) {
     mirror.SwitchMirrors(true);
     EXPECT_EQ(glass.SharedMaterial()->texture, mirror.interior);
     EXPECT_FALSE(shared->texture);
+}
+
+TEST(SmallParts, ALampSwapsItsMaterialsAHaloOnlyItsFlaresAndACabLampItsColour) {
+    TruckPark park;
+    const auto on = MakeMaterial();
+    const auto off = MakeMaterial();
+    using Materials = std::vector<std::shared_ptr<Material>>;
+    const struct {
+        const char* kind;
+        bool doubleMat, has_flares, halo, interior_light;
+        Materials lit, dark;  // none: it keeps its own
+    } cases[] = {
+        {"lamp", false, false, false, false, {on}, {off}},
+        {"twin lamp", true, true, false, false, {on, on}, {off, off}},
+        {"halo", false, true, true, false, {}, {}},
+        {"cab lamp", false, true, false, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        Object& lamp = NewObject(c.kind);
+        auto& renderer = lamp.Add<MeshRenderer>(nullptr, MakeMaterial({.color = kBlack}));
+        const Material* own = renderer.SharedMaterial().get();
+        Object& flare = lamp.AddChild("flare");
+        auto& light = lamp.Add<VehicleLight>();
+        light.matOn = on;
+        light.matOff = off;
+        light.doubleMat = c.doubleMat;
+        light.has_flares = c.has_flares;
+        light.halo = c.halo;
+        light.interior_light = c.interior_light;
+        light.interior_color_on = kWhite;
+        light.flares = {flare};
+        for (bool lit : {true, false}) {
+            light.TurnLight(lit);
+            const Materials& expected = lit ? c.lit : c.dark;
+            if (!expected.empty()) EXPECT_EQ(renderer.materials, expected) << c.kind << lit;
+            if (c.halo) EXPECT_EQ(renderer.SharedMaterial().get(), own);
+            if (c.interior_light)
+                EXPECT_EQ(renderer.SharedMaterial()->color, lit ? kWhite : light.interior_color_normal);
+            const bool flare_follows = c.has_flares && !c.interior_light;
+            EXPECT_EQ(flare.IsActive(), !flare_follows || lit) << c.kind << lit;
+        }
+    }
+}
+
+TEST(SmallParts, WipersSweepInStepWithTheClockAndStopNearTheirRestOnceSwitchedOff) {
+    TruckPark park;
+    Object& arm = NewObject("arm");
+    Object& second = NewObject("second arm");
+    auto& wipers = NewObject("wipers").Add<Wipers>();
+    wipers.wipers = {arm, second};
+    park.Run(1);
+    EXPECT_EQ(arm.LocalEulerAngles().z, 0);
+
+    wipers.wipering = WiperSpeed::kFast;
+    park.Run(0.5);
+    const double phase = std::fmod(Now() * 150, 180);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 90 - std::abs(phase - 90), 3.1);  // as it stood at the last step
+    EXPECT_EQ(second.LocalEulerAngles().z, arm.LocalEulerAngles().z);
+    EXPECT_FALSE(wipers.returned_wipers);
+
+    // Off on the way up: it sweeps on, over the top and down, and stays where it came to rest.
+    const auto run_until = [&](const auto& done) {
+        for (int frame = 0; frame < 200 && !done(); ++frame) park.app.engine.RunFrame();
+    };
+    run_until([&] { return DeltaAngle(0, arm.LocalEulerAngles().z) < 5; });
+    run_until([&] { return DeltaAngle(0, arm.LocalEulerAngles().z) > 30; });
+    wipers.wipering = WiperSpeed::kOff;
+    park.Run(0.3);
+    EXPECT_GT(arm.LocalEulerAngles().z, 10);
+    park.Run(1.2);
+    EXPECT_TRUE(wipers.returned_wipers);
+    const double resting = arm.LocalEulerAngles().z;
+    EXPECT_LE(DeltaAngle(0, resting), 5);
+    park.Run(2);
+    EXPECT_EQ(arm.LocalEulerAngles().z, resting);
+}
+
+using TruckReflection = GameTest;
+
+TEST_F(TruckReflection, IsDrawnOnFastDevicesAndFollowsTheTruckThatTheDriverChangesTo) {
+    const auto mirrors = [&](const std::shared_ptr<CubeMap>& cube) {
+        return std::ranges::all_of(main->truck->reflection_renderers, [&](const MeshRenderer* renderer) {
+            return renderer->SharedMaterial()->reflection_map == cube;
+        });
+    };
+    for (int device_class : {1, 2}) {
+        Level::SetDeviceRange(device_class);
+        Start();
+        Wait(2);
+        ASSERT_FALSE(main->truck->reflection_renderers.empty());
+        const std::shared_ptr<CubeMap> cube =
+            main->truck->reflection_renderers.front()->SharedMaterial()->reflection_map;
+        EXPECT_EQ(cube != nullptr, device_class == 2);
+        EXPECT_TRUE(mirrors(cube));
+        if (device_class == 1) continue;
+        Press("Escape");
+        Level::SetVehicle(2);
+        main->ChangeVehicle();
+        Press("Escape");
+        Wait(4);
+        EXPECT_TRUE(mirrors(cube));
+        EXPECT_LT(glm::distance(RequireObject("Reflections").Position(), main->truck->Owner().Position()), 1);
+    }
 }
 
 using RoadSheen = GameTest;

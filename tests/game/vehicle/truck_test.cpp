@@ -187,7 +187,7 @@ TEST_F(Truck, WipersFinishTheirSweepAndClearOnlyWhatTheyReach) {
     EXPECT_EQ(drops.size(), 2);
     park.Run(2.5);
     EXPECT_EQ(drops.size(), 1);
-    EXPECT_EQ(arm.LocalEulerAngles().z, 0);
+    EXPECT_LE(DeltaAngle(0, arm.LocalEulerAngles().z), 5);
 }
 
 TEST(PaintedRain, ClearsInTwoStagesOnceForEachShower) {
@@ -215,6 +215,18 @@ TEST(Skidmarks, TheOldestMarksMakeWayForNewOnes) {
     EXPECT_NEAR(strip.max.z, 1499, 0.01);
     EXPECT_NEAR(strip.Size().z, Skidmarks::kMaxMarks, 2);
     EXPECT_NEAR(strip.Size().x, 0.3, 0.01);
+}
+
+TEST(Skidmarks, AStripBeginsWhereItsSecondMarkIsLaid) {
+    TruckPark park;
+    auto& marks = Instantiate("VehicleComponents/Skidmarks").Require<Skidmarks>();
+    int last = Skidmarks::kNewStrip;
+    for (int metre = 0; metre < 3; ++metre) last = marks.AddSkidMark({0, 0, metre}, kUp, 1, last, 0.3);
+    park.app.engine.RunFrame();
+
+    const Bounds& strip = marks.Owner().Require<MeshRenderer>().WorldBounds();
+    EXPECT_NEAR(strip.min.z, 1, 0.01);
+    EXPECT_NEAR(strip.max.z, 2, 0.01);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void BuildSideMarker(Object& root) {
     auto& light = root.Add<VehicleLight>();
     light.matOn = PlainMaterial();
     light.matOff = UnlitLens();
+    light.has_flares = true;
     light.flares = {flare};
     light.TurnLight(false);
 }

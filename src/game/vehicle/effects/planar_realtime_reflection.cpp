@@ -1,7 +1,7 @@
 #include "game/vehicle/effects/planar_realtime_reflection.h"
 
-#include "engine/core/clock.h"
 #include "engine/render/material.h"
+#include "engine/scene/object.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/level.h"
 
@@ -10,24 +10,24 @@ namespace {
 
 constexpr double kSheenInRain = 0.15;
 constexpr double kSheenAtNight = 0.05;
-constexpr double kSheenPerSecond = 0.01;
-
-double RoadSheen(const MainGameplay& main) {
-    return main.IsRaining() ? kSheenInRain : main.IsNight() ? kSheenAtNight : 0;
-}
 
 }  // namespace
 
-void PlanarRealtimeReflection::OnStart() { Initiate(); }
-
-void PlanarRealtimeReflection::Initiate() {
-    main_ = MainGameplay::Find();
-    SetEnabled(main_ && Level::GetDeviceRange() >= 2);
-    paving_->sheen = IsEnabled() ? RoadSheen(*main_) : 0;
+void PlanarRealtimeReflection::OnFrame() {
+    if (initiated_) return;
+    if (!main_) main_ = MainGameplay::Find();
+    if (main_ && main_->go) Initiate();
 }
 
-void PlanarRealtimeReflection::OnFrame() {
-    paving_->sheen = MoveTowards(paving_->sheen, RoadSheen(*main_), kSheenPerSecond * DeltaTime());
+void PlanarRealtimeReflection::Initiate() {
+    initiated_ = true;
+    if (!main_) main_ = MainGameplay::Find();
+    const bool fast_device = Level::GetDeviceRange() >= 2;
+    paving_->sheen = !main_ || !fast_device ? 0
+                     : main_->IsRaining()   ? kSheenInRain
+                     : main_->IsNight()     ? kSheenAtNight
+                                            : 0;
+    if (!fast_device) Destroy(*this);
 }
 
 }  // namespace fw

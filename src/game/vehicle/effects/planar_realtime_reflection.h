@@ -9,21 +9,21 @@ namespace fw {
 class MainGameplay;
 struct Material;
 
-// Gives the roads the sheen that suits the weather and the hour, from device class 2 up.
+// Gives the roads the sheen that suits the weather and the hour, from device class 2 up. The scene has it set once,
+// as soon as the game runs.
 class PlanarRealtimeReflection : public Component {
 public:
     // All roads share `paving`, whichever region is loaded.
     explicit PlanarRealtimeReflection(std::shared_ptr<Material> paving) : paving_(std::move(paving)) {}
 
-    // Sets the sheen at once. From then on it follows the weather by itself.
     void Initiate();
 
 private:
-    void OnStart() override;
     void OnFrame() override;
 
     std::shared_ptr<Material> paving_;
     Handle<MainGameplay> main_;
+    bool initiated_ = false;
 };
 
 }  // namespace fw

@@ -19,11 +19,17 @@ void Skidmarks::OnCreate() {
 
 int Skidmarks::AddSkidMark(const Vec3& point, const Vec3& normal, double intensity, int last_index, double width) {
     if (intensity <= 0) return kNewStrip;
-    MarkSection section{point + normal * kGroundOffset, normal, {}, std::min(intensity, 1.0), last_index};
+    MarkSection section{point + normal * kGroundOffset, normal, {}, {}, std::min(intensity, 1.0), last_index};
     if (last_index != kNewStrip) {
         MarkSection& last = Section(last_index);
-        section.half_width = Normalized(glm::cross(section.position - last.position, normal)) * (width / 2);
-        if (last.last_index == kNewStrip) last.half_width = section.half_width;
+        const Vec3 half_width = Normalized(glm::cross(section.position - last.position, normal)) * (width / 2);
+        section.posl = section.position + half_width;
+        section.posr = section.position - half_width;
+        // A strip begins where it is first seen to move, so its first segment has no length.
+        if (last.last_index == kNewStrip) {
+            last.posl = section.posl;
+            last.posr = section.posr;
+        }
     }
     Section(count_) = section;
     updated_ = true;
@@ -44,10 +50,9 @@ void Skidmarks::OnLateFrame() {
     mesh.indices.clear();
 
     const auto add_edges = [&](const MarkSection& section, float v) {
-        const Vec3 centre = section.position - origin;
         const Color32 color = Pack(kBlack.WithAlpha(section.intensity));
-        mesh.vertices.push_back({centre + section.half_width, section.normal, {0, v}, color, {}});
-        mesh.vertices.push_back({centre - section.half_width, section.normal, {1, v}, color, {}});
+        mesh.vertices.push_back({section.posl - origin, section.normal, {0, v}, color, {}});
+        mesh.vertices.push_back({section.posr - origin, section.normal, {1, v}, color, {}});
     };
     for (int i = 0; i < std::min(count_, kMaxMarks); ++i) {
         const MarkSection& section = sections_[i];

@@ -22,7 +22,7 @@ private:
     // One cut across a strip.
     struct MarkSection {
         Vec3 position{}, normal{};
-        Vec3 half_width{};  // towards its left edge
+        Vec3 posl{}, posr{};  // its edges
         double intensity = 0;
         int last_index = kNewStrip;
     };

@@ -16,7 +16,7 @@
 namespace fw {
 namespace {
 
-constexpr double kFullVolumeWithin = 10;  // metres: as far as the chase camera stands off
+constexpr double kEngineHeardFullWithin = 5;  // metres; the other sounds fade from the platform's distance
 constexpr double kEngineShareInCab = 0.5;
 constexpr double kAudible = 0.01;
 
@@ -51,7 +51,6 @@ AudioSource& AddSource(Object& group, std::string_view clip, double volume, bool
     AudioSource& source = AddVehicleSound(group, clip, volume, loops);
     source.Owner().SetLocalPosition(place);
     source.blend = 1;
-    source.min_distance = kFullVolumeWithin;
     return source;
 }
 
@@ -112,6 +111,7 @@ void SoundController::AddEngineSources(Object& group) {
     const Vec3 place = enginePosition ? Owner().InverseTransformPoint(enginePosition->Position()) : Vec3{};
     on_load_ = AddDrone(group, "engine_load", place);
     off_load_ = AddDrone(group, "engine_idle", place);
+    on_load_->min_distance = off_load_->min_distance = kEngineHeardFullWithin;
     starter_ = AddSource(group, "starter", kStarterVolume, true, place);
     transmission_ = AddDrone(group, "transmission");
     shift_ = AddOneShot(group, "shift", kShiftVolume);

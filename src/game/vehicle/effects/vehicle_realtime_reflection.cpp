@@ -13,41 +13,58 @@
 namespace fw {
 namespace {
 
-constexpr int kCubeSize = 128;
-constexpr double kReach = 70;  // metres
-constexpr Vec3 kEye{0, 2.5, 0};
-constexpr LayerMask kMirrored = LayerBit(kLayerRoads) | LayerBit(kLayerBuildings);
+constexpr double kFirstUpdateAfter = 1;  // s
 
 }  // namespace
 
+VehicleRealtimeReflection::VehicleRealtimeReflection() : layerMask(LayerBit(kLayerRoads) | LayerBit(kLayerBuildings)) {}
+
 void VehicleRealtimeReflection::OnStart() {
     main_ = MainGameplay::Find();
-    if (!main_ || Level::GetDeviceRange() < 2) return SetEnabled(false);
-    camera_ = Owner().AddChild("CubemapCamera").Add<Camera>();
-    camera_->SetEnabled(false);
-    camera_->culling_mask = kMirrored;
-    camera_->far_clip = kReach;
+    if (!main_ || Level::GetDeviceRange() <= 1) return Destroy(*this);
+    UpdateCubemap(CubeMap::kAllFaces);
+    updateRate = 3;
+    oneFacePerFrame = false;
+    next_update_ = Now() + kFirstUpdateAfter;
 }
 
 void VehicleRealtimeReflection::OnLateFrame() {
+    if (realtimeRendering) return UpdateReflections();
+    if (Now() < next_update_) return;
+    next_update_ += updateRate;
+    UpdateReflections();
+}
+
+void VehicleRealtimeReflection::UpdateReflections() {
+    const int faces = oneFacePerFrame ? 1 << (The<Clock>().FrameCount() % CubeMap::kFaceCount) : CubeMap::kAllFaces;
+    UpdateCubemap(faces);
+}
+
+void VehicleRealtimeReflection::UpdateCubemap(int faceMask) {
+    if (!cam_) {
+        cam_ = NewObject("CubemapCamera", {Owner().Position()}).Add<Camera>();
+        cam_->culling_mask = layerMask;
+        cam_->near_clip = nearClip;
+        cam_->far_clip = farClip;
+        cam_->SetEnabled(false);
+    }
     Vehicle* truck = main_->truck;
-    if (!truck || MainGameplay::paused || Now() < rests_until_) return;
-    if (!cube_) cube_ = std::make_shared<CubeMap>(kCubeSize);
-    if (next_face_ == 0) camera_->Owner().SetPose({truck->Owner().TransformPoint(kEye)});
-    camera_->RenderToCubeMap(*cube_, 1 << next_face_);
-    if (++next_face_ < CubeMap::kFaceCount) return;
-    next_face_ = 0;
-    rests_until_ = Now() + updateRate;
-    ShowOn(*truck);
+    if (truck && !truck->reflection_renderers.empty()) {
+        if (!rtex_) rtex_ = std::make_shared<CubeMap>(cubemapSize);
+        // It stands at the truck's origin. It is not made one of the truck's children, or it would go with a truck
+        // that is changed for another.
+        Owner().SetPose({truck->Owner().Position()});
+        for (MeshRenderer* renderer : truck->reflection_renderers) renderer->OwnMaterial().reflection_map = rtex_;
+    }
+    if (!rtex_) return;
+    cam_->Owner().SetPose({Owner().Position()});
+    cam_->RenderToCubeMap(*rtex_, faceMask);
 }
 
 void VehicleRealtimeReflection::OnDisable() {
-    cube_.reset();
-    next_face_ = 0;
-}
-
-void VehicleRealtimeReflection::ShowOn(Vehicle& truck) const {
-    for (MeshRenderer* renderer : truck.reflection_renderers) renderer->OwnMaterial().reflection_map = cube_;
+    if (cam_) Destroy(cam_->Owner());
+    cam_ = {};
+    rtex_.reset();
 }
 
 }  // namespace fw

@@ -34,7 +34,8 @@ void DashBoard::OnLateFrame() {
     const Drivetrain& drivetrain = *truck.drivetrain;
     if (!truck.ref_interior->IsActive() || std::isnan(drivetrain.rpm)) return;
     const bool on = truck.engine_on;
-    const double kmh = std::abs(drivetrain.velo) * kKmhPerMps;
+    const double speed = speedoMeterType == SpeedoMeterType::Wheel ? drivetrain.wheelTireVelo : drivetrain.velo;
+    const double kmh = std::abs(speed) * kKmhPerMps;
 
     speedometer.Show(kmh * truck.speedometer_factor, on);
     tachometer.Show(drivetrain.rpm / kRpmPerTachometerUnit * std::max(truck.tachometer_factor, 0.0), on);

@@ -26,8 +26,12 @@ private:
 // The needles and the two digital read-outs of the cab.
 class DashBoard : public Component {
 public:
+    // What the speedometer reads: the body's speed, or the tread's of the driven wheels.
+    enum class SpeedoMeterType { RigidBody, Wheel };
+
     explicit DashBoard(Vehicle& vehicle);
 
+    SpeedoMeterType speedoMeterType = SpeedoMeterType::RigidBody;
     Needle speedometer, tachometer;
     Handle<TextMesh> digitalSpeedoOnBoard, digitalGearOnBoard;
 

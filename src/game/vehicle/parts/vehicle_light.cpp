@@ -11,8 +11,16 @@ void VehicleLight::TurnLight(bool on) {
     if (applied_ && on == on_) return;
     on_ = on;
     applied_ = true;
-    if (matOn) Owner().Require<MeshRenderer>().SetMaterial(on ? matOn : matOff);
-    for (Object* flare : flares) flare->SetActive(on);
+    if (interior_light) {
+        Owner().Require<MeshRenderer>().OwnMaterial().color = on ? interior_color_on : interior_color_normal;
+        return;
+    }
+    if (doubleMat)
+        Owner().Require<MeshRenderer>().materials.assign(2, on ? matOn : matOff);
+    else if (!halo)
+        Owner().Require<MeshRenderer>().SetMaterial(on ? matOn : matOff);
+    if (has_flares)
+        for (Object* flare : flares) flare->SetActive(on);
 }
 
 void VehicleLight::AddFlare(const std::string& flare_path, Object& place) {

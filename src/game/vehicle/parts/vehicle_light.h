@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/scene/object.h"
 
 namespace fw {
@@ -11,15 +12,22 @@ namespace fw {
 class MeshRenderer;
 struct Material;
 
-// One switchable lamp: it shows its flares and, where it has two materials, swaps them on its own mesh.
+// One switchable lamp on its own mesh. A lamp swaps its material, a halo keeps it and only shows its flares, and a
+// cab's interior lamp changes only the colour of its material.
 class VehicleLight : public Component {
 public:
     std::shared_ptr<Material> matOn, matOff;
+    bool doubleMat = false;  // the mesh has two sections, and both take the lamp's material
+    bool has_flares = false;
+    bool halo = false;
     std::vector<Handle<Object>> flares;
+    bool interior_light = false;
+    Color interior_color_normal{0.1, 0.1, 0.1, 1};
+    Color interior_color_on{0.1, 0.1, 0.1, 1};
 
     void TurnLight(bool on);
     bool IsOn() const { return on_; }
-    // Puts an instance of the art `flare_path` at `place`.
+    // Puts an instance of the art `flare_path` at `place`. It shows when the flares do.
     void AddFlare(const std::string& flare_path, Object& place);
 
 private:

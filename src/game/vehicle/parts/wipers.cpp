@@ -8,16 +8,26 @@ namespace {
 
 constexpr double kSlowSpeed = 75;  // degrees a second
 constexpr double kFastSpeed = 150;
+constexpr double kRestingWithin = 5;  // degrees
 
 }  // namespace
 
-void Wipers::OnFrame() {
-    const bool on = wipering != WiperSpeed::kOff;
-    if (!on && travelled_ == 0) return;
-    if (on) speed_ = wipering == WiperSpeed::kFast ? kFastSpeed : kSlowSpeed;
-    travelled_ += speed_ * DeltaTime();
-    if (travelled_ >= 2 * kSweep) travelled_ = on ? travelled_ - 2 * kSweep : 0;
-    for (Object* arm : wipers) arm->SetLocalEulerAngles({0, 0, kSweep - std::abs(travelled_ - kSweep)});
+void Wipers::OnStep() {
+    if (wipering != WiperSpeed::kOff) {
+        speed = wipering == WiperSpeed::kFast ? kFastSpeed : kSlowSpeed;
+        returned_wipers = false;
+    } else if (returned_wipers) {
+        return;
+    } else if (!wipers.empty() && DeltaAngle(0, wipers.front()->LocalEulerAngles().z) <= kRestingWithin) {
+        returned_wipers = true;
+        return;
+    }
+    const double travelled = std::fmod(Now() * speed, 2 * kSweep);
+    for (Object* arm : wipers) {
+        Vec3 angles = arm->LocalEulerAngles();
+        angles.z = kSweep - std::abs(travelled - kSweep);
+        arm->SetLocalEulerAngles(angles);
+    }
 }
 
 void WiperMask::OnLateFrame() {

@@ -10,19 +10,19 @@ class ParticleSystem;
 
 enum class WiperSpeed { kOff, kSlow, kFast };
 
-// Sweeps wiper arms about their z axes. Switched off, they finish their sweep.
+// Sweeps wiper arms about their z axes, to and fro between 0 and 90 degrees, in step with the game clock. Switched off,
+// they sweep on until the first arm is within a few degrees of rest, and stop there.
 class Wipers : public Component {
 public:
     static constexpr double kSweep = 90;  // degrees
 
     std::vector<Handle<Object>> wipers;
     WiperSpeed wipering = WiperSpeed::kOff;
+    double speed = 75;  // degrees a second
+    bool returned_wipers = true;
 
 private:
-    void OnFrame() override;
-
-    double travelled_ = 0;  // degrees, up and then down again
-    double speed_ = 0;      // degrees a second
+    void OnStep() override;
 };
 
 // The blade of a wiper arm, which lies along the arm's +x: it takes away the drops that it passes over.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,8 +26,8 @@ struct AxleSettings {
     double forwardGripFactor = 1;
     double sidewaysGripFactor = 1;
     double camber = 0;
-    Tires tires = Tires::competition_front;
-    double tiresPressure = 200;  // kPa
+    std::string tires = "competition_front";  // the kind's name
+    double tiresPressure = 200;               // kPa
     double optimalTiresPressure = 200;
 };
 

@@ -42,34 +42,43 @@ void CarController::WorkAutoReverse() {
         reverse_ = false;
         return;
     }
-    if (velo <= kStandingSpeed && (input.brake > 0 || input.throttle > 0)) {
-        reverse_ = input.throttle <= 0;
-        const int wanted = reverse_ ? drivetrain->firstReverse : drivetrain->first;
-        if (drivetrain->gear != wanted) drivetrain->Shift(wanted);
+    if (input.brake > 0 && velo <= kStandingSpeed) {
+        reverse_ = true;
+        if (drivetrain->gear != drivetrain->firstReverse) drivetrain->Shift(drivetrain->firstReverse);
+    }
+    if (input.throttle > 0 && velo <= kStandingSpeed) {
+        reverse_ = false;
+        if (drivetrain->gear != drivetrain->first) drivetrain->Shift(drivetrain->first);
     }
     if (reverse_) std::swap(input.throttle, input.brake);
 }
 
 void CarController::OnStep() {
     const double dt = DeltaTime();
+    maxThrottle = 1;
     velo = dynamics_->velo;
+    veloKmh = velo * kKmhPerMps;
     FollowInput(dt);
 
     const bool forwards = drivetrain->ratio > 0;
     const bool on_ground = drivetrain->OnGround();
-    if (steerAssistance && forwards && Kmh() > SteerAssistanceMinVelocity)
+    if (steerAssistance && forwards && veloKmh > SteerAssistanceMinVelocity) {
         SteerAssistance(dt);
-    else
-        steer_timer_ = 0;
+    } else {
+        steerTimer = 0;
+        maxSteer = 1;
+    }
 
     const bool pulling = drivetrain->clutch.GetClutchPosition() >= kClosedClutch && throttle > drivetrain->idlethrottle;
-    double ceiling = 1;
-    if (TCS && forwards && on_ground && pulling && Kmh() > TCSMinVelocity) ceiling = DoTCS();
-    if (ESP && forwards && on_ground && Kmh() > ESPMinVelocity) ceiling = DoESP(ceiling);
+    TCSTriggered = false;
+    if (TCS && forwards && on_ground && pulling && veloKmh > TCSMinVelocity) DoTCS();
+    ESPTriggered = false;
+    if (ESP && forwards && on_ground && veloKmh > ESPMinVelocity) DoESP();
     ABSTriggered = false;
-    if (ABS && brake > 0 && on_ground && Kmh() > ABSMinVelocity) DoABS();
+    if (ABS && brake > 0 && on_ground && veloKmh > ABSMinVelocity) DoABS();
 
-    LimitThrottle(ceiling);
+    LimitThrottle();
+    brake = Clamp01(brake);
     steering = Clamp(steering, -1, 1);
     CommandWheels();
     CommandDrivetrain();
@@ -95,12 +104,12 @@ void CarController::SmoothSteer(double dt) {
     double step = dt / time;
     if (input.steer * steering < 0)
         step *= 1 + std::abs(std::abs(steering) - std::abs(input.steer)) * steerCorrectionFactor;
-    if (Kmh() > kFastSteeringKmh) step *= kSteeringReferenceKmh / Kmh();
+    if (veloKmh > kFastSteeringKmh) step *= kSteeringReferenceKmh / veloKmh;
     steering = MoveTowards(steering, input.steer, step);
 }
 
-void CarController::LimitThrottle(double ceiling) {
-    if (drivetrain->gearRatios[drivetrain->gear] <= 0) ceiling = maxThrottleInReverse;
+void CarController::LimitThrottle() {
+    const double ceiling = drivetrain->gearRatios[drivetrain->gear] > 0 ? maxThrottle : maxThrottleInReverse;
     if (drivetrain->revLimiterTriggered)
         throttle = 0;
     else if (drivetrain->revLimiterReleased)
@@ -110,7 +119,7 @@ void CarController::LimitThrottle(double ceiling) {
 }
 
 void CarController::CommandWheels() {
-    const bool abs_brakes = ABS && Kmh() > ABSMinVelocity && input.brake > 0;
+    const bool abs_brakes = ABS && veloKmh > ABSMinVelocity && input.brake > 0;
     for (Wheel* wheel : axles->allWheels) {
         wheel->handbrake = input.handbrake;
         wheel->steering = steering;

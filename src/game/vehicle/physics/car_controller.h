@@ -41,6 +41,7 @@ public:
     bool TCS = true;
     double TCSThreshold = 0;
     double TCSMinVelocity = 20;
+    double externalTCSThreshold = 0;  // further slip that others may allow
     bool ABS = true;
     double ABSThreshold = 0;
     double ABSMinVelocity = 20;
@@ -55,8 +56,14 @@ public:
     double brake = 0;
     double steering = 0;
     double velo = 0;  // m/s
+    double veloKmh = 0;
+    double steerTimer = 0;   // s in which the steering assistance has acted
+    double maxSteer = 1;     // the lock that the steering assistance allows
+    double maxThrottle = 1;  // in forward gears, as traction and stability control allow it
     bool brakeKey = false;
     bool accelKey = false;
+    bool TCSTriggered = false;
+    bool ESPTriggered = false;
     bool ABSTriggered = false;
 
 protected:
@@ -72,21 +79,18 @@ private:
     void WorkAutoReverse();
     void FollowInput(double dt);
     void SmoothSteer(double dt);
-    void LimitThrottle(double ceiling);
+    void LimitThrottle();
     void CommandWheels();
     void CommandDrivetrain();
 
     // car_controller_aids.cpp
-    double Kmh() const;
     void SteerAssistance(double dt);
-    // These two return the throttle that they allow.
-    double DoTCS() const;
-    double DoESP(double ceiling) const;
+    void DoTCS();
+    void DoESP();
     void DoABS();
 
     Handle<RigidBody> body_;
     Handle<CarDynamics> dynamics_;
-    double steer_timer_ = 0;
     bool reverse_ = false;  // the pedals are swapped
 };
 

@@ -1,6 +1,7 @@
 #include "game/vehicle/physics/car_dynamics.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "game/vehicle/physics/drivetrain.h"
 #include "game/vehicle/physics/wheel.h"
@@ -28,15 +29,18 @@ void CarDynamics::OnCreate() {
 }
 
 void CarDynamics::OnStart() {
+    if (inertiaFactor != 1) body_->ScaleInertia(inertiaFactor);
     if (!centerOfMass) centerOfMass = Owner().AddChild("COG", body_->CenterOfMass());
     MeasureStep();
     SetWheelsParams();
+    SetTiresType();
 }
 
 void CarDynamics::OnStep() {
     MeasureStep();
     WorkAntiRollBars();
     MeasureBalance();
+    MeasureForceFeedback();
     HoldWhileBraked();
 }
 
@@ -58,13 +62,41 @@ void CarDynamics::SetWheelsParams() {
     frontRearBrakeBalance = Clamp01(frontRearBrakeBalance);
     frontRearHandBrakeBalance = Clamp01(frontRearHandBrakeBalance);
     axles_->ForEachAxle([&](const Axle& axle) {
-        const IdealSlipTable ideal_slips(ParametersOf(axle.tires), axle.forwardGripFactor, axle.sidewaysGripFactor);
         for (Wheel* wheel : axle.wheels) {
             AxleSettings settings = SettingsFor(axle);
             if (wheel == axle.rightWheel) settings.camber = -settings.camber;
-            wheel->Fit(settings, ideal_slips);
+            wheel->Fit(settings);
         }
     });
+}
+
+void CarDynamics::SetTiresType() {
+    axles_->ForEachAxle([&](const Axle& axle) {
+        bool found = true;
+        for (Wheel* wheel : axle.wheels) found = LoadTiresData(*wheel, axle.tires) && found;
+        if (found) return;
+        if (&axle == &axles_->frontAxle)
+            LogWarning("Torqline: Tires \"{}\" not found. Using standard tires data on front axle ({})", axle.tires,
+                       Owner().name);
+        else if (&axle == &axles_->rearAxle)
+            LogWarning("Torqline: Tires \"{}\" not found. Using standard tires data on rear axle ({})", axle.tires,
+                       Owner().name);
+        else
+            LogWarning("Torqline: Tires  \"{}\" not found. Using standard tires data on other axle ({})", axle.tires,
+                       Owner().name);
+    });
+}
+
+bool CarDynamics::LoadTiresData(Wheel& w, std::string_view tires) {
+    const std::optional<Tires> kind = TiresNamed(tires);
+    if (kind) {
+        const TireParameters& parameters = ParametersOf(*kind);
+        w.a = parameters.a;
+        w.b = parameters.b;
+        if (parameters.c) w.c = *parameters.c;
+    }
+    w.CalculateIdealSlipRatioIdealSlipAngle();
+    return kind.has_value();
 }
 
 AxleSettings CarDynamics::SettingsFor(const Axle& axle) const {
@@ -97,6 +129,18 @@ void CarDynamics::MeasureBalance() {
     const double static_ratio = z == 1 ? 0 : (1 + z) / (1 - z);
     const double expected = Lerp(static_ratio, 1, 0.25);
     factor = Clamp(expected - std::abs(expected - load_ratio_), kLeastBalanceFactor, 1);
+}
+
+void CarDynamics::MeasureForceFeedback() {
+    forceFeedback = 0;
+    if (!enableForceFeedback) return;
+    int steered = 0;
+    for (const Wheel* wheel : axles_->allWheels) {
+        if (wheel->Settings().maxSteeringAngle == 0) continue;
+        forceFeedback += wheel->Mz;
+        ++steered;
+    }
+    if (steered != 0) forceFeedback /= steered;
 }
 
 bool CarDynamics::IsBrakedToAHalt() const {

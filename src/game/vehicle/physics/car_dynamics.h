@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -10,6 +11,7 @@ namespace fw {
 class Axles;
 class RigidBody;
 class TireTrail;
+class Wheel;
 struct Axle;
 struct AxleSettings;
 
@@ -26,14 +28,19 @@ public:
     double transitionDamperVelo = 0.3;  // m/s
     double dampAbsRoadVelo = 8;         // m/s
     double airDensity = 1.2041;         // kg/m³
+    double inertiaFactor = 1;           // scales the body's inertia when it starts
+    bool enableForceFeedback = false;   // work out the steered wheels' aligning moments
 
-    double velo = 0;    // along the body, m/s, never negative
-    double factor = 1;  // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
+    double velo = 0;           // along the body, m/s, never negative
+    double factor = 1;         // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
+    double forceFeedback = 0;  // the steered wheels' mean aligning moment, N m
     double fixedTimeStepScalar = 1;
     double invFixedTimeStepScalar = 1;
 
     // Forgets all motion of wheels and drive train, as after a teleport.
     void Reset();
+    // Gives a wheel the coefficients of a kind of tyre, and returns false, leaving its own, if there is no such kind.
+    bool LoadTiresData(Wheel& w, std::string_view tires);
 
 private:
     void OnCreate() override;
@@ -43,8 +50,10 @@ private:
     void MeasureStep();
     void SetWheelsParams();
     AxleSettings SettingsFor(const Axle& axle) const;
+    void SetTiresType();
     void WorkAntiRollBars();
     void MeasureBalance();
+    void MeasureForceFeedback();
     bool IsBrakedToAHalt() const;
     void HoldWhileBraked();
 

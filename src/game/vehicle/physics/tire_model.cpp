@@ -37,17 +37,15 @@ double PseudoAtan(double x) {
     return x * (1 + 1.1 * size) / (1 + (2 / kPi) * (1.1 * x * x + 1.6 * size));
 }
 
-TireForce CalcLongitudinalForce(const TireParameters& tire, double load, double slip_ratio, double grip) {
-    const auto& b = tire.b;
+TireForce CalcLongitudinalForce(const LongitudinalCoefficients& b, double load, double slip_ratio, double grip) {
     const double peak = grip * (b[1] * load + b[2]) * load;
     const double stiffness = (b[3] * load + b[4]) * load * std::exp(-b[5] * load);
     const double curvature = (b[6] * load + b[7]) * load + b[8];
     return {MagicFormula(kPercent * slip_ratio, stiffness, b[0], peak, curvature), stiffness};
 }
 
-TireForce CalcLateralForce(const TireParameters& tire, double load, double slip_angle, double inclination, double grip,
-                           double rolling) {
-    const auto& a = tire.a;
+TireForce CalcLateralForce(const LateralCoefficients& a, double load, double slip_angle, double inclination,
+                           double grip, double rolling) {
     const double peak = grip * (a[1] * load + a[2]) * load;
     const double stiffness = a[3] * std::sin(2 * PseudoAtan(load / a[4])) * (1 - a[5] * std::abs(inclination));
     const double curvature = a[6] * load + a[7];
@@ -55,15 +53,25 @@ TireForce CalcLateralForce(const TireParameters& tire, double load, double slip_
     return {MagicFormula(slip_angle, stiffness, a[0], peak, curvature) + shift, stiffness};
 }
 
-IdealSlipTable::IdealSlipTable(const TireParameters& tire, double forward_grip, double sideways_grip) {
+double CalcAligningForce(const AligningCoefficients& c, double load, double slip_angle, double inclination,
+                         double grip) {
+    const double camber = std::abs(inclination);
+    const double peak = grip * (c[1] * load + c[2]) * load;
+    const double stiffness = (c[3] * load + c[4]) * load * (1 - c[6] * camber) * std::exp(-c[5] * load);
+    const double curvature = ((c[7] * load + c[8]) * load + c[9]) * (1 - c[10] * camber);
+    const double shift = (c[14] * load + c[15]) * load * inclination + c[16] * load + c[17];
+    return MagicFormula(slip_angle, stiffness, c[0], peak, curvature) + shift;
+}
+
+IdealSlipTable::IdealSlipTable(const LateralCoefficients& a, const LongitudinalCoefficients& b, double forward_grip,
+                               double sideways_grip) {
     double load = 0;
     for (IdealSlip& entry : entries_) {
         load += kLoadStep;
-        entry.ratio = FindPeak(kWidestSlipRatio, [&](double ratio) {
-            return CalcLongitudinalForce(tire, load, ratio, forward_grip).force;
-        });
+        entry.ratio = FindPeak(kWidestSlipRatio,
+                               [&](double ratio) { return CalcLongitudinalForce(b, load, ratio, forward_grip).force; });
         entry.angle = FindPeak(kWidestSlipAngle, [&](double angle) {
-            return CalcLateralForce(tire, load, angle, 0, sideways_grip, 0).force;
+            return CalcLateralForce(a, load, angle, 0, sideways_grip, 0).force;
         });
     }
 }

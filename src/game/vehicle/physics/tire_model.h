@@ -14,10 +14,13 @@ struct TireForce {
     double stiffness;  // the curve's slope at no slip
 };
 
-TireForce CalcLongitudinalForce(const TireParameters& tire, double load, double slip_ratio, double grip);
+TireForce CalcLongitudinalForce(const LongitudinalCoefficients& b, double load, double slip_ratio, double grip);
 // `rolling` is 0 for a standing tyre, which has no camber thrust, and 1 from 1 cm/s on.
-TireForce CalcLateralForce(const TireParameters& tire, double load, double slip_angle, double inclination, double grip,
-                           double rolling);
+TireForce CalcLateralForce(const LateralCoefficients& a, double load, double slip_angle, double inclination,
+                           double grip, double rolling);
+// The moment, in N m, with which the tyre turns itself back towards where it rolls.
+double CalcAligningForce(const AligningCoefficients& c, double load, double slip_angle, double inclination,
+                         double grip);
 
 struct IdealSlip {
     double ratio = 0;
@@ -28,7 +31,8 @@ struct IdealSlip {
 class IdealSlipTable {
 public:
     IdealSlipTable() = default;
-    IdealSlipTable(const TireParameters& tire, double forward_grip, double sideways_grip);
+    IdealSlipTable(const LateralCoefficients& a, const LongitudinalCoefficients& b, double forward_grip,
+                   double sideways_grip);
 
     IdealSlip At(double load) const;
 

@@ -21,10 +21,15 @@ enum class Tires {
     truck_rear,
 };
 
-// The Magic Formula's coefficients for one kind of tyre.
+using LateralCoefficients = std::array<double, 15>;
+using LongitudinalCoefficients = std::array<double, 11>;
+using AligningCoefficients = std::array<double, 18>;
+
+// The Magic Formula's coefficients for one kind of tyre. Only some kinds know their aligning moment.
 struct TireParameters {
-    std::array<double, 15> a;  // lateral
-    std::array<double, 11> b;  // longitudinal
+    LateralCoefficients a;
+    LongitudinalCoefficients b;
+    std::optional<AligningCoefficients> c;
 };
 
 const TireParameters& ParametersOf(Tires kind);

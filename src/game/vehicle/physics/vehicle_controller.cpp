@@ -13,7 +13,6 @@ namespace {
 constexpr double kButtonSteerTime = 2;  // s
 constexpr double kButtonSteerReleaseTime = 1;
 constexpr double kTiltFadesOutAt = 400;  // displayed speed
-constexpr double kWheelGain = 0.65;
 constexpr double kStickGain = 0.5;
 constexpr double kCruiseThrottle = 0.2;
 constexpr double kDisplayedMphPerKmh = 0.62;
@@ -66,7 +65,7 @@ DriverInput VehicleController::GetInput() {
 }
 
 double VehicleController::SteeringReach() const {
-    if (driving_mode_ == DrivingMode::OnScreenWheel) return kWheelGain;
+    if (driving_mode_ == DrivingMode::OnScreenWheel) return steerSensitivityFactor;
     return (1 - vehicleSpeed / kTiltFadesOutAt) * tilt_sensitivity_;
 }
 

@@ -20,6 +20,8 @@ public:
     bool start_engine = false;
     int gear_to_change = kGearNeutral;
 
+    double steerSensitivityFactor = 0.65;  // what a whole turn of the wheel on the screen asks for
+
     double vehicleSpeed = 0;  // in the unit that the player chose
     double vehicleSpeed_Km = 0;
     double vehicleSpeed_Mi = 0;

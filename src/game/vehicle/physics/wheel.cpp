@@ -38,15 +38,19 @@ void Wheel::OnCreate() {
     model = Owner().AddChild("temp_model");
 }
 
-void Wheel::Fit(const AxleSettings& settings, const IdealSlipTable& ideal_slips) {
+void Wheel::Fit(const AxleSettings& settings) {
     axle_ = settings;
-    ideal_slips_ = ideal_slips;
     mass = std::max(mass, kLeastMass * dynamics_->invFixedTimeStepScalar);
     rotationalInertia = std::max(rotationalInertia, 0.5 * mass * radius * radius);
     spring_length_ = Clamp(-model->LocalPosition().y, 0, axle_.suspensionTravel);
     compression = axle_.suspensionTravel - spring_length_;
     if (axle_.camber != 0) Owner().SetLocalEulerAngles({0, 0, axle_.camber});
     SetTireStiffness();
+}
+
+void Wheel::CalculateIdealSlipRatioIdealSlipAngle() {
+    ideal_slips_ =
+        IdealSlipTable(a, b, axle_.forwardGripFactor * m_gripMaterial, axle_.sidewaysGripFactor * m_gripMaterial);
 }
 
 void Wheel::Reset() {
@@ -85,7 +89,7 @@ Wheel::Footing Wheel::FindFooting() const {
 
 void Wheel::Fly(const Footing& footing) {
     compression = normalForce = wheelImpulse = slipRatio = idealSlipRatio = slipVelo = smoke_velo_ = 0;
-    deflection_velocity_ = relax_long_ = relax_lat_ = slip_angle_ = 0;
+    deflection_velocity_ = relax_long_ = relax_lat_ = slip_angle_ = Mz = 0;
     rimScraping = false;
     radius_loaded_ = radius;
     spring_length_ = axle_.suspensionTravel;
@@ -119,19 +123,21 @@ double Wheel::SpinAfter(const Footing& footing, double road_torque_impulse) cons
     return MoveTowards(spin, 0, footing.friction_torque * footing.dt / footing.inertia);
 }
 
-// A tyre only grips by slipping. At walking pace these forces stand in for its static friction.
+// A tyre only grips by slipping. At walking pace these forces stand in for its static friction. They bear the load
+// that the wheel carries: a share of its own body's mass would leave out what a coupled trailer puts on the tractor
+// and takes off its own wheels, and push those sideways harder than their load.
 void Wheel::HoldOnSlope(const Footing& footing) {
     const double braking = dynamics_->velo < kBrakeHoldSpeed ? std::max(brake, handbrake) : 0;
-    const double grip = PressureGrip() * (traction_.grip + gripAssistance);
+    const double weight = normalForce;
 
     const Vec3 across = braking == 0 ? footing.right_on_road
                                      : Lerp(footing.right, glm::cross(hitDown.normal, Owner().Forward()), braking);
-    const double most_across = traction_.static_friction * grip * axle_.sidewaysGripFactor * normalForce;
-    Vec3 force = across * Clamp(across.y * normalForce * footing.cos, -most_across, most_across);
+    const double most_across = traction_.static_friction * m_gripMaterial * axle_.sidewaysGripFactor * weight;
+    Vec3 force = across * Clamp(across.y * weight * footing.cos, -most_across, most_across);
 
     if (braking != 0) {
         const Vec3 along = glm::cross(Owner().Right(), hitDown.normal);
-        const double needed = along.y * normalForce * grip * axle_.forwardGripFactor * BrakeHoldFactor();
+        const double needed = along.y * weight * m_gripMaterial * axle_.forwardGripFactor * BrakeHoldFactor();
         force += along * Clamp(needed, -footing.friction_torque, footing.friction_torque) * braking;
     }
     body_->AddForceAtPosition(force, footing.hub);

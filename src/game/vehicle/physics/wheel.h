@@ -33,6 +33,12 @@ public:
     double rotationalInertia = 0;  // kg m²; at least that of a disc
     bool tirePressureEnabled = true;
     bool tirePuncture = false;
+    // The tyre's coefficients, unless its axle names a kind that is known.
+    LateralCoefficients a = {1.5,   -40,     1600,  2600, 8.7,   0.014, -0.24, 1,
+                             -0.03, -0.0013, -0.06, -8.5, -0.29, 17.8,  -2.4};
+    LongitudinalCoefficients b = {1.5, -80, 1950, 23.3, 390, 0.05, 0, 0.055, -0.024, 0.014, 0.26};
+    AligningCoefficients c = {2.2,  -3.9,  -3.9,  -1.26,   -8.2,  0.025, 0,      0.044, -0.58,
+                              0.18, 0.043, 0.048, -0.0035, -0.18, 0.14,  -1.029, 0.27,  -1.1};
     // Called when the spring has been pressed hard and lets go again.
     std::function<void()> on_suspension_sound;
 
@@ -59,10 +65,14 @@ public:
     double idealSlipRatio = 0;
     double longitudinalSlip = 0;  // 1 at the peak of grip
     double lateralSlip = 0;
-    double slipVelo = 0;  // m/s
+    double slipVelo = 0;        // m/s
+    double m_gripMaterial = 1;  // all that scales the grip: ground, pressure and load
+    double Mz = 0;              // aligning moment, N m; only worked out for steered wheels with force feedback
 
     // Takes its axle's settings, as they apply to this wheel.
-    void Fit(const AxleSettings& settings, const IdealSlipTable& ideal_slips);
+    void Fit(const AxleSettings& settings);
+    // Finds, by load, the slips at which the tyre grips best, from its coefficients as they now are.
+    void CalculateIdealSlipRatioIdealSlipAngle();
     const AxleSettings& Settings() const { return axle_; }
     // Forgets spin and slip, as after a teleport.
     void Reset();

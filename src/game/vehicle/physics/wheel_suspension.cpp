@@ -105,8 +105,9 @@ double Wheel::BumpStopForce(const Footing& footing, double over_travel) const {
 void Wheel::LeanOnSidewall() {
     if (lateral_stiffness_ == 0) return;
     const double deflection = sideways_force_ / lateral_stiffness_;
-    if (std::abs(deflection) > kLeastSidewaysDeflection)
-        body_->AddTorque(Owner().Forward() * (-deflection * normalForce));
+    if (std::abs(deflection) <= kLeastSidewaysDeflection) return;
+    body_->AddTorque(Owner().Forward() * (-deflection * normalForce));
+    Mz += forward_force_ * deflection;
 }
 
 }  // namespace fw

@@ -68,15 +68,18 @@ void Wheel::CalcForces(const RoadMotion& motion, double dt) {
     UpdateSlip(motion, ideal, dt);
 
     // Both directions draw on one grip.
-    const double grip = overload * (traction_.grip + gripAssistance) * PressureGrip();
+    m_gripMaterial = overload * (traction_.grip + gripAssistance) * PressureGrip();
     const double slip = std::max(std::sqrt(Square(longitudinalSlip) + Square(lateralSlip)), kLeastCombinedSlip);
-    const TireParameters& tire = ParametersOf(axle_.tires);
-    const auto forward = CalcLongitudinalForce(tire, load, slip * ideal.ratio, grip * axle_.forwardGripFactor);
+    const auto forward = CalcLongitudinalForce(b, load, slip * ideal.ratio, m_gripMaterial * axle_.forwardGripFactor);
     const auto sideways =
-        CalcLateralForce(tire, load, slip * ideal.angle, motion.inclination, grip * axle_.sidewaysGripFactor,
+        CalcLateralForce(a, load, slip * ideal.angle, motion.inclination, m_gripMaterial * axle_.sidewaysGripFactor,
                          Clamp01(std::abs(motion.forward) / kRollingSpeed));
     forward_force_ = FiniteOrZero(longitudinalSlip / slip * forward.force);
     sideways_force_ = FiniteOrZero(lateralSlip / slip * sideways.force);
+    const bool feels_the_road = dynamics_->enableForceFeedback && axle_.maxSteeringAngle != 0;
+    Mz = feels_the_road
+             ? CalcAligningForce(c, load, slip_angle_, motion.inclination, m_gripMaterial * axle_.sidewaysGripFactor)
+             : 0;
 
     const double give = lateral_stiffness_ > 0 ? 1 / lateral_stiffness_ : 0;
     relax_long_ = forward.stiffness * give / kLongitudinalOverLateralStiffness;
