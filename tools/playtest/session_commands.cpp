@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/cameras/rear_camera_delayer.h"
+#include "game/services/cloud_save.h"
 #include "playtest/commands.h"
 
 namespace fw::playtest {
@@ -75,6 +76,15 @@ const Condition kScene("scene", [](Player&, Words& words) -> Check {
         std::string loaded = "the scenes:";
         for (const auto& scene : The<Scenes>().Loaded()) loaded += ' ' + scene->Name();
         return Finding{The<Scenes>().IsLoaded(name), loaded};
+    };
+});
+
+const Condition kCloud("cloud", [](Player&, Words& words) -> Check {
+    if (words.Take() != "idle") throw Error("a cloud copy can only be idle");
+    return [] {
+        const std::vector<CloudSave*> all = FindAll<CloudSave>();
+        const bool busy = std::ranges::any_of(all, [](const CloudSave* cloud) { return cloud->IsBusy(); });
+        return Finding{!busy, busy ? "a request under way" : "no request"};
     };
 });
 

@@ -178,9 +178,14 @@ TEST_F(TruckReflection, IsDrawnOnFastDevicesAndFollowsTheTruckThatTheDriverChang
         ASSERT_FALSE(main->truck->reflection_renderers.empty());
         const std::shared_ptr<CubeMap> cube =
             main->truck->reflection_renderers.front()->SharedMaterial()->reflection_map;
-        EXPECT_EQ(cube != nullptr, device_class == 2);
+        if (device_class == 1) {
+            // Class 1 mirrors only the game's own sky, never a picture of what stands around.
+            EXPECT_EQ(cube, main->hdr_cubemap);
+            continue;
+        }
+        ASSERT_TRUE(cube);
+        EXPECT_NE(cube, main->hdr_cubemap);
         EXPECT_TRUE(mirrors(cube));
-        if (device_class == 1) continue;
         Press("Escape");
         Level::SetVehicle(2);
         main->ChangeVehicle();
