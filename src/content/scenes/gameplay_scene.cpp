@@ -65,7 +65,8 @@ void AddSounds(Object& holder) {
 
 void AddReflections() {
     Object& reflections = NewObject("Reflections");
-    reflections.Add<VehicleRealtimeReflection>();
+    // What a truck's paint mirrors is the road and the buildings near it: further off they are too small to see.
+    reflections.Add<VehicleRealtimeReflection>().farClip = 150;
     reflections.Add<PlanarRealtimeReflection>(LoadGroundMaterials().paving);
 }
 
