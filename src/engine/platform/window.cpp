@@ -63,17 +63,10 @@ void Window::Open(const WindowOptions& options) {
     const Vec2i smallest = glm::min(kSmallestWindow, options.size);
     SDL_SetWindowMinimumSize(window_, smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(options.wait_for_display ? 1 : 0);
-    SDL_AddEventWatch(NoteWindowEvent, this);
     MeasureScreen();
 }
 
-int Window::NoteWindowEvent(void* window, SDL_Event* event) {
-    if (event->type == SDL_WINDOWEVENT) static_cast<Window*>(window)->is_measured_ = false;
-    return 0;
-}
-
 void Window::Close() {
-    SDL_DelEventWatch(NoteWindowEvent, this);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -105,12 +98,14 @@ void Window::Run(Phase phase) {
 }
 
 void Window::MeasureScreen() {
-    if (is_measured_) return;
-    is_measured_ = true;
     Vec2i pixels;
     Vec2i units;
-    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
     SDL_GetWindowSize(window_, &units.x, &units.y);
+    // What SDL says changes whenever the window system says anything of the size; only then is the window asked.
+    if (is_measured_ && units == sdl_size_) return;
+    is_measured_ = true;
+    sdl_size_ = units;
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
     // The window that is really there wins over the one SDL asked for.
     if (const std::optional<Vec2i> real = NativeWindowSize(window_); real && *real != units) pixels = units = *real;
     if (pixels.x <= 0 || pixels.y <= 0 || units.x <= 0) return;

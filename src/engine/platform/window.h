@@ -8,7 +8,6 @@
 #include "engine/core/service.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace fw {
 
@@ -40,11 +39,11 @@ private:
     void Close();
     // Reads the window's size again after the window system has said something of it.
     void MeasureScreen();
-    static int NoteWindowEvent(void* window, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool is_measured_ = false;
+    Vec2i sdl_size_{};  // the size SDL gave at the last measure
     Time last_frame_ = std::chrono::steady_clock::now();
     Time next_frame_ = last_frame_;
 };
