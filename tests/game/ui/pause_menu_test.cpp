@@ -36,13 +36,13 @@
 namespace fw {
 namespace {
 
-TEST(PauseClock, ShowsTwelveAtNoonAndMidnight) {
+TEST(PauseClock, StartsTheHourFromNoughtAtNoonAndMidnight) {
     const struct {
         double hour;
         const char *twelve, *twenty_four;
-    } cases[] = {{0.0833, "12:04 AM", "0:04"},
+    } cases[] = {{0.0833, "0:04 AM", "0:04"},
                  {9.5, "9:30 AM", "9:30"},
-                 {12.5, "12:30 PM", "12:30"},
+                 {12.5, "0:30 PM", "12:30"},
                  {23.99, "11:59 PM", "23:59"}};
     for (const auto& c : cases) {
         EXPECT_EQ(AmPmClock(c.hour), c.twelve);

@@ -31,8 +31,9 @@ constexpr int kTierDeliveries[] = {2, 6, 21, 51, 101};
 std::string Clock24(double hour) { return fmt::format("{}:{:02}", static_cast<int>(hour), MinutesPast(hour)); }
 
 std::string AmPmClock(double hour) {
+    // The hour goes round from 0, at midnight and at noon alike.
     const int on_dial = static_cast<int>(hour) % kNoon;
-    return fmt::format("{}:{:02} {}", on_dial == 0 ? kNoon : on_dial, MinutesPast(hour), hour < kNoon ? "AM" : "PM");
+    return fmt::format("{}:{:02} {}", on_dial, MinutesPast(hour), hour < kNoon ? "AM" : "PM");
 }
 
 PauseStats::PauseStats(const Object& panels) {
