@@ -81,28 +81,12 @@ void Gameplay_GPGS::OnLateFrame() {
 void Gameplay_GPGS::SendPose() const {
     const Vehicle& truck = *main->truck;
     const int speed = static_cast<int>(truck.vehicleController->vehicleSpeed_Km);
-    const Vec3 position = truck.Owner().Position(), rotation = truck.Owner().EulerAngles();
+    auto pose = PoseRecord<VehicleHandlerGPGS>(truck.Owner().Position(), truck.Owner().EulerAngles(), speed);
     const Vec3 velocity = truck.rigidbody->Velocity();
-    Send(VehicleHandlerGPGS{.positionX = position.x,
-                            .positionY = position.y,
-                            .positionZ = position.z,
-                            .rotationX = rotation.x,
-                            .rotationY = rotation.y,
-                            .rotationZ = rotation.z,
-                            .velocityX = velocity.x,
-                            .velocityY = velocity.y,
-                            .velocityZ = velocity.z,
-                            .speed = speed});
-    const Trailer* trailer = truck.trailer;
-    if (!trailer) return;
-    const Vec3 trailer_position = trailer->Owner().Position(), trailer_rotation = trailer->Owner().EulerAngles();
-    Send(TrailerHandlerGPGS{.positionX = trailer_position.x,
-                            .positionY = trailer_position.y,
-                            .positionZ = trailer_position.z,
-                            .rotationX = trailer_rotation.x,
-                            .rotationY = trailer_rotation.y,
-                            .rotationZ = trailer_rotation.z,
-                            .speed = speed});
+    std::tie(pose.velocityX, pose.velocityY, pose.velocityZ) = std::tuple(velocity.x, velocity.y, velocity.z);
+    Send(pose);
+    if (const Trailer* trailer = truck.trailer)
+        Send(PoseRecord<TrailerHandlerGPGS>(trailer->Owner().Position(), trailer->Owner().EulerAngles(), speed));
 }
 
 void Gameplay_GPGS::NextJob() {

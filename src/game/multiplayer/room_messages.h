@@ -108,6 +108,16 @@ struct TrailerHandlerGPGS {
     }
 };
 
+// Either record of a pose, at this place, with these Euler angles in degrees, and at this speed.
+template <typename Pose>
+Pose PoseRecord(const Vec3& position, const Vec3& rotation, int speed = 0) {
+    Pose record;
+    std::tie(record.positionX, record.positionY, record.positionZ) = std::tuple(position.x, position.y, position.z);
+    std::tie(record.rotationX, record.rotationY, record.rotationZ) = std::tuple(rotation.x, rotation.y, rotation.z);
+    record.speed = speed;
+    return record;
+}
+
 // An absent part is -1, and an absent text "-1".
 struct VehicleTuningGPGS {
     static constexpr RoomEventCode code = msg_tuning;

@@ -42,6 +42,12 @@ void ShowOnly(const Vehicle::Places& slots, int id) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) slots[slot]->SetActive(slot == id);
 }
 
+// Shows the one part of a kind on the showroom truck, and remembers it as the one previewed.
+void PreviewPart(const Vehicle::Places& slots, int& active, int id) {
+    ShowOnly(slots, id);
+    if (id != kNoPart) active = id;
+}
+
 void ShowText(NamePlatePart* part, bool shown, const std::string& text) {
     if (!part) return;
     part->Owner().SetActive(shown);
@@ -91,25 +97,10 @@ void Vehicle::Wear(const TruckTuning& tuning) {
     if (!WearPaint(tuning.paint, tuning.color) && !painted_) WearPaint(kBasePaint, tuning.color);
 }
 
-void Vehicle::ChangeBullbar(int id) {
-    ShowOnly(bullbars, id);
-    if (id != kNoPart) active_bullbar = id;
-}
-
-void Vehicle::ChangeTopbars(int id) {
-    ShowOnly(topbars, id);
-    if (id != kNoPart) active_topbars = id;
-}
-
-void Vehicle::ChangeLeds(int id) {
-    ShowOnly(led_patterns, id);
-    if (id != kNoPart) active_leds = id;
-}
-
-void Vehicle::ChangeBeacon(int id) {
-    ShowOnly(beacons, id);
-    if (id != kNoPart) active_beacon = id;
-}
+void Vehicle::ChangeBullbar(int id) { PreviewPart(bullbars, active_bullbar, id); }
+void Vehicle::ChangeTopbars(int id) { PreviewPart(topbars, active_topbars, id); }
+void Vehicle::ChangeLeds(int id) { PreviewPart(led_patterns, active_leds, id); }
+void Vehicle::ChangeBeacon(int id) { PreviewPart(beacons, active_beacon, id); }
 
 void Vehicle::ChangeAntenna(int id) {
     if (antenna) antenna->SetActive(id != kNoPart);

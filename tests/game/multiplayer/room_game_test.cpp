@@ -22,12 +22,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 VehicleHandlerGPGS PoseAt(const Vec3& position, const Vec3& rotation) {
-    return {.positionX = position.x,
-            .positionY = position.y,
-            .positionZ = position.z,
-            .rotationX = rotation.x,
-            .rotationY = rotation.y,
-            .rotationZ = rotation.z};
+    return PoseRecord<VehicleHandlerGPGS>(position, rotation);
 }
 
 // The real game as a room's creator, and Bob, whose truck has been announced.
@@ -204,13 +199,7 @@ TEST_F(RoomGameTest, HostileEventsDoNoHarm) {
         pose.velocityX = pose.velocityY = pose.velocityZ = -far_out.x;
         pose.speed = id;
         bob.Say(pose);
-        bob.Say(TrailerHandlerGPGS{.positionX = far_out.x,
-                                   .positionY = far_out.y,
-                                   .positionZ = far_out.z,
-                                   .rotationX = far_out.x,
-                                   .rotationY = far_out.y,
-                                   .rotationZ = far_out.z,
-                                   .speed = id});
+        bob.Say(PoseRecord<TrailerHandlerGPGS>(far_out, far_out, id));
         HearBobOut();
     }
     PutBob({0, 0, 40});
