@@ -136,8 +136,9 @@ TEST_F(RoomGameTest, OnEachArrivalEveryRemoteTruckHasItsTuningSetUpAgain) {
     ASSERT_TRUE(Await([&] { return bob.heard[msg_tuning].size() == 5; }));
     OtherPlayer& dan = Provide<OtherPlayer>(address);
     dan.JoinRoom("ROOM");
-    ASSERT_TRUE(Await([&] { return bob.heard[msg_init].size() == 3; }));
-    EXPECT_EQ(bob.heard[msg_tuning].size(), 7u);
+    // Bob and Dan are told of the arrival apart, and each only when his own connection is read.
+    ASSERT_TRUE(Await([&] { return bob.heard[msg_init].size() == 3 && !dan.heard[msg_init].empty(); }));
+    EXPECT_EQ(bob.heard[msg_tuning].size(), 7u) << "the tunings are sent before the job";
     EXPECT_EQ(dan.Heard<SpawnPointMessage>().front().dest_city, 1);
 }
 
