@@ -10,6 +10,8 @@
 #include "game/multiplayer/other_player.h"
 #include "game/multiplayer/room_text.h"
 #include "game/multiplayer/start_places.h"
+#include "game/ui/pause/garage.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/map.h"
 #include "game/world/road_graph.h"
@@ -160,6 +162,18 @@ TEST_F(RoomGameTest, TheNextJobIsTheAnnouncedOneOrElseIsDrawnAndAnnounced) {
     EXPECT_EQ(drawn.dest_city, main->current_job->dest_city_id);
     EXPECT_THAT(main->cities[0]->near_cities_dist_1, testing::Contains(drawn.dest_city));
     EXPECT_EQ(bob.Heard<ChangeTrailerGPGS>().back().trailer, drawn.cargo);
+}
+
+// The room knows the player by the truck that they came in.
+TEST_F(RoomGameTest, TheDealerSellsButCannotSwapTheTruck) {
+    main->Pause(true);
+    main->pause_menu->SetPanel(PausePanelId::kTruckDealer);
+    const Object& dealer = RequireObject("Panel_Pause").Require("panel_truckdealer");
+    ASSERT_TRUE(dealer.Require("btn_select").IsActive());
+    EXPECT_FALSE(dealer.Require<ui::Widget>("btn_select").interactive);
+    main->pause_menu->garage->ChangeTruckDealer(true);
+    EXPECT_TRUE(dealer.Require("btn_purchase_money").IsActive());
+    EXPECT_TRUE(dealer.Require<ui::Widget>("btn_purchase_money").interactive);
 }
 
 TEST_F(RoomGameTest, EveryTruckShowsTheNameTheServerGaveItsPlayer) {
