@@ -238,6 +238,8 @@ TEST_F(RoomGameTest, ALostServerRemovesTheOthersAndTheDriveGoesOn) {
     EXPECT_FALSE(trailer);
     EXPECT_THAT(ui::StripMarkup(TextOf("mp_info_list")), EndsWith("You drive on alone."));
     EXPECT_TRUE(IsFreeToDrive());
+    Wait(15);
+    EXPECT_TRUE(RequireObject("mp_info_list").Require<ui::Widget>().IsShown()) << "the console keeps its last word";
 
     main->JobComplete(true);
     main->multiplayer_gpgs->NextJob();
