@@ -1,4 +1,5 @@
 // What this player sees of the others in the room.
+#include "engine/net/room_client.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/multiplayer/gameplay_gpgs.h"
 #include "game/vehicle/trailer.h"
@@ -60,6 +61,15 @@ const Condition kPlayer("player", [](Player&, Words& words) -> Check {
     return [name, examine = ReadFact(words)] {
         const Vehicle* other = TruckOf(name);
         return other ? examine(*other, *MainGameplay::Find()->truck) : Finding{false, "no truck of " + name + "'s"};
+    };
+});
+
+// What the server lists, which the lobby shows only when asked to.
+const Condition kRoom("room", [](Player&, Words& words) -> Check {
+    return [name = words.Take(), open = words.TakeIf("open")] {
+        for (const RoomInfo& room : The<RoomClient>().RoomList())
+            if (room.name == name) return Finding{room.open || !open, "closed"};
+        return Finding{false, "not listed"};
     };
 });
 

@@ -117,6 +117,7 @@ void MainGameplay::StartRoomGame() {
     const Pose start = StartPlace(The<Roads>().Graph(), StartOf(Level::from_city, 0), place);
     BuildTrucks(StoredTruckId(), {start.position + kUp * kStartLift, start.rotation});
     StartRoomJob(Level::cargo_id, Level::dest_city);
+    current_job->reward = Level::reward;  // what the lobby's row promised
     multiplayer_gpgs->SetupPlayers();
 }
 

@@ -21,8 +21,6 @@ namespace fw {
 namespace {
 
 constexpr double kSecondsBetweenPoses = 0.25;
-constexpr double kConsoleStays = 10;  // seconds after its last line
-constexpr double kConsoleFade = 1;
 
 }  // namespace
 
@@ -32,7 +30,6 @@ void Gameplay_GPGS::SetupPlayers() {
     textList = chat.Require<ui::TextList>("textList");
     mInput = chat.Require<ui::TextInput>("mInput");
     hud_parent = chat.Parent()->Require("hud_parent");
-    console_ = main->panels.Mp_Top_Panel->Require<ui::Widget>("mp_console");
 
     auto& client = The<RoomClient>();
     if (!client.IsInRoom()) return OnDisconnected();
@@ -71,7 +68,6 @@ void Gameplay_GPGS::SendVehicleTuning() const {
 
 void Gameplay_GPGS::OnLateFrame() {
     if (!main || !main->go) return;
-    console_->alpha = console_fades_at_ ? Clamp01(1 - SecondsSince(*console_fades_at_) / kConsoleFade) : 0;
     MoveNameLabels();
     if (SecondsSince(last_time_sent) <= kSecondsBetweenPoses) return;
     last_time_sent = Now();
@@ -115,7 +111,6 @@ void Gameplay_GPGS::SendChatMsg() {
 void Gameplay_GPGS::AddConsoleMessage(std::string_view m_msg, int m_color) {
     const char* color = m_color == 1 ? "[F63A3A]" : m_color == 2 ? "[85F857]" : "[ffffff]";
     main->hud.mp_info_list->Add(fmt::format("{}{}[-]", color, m_msg));
-    console_fades_at_ = Now() + kConsoleStays;
 }
 
 }  // namespace fw

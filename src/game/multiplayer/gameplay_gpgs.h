@@ -15,7 +15,6 @@ class Vehicle;
 namespace ui {
 class TextInput;
 class TextList;
-class Widget;
 }  // namespace ui
 
 // The multiplayer side of a game. It tells the room what the driven truck does (gameplay_gpgs.cpp) and shows the other
@@ -70,8 +69,6 @@ private:
     Handle<Object> hud_parent;
     Handle<ui::TextList> textList;
     Handle<ui::TextInput> mInput;
-    Handle<ui::Widget> console_;
-    std::optional<double> console_fades_at_;
     double last_time_sent = 0;
     int nextjob_cargo = -1;  // none announced
     int nextjob_city = -1;

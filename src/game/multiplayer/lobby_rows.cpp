@@ -1,9 +1,9 @@
 #include "game/multiplayer/lobby_rows.h"
 
-#include "engine/core/number_format.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/gameplay/career/prices.h"
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/multiplayer/room_text.h"
 #include "game/profile/company.h"
@@ -28,7 +28,7 @@ void UIJobMenu::Setup(MainMenu_GPGS& lobby, int id, const RoomJob& offer) {
     Write(Owner(), "from_city", CityName(job.from_city));
     Write(Owner(), "dest_city", CityName(job.dest_city));
     Write(Owner(), "job_title", Company::GetCargoName(job.cargo));
-    Write(Owner(), "reward_label", FormatNumber(job.reward, "##,###") + " $");
+    Write(Owner(), "reward_label", Euros(job.reward));
     Owner().Require<ui::Button>().on_click.Connect([this] { OnClick(); });
     Unselect();
 }

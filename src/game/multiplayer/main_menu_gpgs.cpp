@@ -39,7 +39,6 @@ void MainMenu_GPGS::OnCreate() {
     jobs_grid_ = scripts.Require("jobs_grid_parent/items");
     rooms_grid_ = scripts.Require("rooms_grid_parent/items");
     btn_invite_ = scripts.Require("btn_invite");
-    no_rooms_ = scripts.Require("no_rooms");
     notice_ = scripts.Require("lobby_notice");
     notice_text_ = scripts.Require<ui::Label>("lobby_notice_text");
     val_room_name_ = scripts.Require<ui::TextInput>("val_room_name");
@@ -124,16 +123,10 @@ void MainMenu_GPGS::RefreshRooms() {
     ListRooms(true);
 }
 
-// Rows do not move under the player's finger, but an empty list fills by itself.
-void MainMenu_GPGS::OnRoomListChanged() {
-    if (room_rows_.empty()) ListRooms(false);
-}
-
 void MainMenu_GPGS::ListRooms(bool closed_too) {
     RemoveRows(room_rows_);
     for (const RoomInfo& room : The<RoomClient>().RoomList())
         if (room.open || closed_too) AddRow(room_rows_, *rooms_grid_, "room_row").Setup(*this, room);
-    no_rooms_->SetActive(room_rows_.empty());
 }
 
 void MainMenu_GPGS::ConnectRoom(const std::string& name) { Ask("RoomNotJoined").JoinRoom(name); }
@@ -149,9 +142,7 @@ void MainMenu_GPGS::ChangeUserName() {
 }
 
 void MainMenu_GPGS::OnJoinedRoom() {
-    // By the server's word: the player may have turned to another panel while the answer was on its way.
-    Level::host = The<RoomClient>().OwnActor() == rooms::kCreatorActor && !job_rows_.empty();
-    if (Level::host) return StartGame(job_rows_[selected_job_]->job);
+    if (Level::host) return StartGame(job_rows_.at(selected_job_)->job);
     awaits_job_ = true;
     main_menu_->SetPanel(PanelName::Panel_Multiplayer_Lobby);
 }

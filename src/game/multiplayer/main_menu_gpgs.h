@@ -52,7 +52,6 @@ private:
     void OnEnable() override { The<RoomClient>().AddListener(*this); }
     void OnDisable() override { The<RoomClient>().RemoveListener(*this); }
 
-    void OnRoomListChanged() override;
     void OnJoinedRoom() override;
     void OnRefused(const std::string& reason) override;
     void OnEvent(std::uint8_t code, ByteView payload, int sender) override;
@@ -65,7 +64,7 @@ private:
 
     Handle<MainMenu> main_menu_;
     Handle<Object> jobs_grid_, rooms_grid_;
-    Handle<Object> btn_invite_, no_rooms_, notice_;
+    Handle<Object> btn_invite_, notice_;
     Handle<ui::Label> notice_text_;
     Handle<ui::TextInput> val_room_name_, val_custom_room_, val_user_name_;
 

@@ -129,7 +129,7 @@ void Vehicle::EnterRoadZone(Object& zone) {
     } else if (tag == "coin3d") {
         zone.Require<Coin3D>().SetCollected();
     } else if (tag == "cantar_passed" && trailer) {
-        Fine(*main, kMissedWeighbridgeFine, "WEIGHT CHECK MISSED!\n-1500$");
+        Fine(*main, kMissedWeighbridgeFine, "WEIGHT CHECK MISSED!\n-1500€");
         Restart(main->sounds.coins_sound);
     } else if (tag == "switch_map") {
         main->map = RequireAbove<Map>(zone);

@@ -7,10 +7,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text_input.h"
+#include "game/gameplay/career/prices.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/multiplayer/lobby_rows.h"
 #include "game/multiplayer/main_menu_gpgs.h"
 #include "game/multiplayer/other_player.h"
 #include "game/profile/company.h"
+#include "game/profile/job.h"
 #include "game/profile/level.h"
 #include "game/ui/main_menu/main_menu.h"
 #include "server/room_server.h"
@@ -58,6 +61,19 @@ struct LobbyTest : testing::Test {
         for (ui::TextInput* field : FindAll<ui::TextInput>())
             if (field->Owner().name == input) field->SetValue(text);
     }
+    // As the create-room and the two join buttons do.
+    void OfferJobs() {
+        lobby->GenerateRandomJobs();
+        Level::host = 1;
+    }
+    void JoinRandom() {
+        lobby->JoinRandom();
+        Level::host = 0;
+    }
+    void ShowRooms() {
+        lobby->ShowRooms();
+        Level::host = 0;
+    }
     // Still closed.
     OtherPlayer& OthersRoom(const char* name) {
         auto& other = Provide<OtherPlayer>(address);
@@ -74,8 +90,8 @@ struct LobbyTest : testing::Test {
 };
 
 TEST_F(LobbyTest, TheCreatorPlaysTheChosenJobAndKeepsTheTypedName) {
-    lobby->GenerateRandomJobs();
-    lobby->GenerateRandomJobs();
+    OfferJobs();
+    OfferJobs();
     app.engine.RunFrame();
     const std::vector<UIJobMenu*> rows = FindAll<UIJobMenu>();
     ASSERT_EQ(rows.size(), 20u);
@@ -87,6 +103,7 @@ TEST_F(LobbyTest, TheCreatorPlaysTheChosenJobAndKeepsTheTypedName) {
 
     Type("val_user_name", "Ana");
     const RoomJob job = rows[13]->job;
+    const std::string promised = rows[13]->Owner().Require<ui::Label>("reward_label").Text();
     rows[13]->OnClick();
     lobby->CreateRoom();
     ASSERT_TRUE(Await([] { return Level::loadGame; }));
@@ -95,14 +112,23 @@ TEST_F(LobbyTest, TheCreatorPlaysTheChosenJobAndKeepsTheTypedName) {
     EXPECT_EQ(std::tie(Level::from_city, Level::dest_city, Level::cargo_id),
               std::tie(job.from_city, job.dest_city, job.cargo));
     EXPECT_EQ(Level::GetMPUsername(), "Ana") << "although this first game has reset the profile";
+
+    // The row's promise is what the delivery pays.
+    ASSERT_TRUE(Await([] { return MainGameplay::Find() && MainGameplay::Find()->current_job; }));
+    EXPECT_EQ(promised, Euros(MainGameplay::Find()->current_job->reward));
+    EXPECT_EQ(MainGameplay::Find()->current_job->reward, job.reward);
 }
 
 TEST_F(LobbyTest, AGuestStartsOnTheFirstSoundJob) {
     OtherPlayer& host = OthersRoom("ABC");
-    lobby->ShowRooms();
+    ShowRooms();
     EXPECT_TRUE(FindAll<UIRoom>().empty());
     host.OpenRoom();
-    ASSERT_TRUE(Await([] { return FindAll<UIRoom>().size() == 1; }));
+    ASSERT_TRUE(Await([] { return The<RoomClient>().RoomList().at(0).open; }));
+    app.engine.RunFrame();
+    EXPECT_TRUE(FindAll<UIRoom>().empty()) << "the list waits for the player";
+    ShowRooms();
+    EXPECT_EQ(FindAll<UIRoom>().size(), 1u);
 
     Type("val_custom_room", "abc");
     lobby->ConnectCustomRoom();
@@ -117,25 +143,26 @@ TEST_F(LobbyTest, AGuestStartsOnTheFirstSoundJob) {
 
 TEST_F(LobbyTest, RefusalsAndALostServerAreToldAndTheNextRequestTriesAgain) {
     OtherPlayer& other = OthersRoom("ABC");
-    lobby->JoinRandom();
+    JoinRandom();
     EXPECT_TRUE(AwaitNotice("NoRoomOpen"));
     lobby->RefreshRooms();
     FindAll<UIRoom>().at(0)->OnClick();
     EXPECT_TRUE(AwaitNotice("RoomNotJoined"));
-    lobby->GenerateRandomJobs();
+    OfferJobs();
     Type("val_room_name", "abc");
     lobby->CreateRoom();
     EXPECT_TRUE(AwaitNotice("RoomNameTaken"));
 
     other.OpenRoom();
     ASSERT_TRUE(Await([] { return The<RoomClient>().RoomList().at(0).open; }));
-    lobby->JoinRandom();
+    JoinRandom();
     ASSERT_TRUE(Await([&] { return menu->CurrentPanel() == PanelName::Panel_Multiplayer_Lobby; }));
     server.reset();
     EXPECT_TRUE(AwaitNotice("RoomServerUnreachable"));
     EXPECT_EQ(menu->CurrentPanel(), PanelName::Panel_Multiplayer);
 
     server.emplace(address);
+    OfferJobs();
     lobby->CreateRoom();
     EXPECT_TRUE(Await([] { return Level::loadGame; }));
 }
@@ -144,7 +171,7 @@ TEST_F(LobbyTest, AFullServerIsToldAsSuch) {
     server.reset();
     ASSERT_TRUE(AwaitNotice("RoomServerUnreachable"));
     const FullServer full(address);
-    lobby->JoinRandom();
+    JoinRandom();
     EXPECT_TRUE(AwaitNotice("ServerFull"));
     ASSERT_TRUE(Await([] { return !The<RoomClient>().IsOnline(); }));
     EXPECT_TRUE(AwaitNotice("ServerFull")) << "also once the server has let the player go";

@@ -10,6 +10,8 @@
 #include "game/multiplayer/other_player.h"
 #include "game/multiplayer/room_text.h"
 #include "game/multiplayer/start_places.h"
+#include "game/ui/pause/garage.h"
+#include "game/ui/pause/pause_menu.h"
 #include "game/vehicle/trailer.h"
 #include "game/world/map.h"
 #include "game/world/road_graph.h"
@@ -163,6 +165,18 @@ TEST_F(RoomGameTest, TheNextJobIsTheAnnouncedOneOrElseIsDrawnAndAnnounced) {
     EXPECT_EQ(bob.Heard<ChangeTrailerGPGS>().back().trailer, drawn.cargo);
 }
 
+// The room knows the player by the truck that they came in.
+TEST_F(RoomGameTest, TheDealerSellsButCannotSwapTheTruck) {
+    main->Pause(true);
+    main->pause_menu->SetPanel(PausePanelId::kTruckDealer);
+    const Object& dealer = RequireObject("Panel_Pause").Require("panel_truckdealer");
+    ASSERT_TRUE(dealer.Require("btn_select").IsActive());
+    EXPECT_FALSE(dealer.Require<ui::Widget>("btn_select").interactive);
+    main->pause_menu->garage->ChangeTruckDealer(true);
+    EXPECT_TRUE(dealer.Require("btn_purchase_money").IsActive());
+    EXPECT_TRUE(dealer.Require<ui::Widget>("btn_purchase_money").interactive);
+}
+
 TEST_F(RoomGameTest, EveryTruckShowsTheNameTheServerGaveItsPlayer) {
     EXPECT_EQ(remote->username, "Bob") << "not the name his own message claims";
     OtherPlayer& twin = Provide<OtherPlayer>(address);
@@ -225,6 +239,8 @@ TEST_F(RoomGameTest, ALostServerRemovesTheOthersAndTheDriveGoesOn) {
     EXPECT_FALSE(trailer);
     EXPECT_THAT(ui::StripMarkup(TextOf("mp_info_list")), EndsWith("You drive on alone."));
     EXPECT_TRUE(IsFreeToDrive());
+    Wait(15);
+    EXPECT_TRUE(RequireObject("mp_info_list").Require<ui::Widget>().IsShown()) << "the console keeps its last word";
 
     main->JobComplete(true);
     main->multiplayer_gpgs->NextJob();

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
+#include "game/gameplay/career/fatigue.h"
 #include "game/profile/level.h"
 #include "game/services/cloud_save.h"
 #include "game/services/cloud_user_data.h"
@@ -61,6 +62,7 @@ TEST_F(CloudTest, ACareerComesBackAfterAWipeInTheRegionWhereItStood) {
     EXPECT_EQ(CloudUserDataOfProfile(), before);
     EXPECT_EQ(Level::GetVehiclePos(), stockholm);
     EXPECT_EQ(Level::GetMapName(), "Harta_05");
+    EXPECT_EQ(Level::GetFatigue(), Fatigue::kRested) << "the copy holds no fatigue, and a wiped profile has none left";
     EXPECT_TRUE(Level::GetSavedOnce() && Level::GetUpdateSync());
 }
 

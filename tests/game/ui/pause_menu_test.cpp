@@ -10,11 +10,14 @@
 #include "engine/physics/coupling_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/folders.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 #include "engine/weather/weather_system.h"
@@ -210,6 +213,71 @@ TEST_F(PausedGame, PreviewsToggleAndEndWithThePanel) {
     EXPECT_FALSE(bar_shown());
 }
 
+TEST_F(PausedGame, APriceReadsInWhatPaysIt) {
+    const TuningPart respray = PartsOnSale(TuningGroup::kColor).front();
+    const TuningPart flag = PartsOnSale(TuningGroup::kSmallFlags).front();
+    ASSERT_EQ(respray.price.amount, 1000);
+    EXPECT_EQ(Part("color0/price_val").Require<ui::Label>().Text(), "1,000 €");
+    EXPECT_EQ(Part("small_flags0/price_val").Require<ui::Label>().Text(), fmt::format("{} §", flag.price.amount));
+
+    Level::SetMoney(1500);
+    menu->shop->PurchaseTuning(TuningGroup::kColor, respray.id, respray.price);
+    EXPECT_EQ(Level::GetMoney(), 500);
+}
+
+// The sliders mix a colour beside them; the truck takes it only when it is bought.
+TEST_F(PausedGame, TheSlidersPreviewTheirColourBesideThemAndTheTruckWearsItOnceBought) {
+    const auto coat = [&] {
+        return main->showroom_vehicle->Owner().Require<MeshRenderer>("cabin").SharedMaterial()->color;
+    };
+    menu->SetPanel(PausePanelId::kUpgradePaint);
+    const Color before = coat();
+    Part("slider_color_r").Require<ui::Slider>().SetValue(0.1);
+    Part("slider_color_g").Require<ui::Slider>().SetValue(0.8);
+    Part("slider_color_b").Require<ui::Slider>().SetValue(0.3);
+    EXPECT_EQ(Part("color_result").Require<ui::Widget>().color, Color(0.1, 0.8, 0.3));
+    EXPECT_EQ(coat(), before);
+
+    const TuningPart respray = PartsOnSale(TuningGroup::kColor).front();
+    Level::SetMoney(respray.price.amount);
+    menu->shop->PurchaseTuning(TuningGroup::kColor, respray.id, respray.price);
+    EXPECT_EQ(coat(), Color(0.1, 0.8, 0.3));
+    EXPECT_EQ(Level::GetVehicleColor(0), Color(0.1, 0.8, 0.3));
+}
+
+// A removed engine leaves the truck and the profile at once, while its row reads installed until the next refresh.
+TEST_F(PausedGame, ARemovedEngineKeepsItsMarkUntilTheShelvesAreRefreshed) {
+    Level::SetMoney(100000);
+    menu->SetPanel(PausePanelId::kUpgradePerformance);
+    const int stock = main->showroom_vehicle->hp;
+    const TuningPart engine = PartsOnSale(TuningGroup::kEngine).at(1);
+    menu->shop->PurchaseTuning(TuningGroup::kEngine, engine.id, engine.price);
+    EXPECT_GT(main->showroom_vehicle->hp, stock);
+
+    menu->shop->RemoveTuning(TuningGroup::kEngine, engine.id);
+    EXPECT_EQ(Level::GetVehicleEngine(0), kNoPart);
+    EXPECT_EQ(main->showroom_vehicle->hp, stock);
+    const std::string row = fmt::format("engine{}", engine.id);
+    EXPECT_TRUE(Part(row + "/installed").IsActive());
+    EXPECT_FALSE(Part(row + "/purchase").IsActive());
+
+    menu->shop->ApplySavedVehicleTuning();
+    EXPECT_FALSE(Part(row + "/installed").IsActive());
+    EXPECT_TRUE(Part(row + "/purchase").IsActive());
+}
+
+TEST_F(PausedGame, OnlyTheDrivenTruckCanBeTuned) {
+    Level::SetPurchasedVehicle(5, true);
+    menu->SetPanel(PausePanelId::kChangeTruck);
+    const auto& tuning = Part("panel_changetruck/tuning_buttons").Require<ui::Widget>();
+    EXPECT_TRUE(tuning.interactive);
+    menu->garage->ChangeTruck(true);
+    ASSERT_EQ(OnShow(), 5);
+    EXPECT_FALSE(tuning.interactive) << "parts bought here would go to the truck that is driven";
+    menu->garage->ChangeTruck(true);
+    EXPECT_TRUE(tuning.interactive);
+}
+
 TEST_F(PausedGame, ADebtorCannotEvenRefit) {
     Level::SetMoney(-1);
     menu->SetPanel(PausePanelId::kUpgradeVisual);
@@ -282,6 +350,10 @@ TEST_F(PausedGame, TheFlagShopHasEveryFlagInBothSizes) {
     EXPECT_EQ(TuningShop::ChangeFlags(3), "Czech-Republic");
     EXPECT_EQ(TuningShop::ChangeFlags(29), "mardok");
     EXPECT_EQ(TuningShop::ChangeFlags(-1), "mardok");
+    for (const char* button : {"Btn_1_Purchase", "Btn_22_View", "Btn_29_Remove"}) {
+        EXPECT_TRUE(Part("shelf_small_flags").Find(button)) << button;
+        EXPECT_TRUE(Part("shelf_big_flags").Find(button)) << button;
+    }
 }
 
 TEST_F(PausedGame, DriversAreChargedOnceAndPayAtTen) {

@@ -45,10 +45,8 @@ void CareerSummary::OnEnable() {
     if (const Object* bar = Owner().Find("level_progress"))
         bar->Require<ui::ProgressBar>().SetValue(LevelProgress(Level::GetLevel(), Level::GetTotalXP()));
 
-    const bool saved = Level::GetSavedOnce();
-    for (const char* name : {"career_saved", "career_figures"})
-        if (Object* object = Owner().Find(name)) object->SetActive(saved);
-    if (Object* object = Owner().Find("career_new")) object->SetActive(!saved);
+    // The career button only continues a saved game, which needs no word.
+    if (Object* object = Owner().Find("career_new")) object->SetActive(!Level::GetSavedOnce());
 }
 
 }  // namespace fw

@@ -129,7 +129,6 @@ void BindSettings(ui::Bindings& bindings, const Object& scripts) {
     // "Next" is the arrow on the left.
     bindings.On("BtnSettingsNextTab", [=] { options()->ChangeTab(false); });
     bindings.On("BtnSettingsPrevTab", [=] { options()->ChangeTab(true); });
-    bindings.On("BtnSettingsTab", [=](int tab) { options()->ShowTab(tab); });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/art.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "game/cameras/camera_motion.h"
 #include "game/profile/level.h"
@@ -34,9 +33,6 @@ void MenuShowroom::OnCreate() {
     display_truck_ = RequireObject("display_truck");
     multiplayer_truck_choose_spawn_ = RequireObject("multiplayer_truck_choose_spawn");
     truck_image_ = Owner().Require<ui::Picture>("truck_image");
-    val_truck_number_ = Owner().Require<ui::Label>("val_truck_number");
-    val_truck_power_ = Owner().Require<ui::Label>("val_truck_power");
-    val_truck_torque_ = Owner().Require<ui::Label>("val_truck_torque");
     ApplyQuality();
 }
 
@@ -81,12 +77,8 @@ void MenuShowroom::ChangeTruck(bool next) {
 
 void MenuShowroom::ShowChosenTruck() {
     Destroy(spawned_truck_);
-    const Vehicle& truck = Spawn(ChosenTruck(), *multiplayer_truck_choose_spawn_);
-    spawned_truck_ = truck.Owner();
+    spawned_truck_ = Spawn(ChosenTruck(), *multiplayer_truck_choose_spawn_).Owner();
     Level::SetMultiplayerVehicle(ChosenTruck());
-    val_truck_number_->SetText(fmt::format("{} / {}", curr_vehicle_ + 1, std::max<int>(owned_trucks_.size(), 1)));
-    val_truck_power_->SetText(fmt::format("{} HP", truck.hp));
-    val_truck_torque_->SetText(fmt::format("{} Nm", truck.torque));
     RefreshTruckImage();
 }
 

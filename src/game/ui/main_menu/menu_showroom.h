@@ -9,9 +9,8 @@ namespace fw {
 class Camera;
 class Vehicle;
 namespace ui {
-class Label;
 class Picture;
-}  // namespace ui
+}
 
 // The truck behind the menu, and the choice of one for multiplayer. It is a still picture, taken anew after each
 // change.
@@ -43,7 +42,6 @@ private:
     Handle<Object> multiplayer_truck_choose_spawn_;
     Handle<Object> displayed_;
     Handle<Object> spawned_truck_;
-    Handle<ui::Label> val_truck_number_, val_truck_power_, val_truck_torque_;
 
     std::vector<int> owned_trucks_;
     int curr_vehicle_ = 0;

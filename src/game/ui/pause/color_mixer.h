@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/color.h"
 #include "engine/scene/handle.h"
 
@@ -13,11 +11,11 @@ class Slider;
 class Widget;
 }  // namespace ui
 
-// Three sliders, and swatches that set them.
+// Three sliders, and swatches that set them. The colour they mix is shown beside them; the truck gets it when it is
+// bought.
 class ColorMixer {
 public:
-    // `on_mixed` hears of the player's changes only.
-    ColorMixer(const Object& page, std::function<void(const Color&)> on_mixed);
+    explicit ColorMixer(const Object& page);
     ColorMixer(const ColorMixer&) = delete;
     ColorMixer& operator=(const ColorMixer&) = delete;
 
@@ -25,8 +23,6 @@ public:
     void Set(const Color& color);
 
 private:
-    std::function<void(const Color&)> on_mixed_;
-    bool being_set_ = false;
     Handle<ui::Slider> slider_color_r, slider_color_g, slider_color_b;
     Handle<ui::Widget> color_result;
 };

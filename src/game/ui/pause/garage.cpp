@@ -18,12 +18,6 @@ namespace {
 
 constexpr double kSwapDelay = 0.1;  // real seconds, in which "please wait" gets drawn
 
-int CountOwnedBelow(int truck_id) {
-    int count = 0;
-    for (int id = 0; id < truck_id; ++id) count += Level::GetPurchasedVehicle(id);
-    return count;
-}
-
 }  // namespace
 
 Garage::Garage(PauseMenu& menu, const Object& panels)
@@ -35,13 +29,10 @@ Garage::Garage(PauseMenu& menu, const Object& panels)
     const Object& dealer = panels.Require("panel_truckdealer");
     FW_BIND(panels, container_please_wait);
     FW_BIND(panels, truckDebugName);
-    FW_BIND(own, truck_in_use);
     FW_BIND(own, container_sellvehicle);
     FW_BIND(own, tuning_buttons);
-    FW_BIND(own, owned_count);
     FW_BIND(own, circle_oil_progress);
     FW_BIND(dealer, axle_choice);
-    FW_BIND(dealer, model_count);
     FW_BIND(dealer, btn_select);
     FW_BIND(dealer, btn_purchase_money);
     FW_BIND(dealer, btn_purchase_coins);
@@ -127,9 +118,8 @@ void Garage::ChangeInfo() const {
 void Garage::ShowOwnedTruckInfo() const {
     const int id = OnShow().veh_id;
     const bool in_use = id == menu_.main->truck->veh_id;
-    truck_in_use->SetActive(in_use);
+    // The shop fits parts to the driven truck, which the showroom copies only while it shows that one.
     SetAvailable(*tuning_buttons, in_use);
-    owned_count->SetText(fmt::format("{} / {}", CountOwnedBelow(id + 1), CountOwnedBelow(Level::total_trucks)));
     circle_oil_progress->fill = in_use ? menu_.main->truck->oil_percent : Level::GetOil(id);
 }
 
@@ -145,7 +135,6 @@ void Garage::ShowOffer() const {
     ShowPrice(*btn_purchase_coins, PriceIn(Currency::kGold));
     truck_price_money->SetText(Euros(OnShow().price));
     truck_price_coins->SetText(FormatNumber(OnShow().price_coins, "##,###") + " §");
-    model_count->SetText(fmt::format("{} / {}", ModelOf(OnShow().veh_id) + 1, kModelCount));
 }
 
 void Garage::CheckAxleButtons() const {

@@ -55,9 +55,9 @@ private:
 
     TruckCard own_card_, dealer_card_;
     TruckGauges shop_gauges_;
-    Handle<Object> container_please_wait, container_sellvehicle, truck_in_use, axle_choice;
+    Handle<Object> container_please_wait, container_sellvehicle, axle_choice;
     Handle<ui::Widget> tuning_buttons, btn_select, btn_purchase_money, btn_purchase_coins;
-    Handle<ui::Label> truck_price_money, truck_price_coins, owned_count, model_count, truckDebugName;
+    Handle<ui::Label> truck_price_money, truck_price_coins, truckDebugName;
     Handle<ui::Sprite> circle_oil_progress;
     std::array<Handle<ui::Widget>, kMostRearAxles> axle_buttons_;
 };

@@ -5,7 +5,6 @@
 #include "engine/ui/sprite.h"
 #include "game/profile/level.h"
 #include "game/ui/bind_by_name.h"
-#include "game/vehicle/truck_rules.h"
 #include "game/vehicle/vehicle.h"
 
 namespace fw {
@@ -20,10 +19,6 @@ constexpr double kOdometerPerStoredKm = 5;
 
 std::string Odometer(double stored_km) {
     return stored_km == 0 ? Localize("TruckNew") : fmt::format("{:.0f}", stored_km * kOdometerPerStoredKm);
-}
-
-std::string SpeedText(double kmh) {
-    return Level::GetSpeed() == 0 ? fmt::format("{:.0f} km/h", kmh) : fmt::format("{:.0f} mph", kmh * kMilesPerKm);
 }
 
 }  // namespace
@@ -46,18 +41,10 @@ void TruckGauges::Show(const Vehicle& truck) const {
     circle_progress_tons->fill = truck.weight / kFullWeight;
 }
 
-TruckCard::TruckCard(const Object& panel) : gauges_(panel) {
-    FW_BIND(panel, truck_maker);
-    FW_BIND(panel, truck_model);
-    FW_BIND(panel, truck_top_speed);
-    FW_BIND(panel, truckDistanceValue);
-}
+TruckCard::TruckCard(const Object& panel) : gauges_(panel) { FW_BIND(panel, truckDistanceValue); }
 
 void TruckCard::Show(const Vehicle& truck) const {
     gauges_.Show(truck);
-    truck_maker->SetText(truck.maker);
-    truck_model->SetText(truck.model);
-    truck_top_speed->SetText(SpeedText(TopSpeed(truck.veh_id).value_or(0)));
     truckDistanceValue->SetText(Odometer(Level::GetTruckDistance(truck.veh_id)));
 }
 

@@ -23,7 +23,7 @@ private:
     Handle<ui::Sprite> circle_progress_hp, circle_progress_torque, circle_progress_tons;
 };
 
-// A truck's name and figures, on a panel that has the template `truck_card`.
+// A truck's figures, on a panel that has the template `truck_card`.
 class TruckCard {
 public:
     explicit TruckCard(const Object& panel);
@@ -32,7 +32,7 @@ public:
 
 private:
     TruckGauges gauges_;
-    Handle<ui::Label> truck_maker, truck_model, truck_top_speed, truckDistanceValue;
+    Handle<ui::Label> truckDistanceValue;
 };
 
 }  // namespace fw

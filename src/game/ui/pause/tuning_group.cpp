@@ -56,9 +56,9 @@ constexpr TuningRules kRules[kTuningGroupCount] = {
     {"nameplate", StoredLettering<Level::GetVehicleNameplate>, StoreLettering<Level::SetVehicleNameplate>,
      Fit<&Vehicle::ChangeNamePlate>, kTakesOff, kKeptForRefit},
     {"wheels", Level::GetVehicleWheels, StoreWheels, Fit<&Vehicle::ChangeWheels>, kKeeps, kKeptForRefit},
-    {"engine", Level::GetVehicleEngine, Level::SetVehicleEngine, Fit<&Vehicle::ChangeEngine>, kKeeps, kLost},
+    {"engine", Level::GetVehicleEngine, Level::SetVehicleEngine, Fit<&Vehicle::ChangeEngine>, kKeeps, kLeftMarked},
     // A gearbox comes with the engine of its grade: the profile has one key for both.
-    {"gearbox", Level::GetVehicleGearbox, Level::SetVehicleGearbox, Fit<&Vehicle::ChangeGearbox>, kKeeps, kLost},
+    {"gearbox", Level::GetVehicleGearbox, Level::SetVehicleGearbox, Fit<&Vehicle::ChangeGearbox>, kKeeps, kLeftMarked},
     {"color", StoredColor, StoreColor, FitColor, kKeeps, kNotOffered},
     {"paint", StoredLivery, StoreLivery, FitLivery, kKeeps, kNotOffered},
     {"company", StoredLettering<Level::GetVehicleCompany>, StoreLettering<Level::SetVehicleCompany>,
@@ -67,7 +67,7 @@ constexpr TuningRules kRules[kTuningGroupCount] = {
     {"beacon", Level::GetVehicleBeacon, Level::SetVehicleBeacon, Fit<&Vehicle::ChangeBeacon>, kTakesOff, kKeptForRefit},
     {"small_flags", Level::GetVehicleSmallFlags, Level::SetVehicleSmallFlags, FitFlag<kSmallFlag>, kTakesOff, kLost},
     {"big_flags", Level::GetVehicleBigFlags, Level::SetVehicleBigFlags, FitFlag<kBigFlag>, kTakesOff, kKeptForRefit},
-    {"blowoff", Level::GetVehicleBlowoff, Level::SetVehicleBlowoff, FitBlowoff, kKeeps, kLost},
+    {"blowoff", Level::GetVehicleBlowoff, Level::SetVehicleBlowoff, FitBlowoff, kKeeps, kTakesTheButtonsPart},
 };
 
 }  // namespace

@@ -29,7 +29,9 @@ inline constexpr int kTuningGroupCount = 15;
 // What a second press on a part's preview does.
 enum class SecondLook { kKeeps, kTakesOff };
 // What becomes of a part that is taken off. Only for as long as the panel stays open: it is not stored.
-enum class Removal { kNotOffered, kLost, kKeptForRefit };
+// kLeftMarked: its row still reads installed. kTakesTheButtonsPart: the remove button carries the part that is fitted
+// instead, none on these shelves.
+enum class Removal { kNotOffered, kLost, kKeptForRefit, kLeftMarked, kTakesTheButtonsPart };
 
 // A part is an index within its group, or kNoPart.
 struct TuningRules {

@@ -1,7 +1,7 @@
 #include "game/ui/pause/tuning_pages.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 #include "game/ui/pause/button_looks.h"
 #include "game/ui/stepped.h"
 
@@ -9,11 +9,8 @@ namespace fw {
 
 TuningPages::TuningPages(const Object& panel) {
     for (Object* page : panel.Require("pages").Children()) {
-        const int index = std::ssize(pages_);
-        auto& tab = panel.Require("tabs").Require<ui::Button>("tab_" + page->name);
-        tab.on_click.Connect([this, index] { Open(index); });
         pages_.emplace_back(page);
-        tabs_.emplace_back(tab);
+        tabs_.emplace_back(panel.Require("tabs").Require<ui::Widget>("tab_" + page->name));
     }
     Open(0);
 }

@@ -8,10 +8,10 @@ namespace fw {
 
 class Object;
 namespace ui {
-class Button;
+class Widget;
 }
 
-// The pages of a tuning panel, one at a time: the children of its "pages", each with its button among the "tabs".
+// The pages of a tuning panel, one at a time: the children of its "pages", each marked among the "tabs".
 class TuningPages {
 public:
     explicit TuningPages(const Object& panel);
@@ -25,7 +25,7 @@ private:
     void Open(int page);
 
     std::vector<Handle<Object>> pages_;
-    std::vector<Handle<ui::Button>> tabs_;
+    std::vector<Handle<ui::Widget>> tabs_;
     int current_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel_file.h"
 #include "engine/ui/picture.h"
+#include "game/gameplay/career/prices.h"
 #include "game/ui/bind_by_name.h"
 #include "game/ui/pause/button_looks.h"
 #include "game/ui/pause/tuning_shop.h"
@@ -27,7 +28,8 @@ void Describe(const Object& row, TuningGroup group, const TuningPart& part) {
     }
 
     const bool in_gold = part.price.currency == Currency::kGold;
-    row.Require<ui::Label>("price_val").SetText(FormatNumber(part.price.amount, "n0") + (in_gold ? " §" : " $"));
+    row.Require<ui::Label>("price_val")
+        .SetText(in_gold ? FormatNumber(part.price.amount, "n0") + " §" : Euros(part.price.amount));
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ TuningRow::TuningRow(Object& shelf, TuningShop& shop, TuningGroup group, const T
     purchase->on_click.Connect(
         [&shop, group, id = part_id_, price = price_] { shop.PurchaseTuning(group, id, price); });
     refit->on_click.Connect([&shop, group, id = part_id_] { shop.PurchaseTuning(group, id, {}); });
-    remove->on_click.Connect([&shop, group, id = part_id_] { shop.RemoveTuning(group, id); });
+    const bool leaves_none = RulesOf(group).removal == Removal::kTakesTheButtonsPart;
+    remove->on_click.Connect([&shop, group, id = leaves_none ? kNoPart : part_id_] { shop.RemoveTuning(group, id); });
 }
 
 void TuningRow::SetState(PartState state) {
@@ -64,5 +67,11 @@ void TuningRow::SetState(PartState state) {
 void TuningRow::SetOnShow(bool on_show) const { SetChosen(*view, on_show); }
 
 void TuningRow::MarkAffordable() const { ShowPrice(*purchase, price_); }
+
+void TuningRow::NameButtons(std::string_view prefix) const {
+    purchase->Owner().name = fmt::format("{}_Purchase", prefix);
+    view->Owner().name = fmt::format("{}_View", prefix);
+    remove->Owner().name = fmt::format("{}_Remove", prefix);
+}
 
 }  // namespace fw

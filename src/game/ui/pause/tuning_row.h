@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/handle.h"
 #include "game/ui/pause/tuning_catalogue.h"
 
@@ -24,6 +26,8 @@ public:
     // Whether the showroom truck wears the part, bought or not.
     void SetOnShow(bool on_show) const;
     void MarkAffordable() const;
+    // Its buy, preview and remove buttons by names of their own, as "Btn_3_Purchase" with the prefix "Btn_3".
+    void NameButtons(std::string_view prefix) const;
 
 private:
     int part_id_;

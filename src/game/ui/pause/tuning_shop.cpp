@@ -54,11 +54,7 @@ TuningShop::TuningShop(PauseMenu& menu, const Object& panels)
       visual_(panels.Require("panel_upgrade_visual")),
       paint_(panels.Require("panel_upgrade_paint")),
       performance_(panels.Require("panel_upgrade_performance")),
-      mixer_(panels.Require("panel_upgrade_paint"),
-             [this](const Color& color) {
-                 Showroom().ChangeColor(color);
-                 MarkOnShow(kPaint, kNoPart);
-             }),
+      mixer_(panels.Require("panel_upgrade_paint")),
       prompt_(panels.Require("text_prompt")) {
     for (int index = 0; index < kTuningGroupCount; ++index) {
         const auto group = static_cast<TuningGroup>(index);
@@ -80,7 +76,8 @@ std::vector<TuningPart> FlagsOnSale(TuningGroup group) {
 void TuningShop::PopulateFlagButtons(const Object& panels) {
     for (const TuningGroup group : {kSmallFlags, kBigFlags}) {
         Object& shelf = panels.Require(fmt::format("shelf_{}", RulesOf(group).name));
-        for (const TuningPart& part : FlagsOnSale(group)) ShelfOf(group).rows.emplace_back(shelf, *this, group, part);
+        for (const TuningPart& part : FlagsOnSale(group))
+            ShelfOf(group).rows.emplace_back(shelf, *this, group, part).NameButtons(fmt::format("Btn_{}", part.id + 1));
     }
 }
 
@@ -115,12 +112,15 @@ void TuningShop::PurchaseTuning(TuningGroup group, int part_id, const Price& pri
     menu_.main->sounds.coins_sound->Play();
 }
 
+// Free, whatever it leaves fitted.
 void TuningShop::RemoveTuning(TuningGroup group, int part_id) {
     const TuningRules& rules = RulesOf(group);
     if (rules.removal == Removal::kNotOffered) return;
-    rules.store(Showroom().veh_id, kNoPart);
-    Wear(group, kNoPart);
-    MarkFitted(group, kNoPart);
+    const int left_on = rules.removal == Removal::kTakesTheButtonsPart ? part_id : kNoPart;
+    rules.store(Showroom().veh_id, left_on);
+    Wear(group, left_on);
+    if (rules.removal == Removal::kLeftMarked) return;
+    MarkFitted(group, left_on);
     if (rules.removal != Removal::kKeptForRefit) return;
     for (TuningRow& row : ShelfOf(group).rows)
         if (row.PartId() == part_id) row.SetState(PartState::kOwned);
