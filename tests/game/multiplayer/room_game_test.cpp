@@ -138,6 +138,7 @@ TEST_F(RoomGameTest, OnEachArrivalEveryRemoteTruckHasItsTuningSetUpAgain) {
     dan.JoinRoom("ROOM");
     ASSERT_TRUE(Await([&] { return bob.heard[msg_init].size() == 3; }));
     EXPECT_EQ(bob.heard[msg_tuning].size(), 7u);
+    ASSERT_TRUE(Await([&] { return !dan.Heard<SpawnPointMessage>().empty(); }));
     EXPECT_EQ(dan.Heard<SpawnPointMessage>().front().dest_city, 1);
 }
 
