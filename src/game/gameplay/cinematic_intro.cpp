@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 #include "game/cameras/camera_controller.h"
-#include "game/cameras/minimap.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/profile/city.h"
 #include "game/profile/company.h"
@@ -19,17 +18,16 @@ using Status = CinematicIntro::Status;
 struct Shot {
     Status status;
     double seconds;
-    double field_of_view;
     Vec3 eye, subject;  // relative to what it shows
     Vec3 slide{};       // m/s, along the camera's own axes
 };
 
 constexpr Shot kShots[] = {
-    {Status::kFirstShot, 2.5, 42, {-4.6, 0.9, 9.2}, {0, 1.9, 1}, {-0.2, 0, 0}},
-    {Status::kSecondShot, 2, 50, {-4.5, 2.2, 3.2}, {-0.6, 2.3, 1.7}, {-0.2, 0.05, 0}},
-    {Status::kThirdShot, 2, 46, {-5.2, 3.4, -8.5}, {0, 1.7, 0.5}, {0.2, -0.05, 0}},
-    {Status::kWarehouseShot, 3, 80, {-5, 3, -5}, {0, 1, 0}},
-    {Status::kTrailerShot, 3, 66, {5.5, 7.4, 12.07}, {0, 1.5, 0}},
+    {Status::kFirstShot, 2.5, {-4.6, 0.9, 9.2}, {0, 1.9, 1}, {-0.2, 0, 0}},
+    {Status::kSecondShot, 2, {-4.5, 2.2, 3.2}, {-0.6, 2.3, 1.7}, {-0.2, 0.05, 0}},
+    {Status::kThirdShot, 2, {-5.2, 3.4, -8.5}, {0, 1.7, 0.5}, {0.2, -0.05, 0}},
+    {Status::kWarehouseShot, 3, {-5, 3, -5}, {0, 1, 0}},
+    {Status::kTrailerShot, 3, {5.5, 7.4, 12.07}, {0, 1.5, 0}},
 };
 constexpr double kFadeSeconds = 1;
 
@@ -55,50 +53,53 @@ void CinematicIntro::OnCreate() { main_ = MainGameplay::Find(); }
 
 void CinematicIntro::Initiate() {
     main_->HideMainPanels(false);
-    MainGameplay::anypanel_open = true;
     Begin(Status::kFirstShot);
 }
 
+// Until the player has chosen how to drive, and been shown where the work is.
 bool CinematicIntro::HoldsThePlayer() const {
-    return change_status_sent_ || ShotOf(status) || main_->panels.Panel_Tutorial_0->active;
+    return change_status_sent_ || (status >= Status::kFirstShot && status <= Status::kWarehouseShot);
 }
 
 void CinematicIntro::OnFrame() {
     const Shot* shot = ShotOf(status);
     if (!shot) return;
-    main_->main_camera->cam->field_of_view = shot->field_of_view;
     Object& camera = main_->main_camera->Owner();
     camera.SetPosition(camera.WorldPose() * (shot->slide * DeltaTime()));
     if (!change_status_sent_ && SecondsSince(last_update_status_) > shot->seconds)
         ChangeStatus(static_cast<Status>(static_cast<int>(status) + 1));
 }
 
+// A cut asked for while another runs goes its own way beside it.
 void CinematicIntro::ChangeStatus(Status next) {
-    change_status_sent_ = MainGameplay::anypanel_open = true;
-    StopRoutine(cut_);
-    cut_ = StartRoutine(CutTo(next));
+    change_status_sent_ = true;
+    StartRoutine(CutTo(next));
 }
 
 Routine CinematicIntro::CutTo(Status next) {
     ui::Widget& black = *main_->hud.black_transition;
-    const auto darken = [&](double towards) {
-        black.alpha = MoveTowards(black.alpha, towards, DeltaTime() / kFadeSeconds);
-        return black.alpha != towards;
-    };
-    // A quick player asks for the next cut while the last one is still clearing.
-    if (!black.Owner().IsActive()) black.alpha = 0;
+    ++cuts_running_;
     black.Owner().SetActive(true);
-    while (darken(1)) co_await NextFrame();
+    for (double t = 0; t < kFadeSeconds; t += DeltaTime()) {
+        black.alpha = t / kFadeSeconds;
+        co_await NextFrame();
+    }
+    black.alpha = 1;
     Begin(next);
     change_status_sent_ = false;
-    while (darken(0)) co_await NextFrame();
-    black.Owner().SetActive(false);
+    const double darkest = black.alpha;
+    for (double t = 0; t < kFadeSeconds; t += DeltaTime()) {
+        black.alpha = darkest * (1 - t / kFadeSeconds);
+        co_await NextFrame();
+    }
+    black.alpha = 0;
+    // The other cut still needs its black.
+    if (--cuts_running_ == 0) black.Owner().SetActive(false);
 }
 
 void CinematicIntro::Begin(Status next) {
     status = next;
     last_update_status_ = Now();
-    if (next == Status::kTrailerShot) main_->minimap->DestroyLine();
     if (const Shot* shot = ShotOf(next)) {
         const Pose stage = StageOf(next, *main_, Owner().WorldPose());
         return TakeCamera(stage * shot->eye, stage * shot->subject);
@@ -109,8 +110,6 @@ void CinematicIntro::Begin(Status next) {
     if (next == Status::kWelcome) return panels.Panel_Tutorial_0->Show(false);
     main_->main_camera->ExteriorCamera();
     if (next == Status::kCoupling) return panels.Panel_Tutorial_2->Show(false);
-    const Vec3& warehouse = FirstWarehouse(*main_).Position();
-    main_->minimap->NewDestination(warehouse, warehouse);
     (Level::GetControllerConnected() ? panels.Panel_ControllerMapping : panels.Panel_Tutorial_1)->Show(false);
 }
 

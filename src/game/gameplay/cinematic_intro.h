@@ -6,7 +6,7 @@ namespace fw {
 
 class MainGameplay;
 
-// The camera work of the tutorial. Each run of shots ends with a panel; the driving keys rest until it is closed.
+// The camera work of the tutorial. Each run of shots ends with a panel.
 class CinematicIntro : public Component {
 public:
     enum class Status {
@@ -27,7 +27,8 @@ public:
     void Initiate();
     void ShowPoint() { ChangeStatus(Status::kWarehouseShot); }
     void ShowTrailer() { ChangeStatus(Status::kTrailerShot); }
-    // A shot or the welcome is on the screen, which a pause would break off for good.
+    // The opening is under way, up to the choice of the driving mode and the look at the first warehouse: a pause
+    // now would save a career that has never been shown how to drive.
     bool HoldsThePlayer() const;
 
 private:
@@ -42,7 +43,7 @@ private:
     Handle<MainGameplay> main_;
     double last_update_status_ = 0;
     bool change_status_sent_ = false;  // until the picture is black
-    RoutineId cut_ = RoutineId::kNone;
+    int cuts_running_ = 0;
 };
 
 }  // namespace fw

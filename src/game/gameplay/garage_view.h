@@ -16,8 +16,6 @@ public:
         Color ambient;
         double reflections;
     };
-    static constexpr Lighting kCool{Color::Hex(0x7D8B9C), 0.9};
-    static constexpr Lighting kWarm{Color::Hex(0x673C25), 0.1};
 
     GarageView(Object& road_camera, Object& weather);
 

@@ -1,5 +1,7 @@
 #include "game/gameplay/main_gameplay.h"
 
+#include <charconv>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
 #include "engine/scene/scene.h"
@@ -127,5 +129,13 @@ int MainGameplay::GetCurrCity() const { return ParseCityId(map->id).value_or(0);
 bool MainGameplay::IsNight() const { return IsNightAt(weather_system->hour); }
 
 bool MainGameplay::IsRaining() const { return weather_system->IsRaining(); }
+
+Color MainGameplay::HexToColor(std::string_view hex) {
+    std::uint32_t rgb = 0;
+    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+    if (hex.size() != 6 || error != std::errc{} || end != hex.data() + hex.size())
+        throw Error("\"{}\" is not a colour of six hexadecimal digits", hex);
+    return Color::Hex(rgb);
+}
 
 }  // namespace fw

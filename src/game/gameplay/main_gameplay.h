@@ -114,6 +114,8 @@ public:
     int GetCurrCity() const;
     bool IsNight() const;
     bool IsRaining() const;
+    // Opaque, from "RRGGBB".
+    static Color HexToColor(std::string_view hex);
 
     // main_gameplay_start.cpp
     // The cover has begun to lift.
@@ -226,6 +228,7 @@ private:
 
     // main_gameplay_start.cpp
     Routine Init();
+    std::string LoadAdditiveMaps();
     void UpdatePositionForSync();
     void RefreshMap(int city_id);
     void StartNewGame();

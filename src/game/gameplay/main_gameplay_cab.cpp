@@ -13,7 +13,12 @@ void MainGameplay::TurnSignals(int dir) {
     truck->TurnSignals(is_on ? kSignalOff : dir);
 }
 
-void MainGameplay::HeadlightsPhase() { state_->controls.ShowHeadlights(truck->HeadlightSwitch()); }
+void MainGameplay::HeadlightsPhase() {
+    int& phase = state_->headlights_phase;
+    phase = (phase + 1) % (kHighBeam + 1);
+    truck->Headlights(phase);
+    state_->controls.ShowHeadlights(phase);
+}
 
 void MainGameplay::AutoGearSwitch(AutoGear gear) {
     state_->gear_reverse = gear == AutoGear::kReverse;
@@ -56,6 +61,7 @@ void MainGameplay::StartStopEngine(bool start) {
     truck->CruiseControl(false);
     Controls().gas = 0;
     truck->Headlights(kHeadlightsOff);
+    state_->headlights_phase = kHeadlightsOff;
     state_->controls.ShowHeadlights(kHeadlightsOff);
 }
 

@@ -64,7 +64,7 @@ void MainGameplay::OnLateFrame() {
     WatchIgnition();
     state.gauges.ShowSpeed(*truck);
     state.gauges.ShowRevs(*truck);
-    state.gauges.ShowGear(*truck, state.transmission_mode == Transmission::kManual);
+    if (state.transmission_mode == Transmission::kManual) state.gauges.ShowGear(*truck);
     WatchStall();
     WatchGearbox();
     state.gauges.ShowFuel(*truck);
@@ -116,13 +116,13 @@ void MainGameplay::EngageFirstGear() {
 
 void MainGameplay::ReopenPointPanel() {
     if (truck->engine_on) return;
-    switch (state_->current_point) {
+    switch (state_->current_point_id) {
         case OpenPoint::kNone: return;
         case OpenPoint::kFuel: PointFuel(); break;
         case OpenPoint::kService: PointService(); break;
         case OpenPoint::kSleep: PointSleep(); break;
     }
-    state_->current_point = OpenPoint::kNone;
+    state_->current_point_id = OpenPoint::kNone;
 }
 
 void MainGameplay::WatchIgnition() {
@@ -171,9 +171,8 @@ void MainGameplay::ShowCondition() {
 
 void MainGameplay::ShowWheelWhenDue() {
     if (state_->swheel_set || SecondsSince(state_->last_update_swheel) <= kWheelDelay) return;
+    if (StoredDrivingMode() == DrivingMode::OnScreenWheel) canvas_swheel->Owner().SetActive(true);
     state_->swheel_set = true;
-    if (StoredDrivingMode() == DrivingMode::OnScreenWheel)
-        canvas_swheel->Owner().SetActive(panels.Panel_Dashboard->active);
 }
 
 void MainGameplay::CheckLevel() {

@@ -68,8 +68,8 @@ void MainGameplay::HidePoints() {
         GetReadyToDriveOff();
     }
     anypanel_open = false;
-    state_->current_point = OpenPoint::kNone;
-    SetSlowedDown(state_->ferrycrossing);
+    state_->current_point_id = OpenPoint::kNone;
+    SetSlowedDown(false);
 }
 
 void MainGameplay::ReturnToDriving() {
@@ -79,8 +79,6 @@ void MainGameplay::ReturnToDriving() {
 
 // Opens a panel that waits for the player in place of the driving HUD.
 void MainGameplay::Ask(FlyPanel& panel) {
-    if (Object* balance = panel.Owner().Find("val_balance"))
-        balance->Require<ui::Label>().SetText(Euros(Level::GetMoney()));
     HideMainPanels(false);
     panel.Show(true);
     anypanel_open = true;
@@ -113,8 +111,12 @@ void MainGameplay::SetGUISteering() {
     const auto mode = StoredDrivingMode();
     state.controls.ShowSteering(mode);
     state.controls.ShowPedals(mode, Level::GetSliderPedals());
-    canvas_swheel->Owner().SetActive(mode == DrivingMode::OnScreenWheel && state.swheel_set);
-    if (!state.swheel_set) state.last_update_swheel = Now();
+    if (mode == DrivingMode::OnScreenWheel) {
+        canvas_swheel->Owner().SetActive(state.swheel_set);
+        if (!state.swheel_set) state.last_update_swheel = Now();
+    } else {
+        canvas_swheel->Owner().SetActive(false);
+    }
 
     truck->drivetrain->canStall = mode == DrivingMode::RealMode;
     const int gear = Level::GetGear();

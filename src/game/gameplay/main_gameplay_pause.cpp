@@ -23,6 +23,9 @@ namespace fw {
 namespace {
 
 constexpr int kPreviewWidth = 800;  // units
+// How strongly the garage's walls shine on the showroom truck
+constexpr double kPauseReflections = 0.9;
+constexpr double kAfterPhotoReflections = 0.1;
 
 void MoveBanner(bool to_top) {
     if (Level::GetControllerConnected()) return;
@@ -61,7 +64,7 @@ void MainGameplay::Pause(bool on) {
 }
 
 void MainGameplay::OpenPauseView() {
-    state_->garage.Enter(GarageView::kCool);
+    state_->garage.Enter({HexToColor("7D8B9C"), kPauseReflections});
     hud.transition->Owner().SetActive(false);
     panels.Panel_OutOfFuel->Hide(false);
     popup->HideWhenPaused();
@@ -103,7 +106,7 @@ void MainGameplay::PhotoMode(bool on) {
         main_camera->UpdateTargets();
         if (driver->IsLive()) main_camera->HumanCamera(*driver->root_pos);
         StopWorld(true);
-        state_->garage.Enter(GarageView::kWarm);
+        state_->garage.Enter({HexToColor("673C25"), kAfterPhotoReflections});
         panels.Panel_PhotoMode->Hide(false);
         panels.Panel_Pause->Show(false);
         pause_menu->SetPanel(PausePanelId::kMain);
@@ -130,9 +133,8 @@ void MainGameplay::SaveScreenshotToDisk() {
     if (!photo) return;
     // Only a photo that could not be written is worth a word.
     const bool saved = SavePhoto(photo->Pixels(), The<Device>().user_folder).has_value();
-    if (saved) return CancelScreenshot();
-    panel.Require("photo_report").SetActive(true);
-    panel.Require<ui::Label>("photo_report/text").SetText(Localize("PhotoNotSaved"));
+    panel.Require("photo_report").SetActive(!saved);
+    if (!saved) panel.Require<ui::Label>("photo_report/text").SetText(Localize("PhotoNotSaved"));
 }
 
 void MainGameplay::CancelScreenshot() { ShowPhoto(panels.Panel_PhotoMode->Owner(), nullptr); }

@@ -62,15 +62,12 @@ void MainGameplay::FerryToFrance() { BoardTheFerry(); }
 void MainGameplay::BoardTheFerry() {
     state_->ferrycrossing = true;
     state_->ferrytimer = Now();
-    // On its brakes, or it would roll off the quay in the dark.
-    SetSlowedDown(true);
     StartRoutine(FadeIn(hud.black_transition, kFerryFade));
 }
 
 void MainGameplay::LandFromTheFerry() {
     PlaceRig(truck->Owner(), FartherLanding(truck->Owner().Position()).WorldPose());
     if (!driver_mode) main_camera->RescueRefresh();
-    SetSlowedDown(false);
     state_->ferrycrossing = false;
     StartRoutine(FadeOuter(hud.black_transition, kFerryFade));
 }

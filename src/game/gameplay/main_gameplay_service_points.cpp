@@ -24,7 +24,6 @@ constexpr double kSleepingDayLength = 0.25;  // minutes
 
 double FuelLevel(const Vehicle& truck) { return Clamp01(truck.current_fuel_left / truck.fuel_tank_capacity); }
 int RepairCost(const Vehicle& truck) { return SaturatedInt(std::int64_t{truck.damage} * kRepairPricePerDamage); }
-std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + " %"; }
 
 ui::Slider& FuelSlider(const HudPanels& panels) {
     return panels.Panel_Fuel_1->Owner().Require<ui::Slider>("slider_fuel_tank");
@@ -41,10 +40,7 @@ void Write(const FlyPanel& panel, std::string_view label, const std::string& tex
 bool MainGameplay::Pay(int price, bool refusal_waits) {
     if (Level::GetMoney() < price) {
         HidePoints();
-        FlyPanel& refusal = *panels.Panel_GetMoney;
-        if (Object* balance = refusal.Owner().Find("val_balance"))
-            balance->Require<ui::Label>().SetText(Euros(Level::GetMoney()));
-        refusal.Show(true);
+        panels.Panel_GetMoney->Show(true);
         if (refusal_waits) anypanel_open = true;
         return false;
     }
@@ -54,7 +50,7 @@ bool MainGameplay::Pay(int price, bool refusal_waits) {
 
 void MainGameplay::BeginWait(void (MainGameplay::*finish)(), FlyPanel* panel) {
     State& state = *state_;
-    state.current_point = OpenPoint::kNone;
+    state.current_point_id = OpenPoint::kNone;
     state.last_update_timer = Now();
     std::erase_if(state.waits, [&](const ServiceWait& wait) { return wait.finish == finish; });
     state.waits.push_back({finish, panel ? panel->Owner().GetInTree<ui::ProgressBar>() : nullptr});
@@ -72,7 +68,7 @@ void MainGameplay::EndDueWaits() {
 }
 
 void MainGameplay::PointFuel() {
-    state_->current_point = OpenPoint::kFuel;
+    state_->current_point_id = OpenPoint::kFuel;
     state_->fuel_slider_val = FuelLevel(*truck);
     FuelSlider(panels).SetValue(state_->fuel_slider_val);
     SliderFuelRefill();
@@ -83,7 +79,6 @@ void MainGameplay::PointFuel() {
 void MainGameplay::SliderFuelRefill() {
     ui::Slider& slider = FuelSlider(panels);
     if (slider.Value() < state_->fuel_slider_val) slider.SetValue(state_->fuel_slider_val);
-    Write(*panels.Panel_Fuel_1, "val_fuel_level", Percent(slider.Value()));
     Write(*panels.Panel_Fuel_1, "val_refill_cost", PriceText(RefillCost(state_->fuel_slider_val, slider.Value())));
 }
 
@@ -106,11 +101,9 @@ void MainGameplay::EndRefuelling() {
 }
 
 void MainGameplay::PointService() {
-    state_->current_point = OpenPoint::kService;
+    state_->current_point_id = OpenPoint::kService;
     FlyPanel& panel = *panels.Panel_Service_1;
-    Write(panel, "val_truck_damage", Percent(Clamp01(truck->damage / 100.0)));
     Write(panel, "val_repair_cost", PriceText(RepairCost(*truck)));
-    Write(panel, "val_oil_left", Percent(truck->oil_percent));
     panel.Owner().Require("container_oil_change").SetActive(true);
     Hold(panel);
 }
@@ -134,11 +127,10 @@ void MainGameplay::OilChange() {
     truck->oil_percent = 1;
     sounds.coins_sound->Play();
     panels.Panel_Service_1->Owner().Require("container_oil_change").SetActive(false);
-    Write(*panels.Panel_Service_1, "val_balance", Euros(Level::GetMoney()));
 }
 
 void MainGameplay::PointSleep() {
-    state_->current_point = OpenPoint::kSleep;
+    state_->current_point_id = OpenPoint::kSleep;
     Hold(*panels.Panel_Sleep_1);
 }
 

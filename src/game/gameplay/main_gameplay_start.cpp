@@ -57,8 +57,7 @@ Routine MainGameplay::Init() {
     The<Audio>().volume = 0;
     if (!Level::multiplayer) UpdatePositionForSync();
 
-    const std::string region = FirstRegion();
-    LoadRegion(region);
+    const std::string region = LoadAdditiveMaps();
     do co_await NextFrame();
     while (!The<Scenes>().IsLoaded(region));
 
@@ -78,6 +77,13 @@ Routine MainGameplay::Init() {
     WeatherTime();
     StartTraffic();
     Init2();
+}
+
+// Asks for the region of the start, with the detail the device can take, and names it.
+std::string MainGameplay::LoadAdditiveMaps() {
+    std::string region = FirstRegion();
+    LoadRegion(region);
+    return region;
 }
 
 // Saves from before the world had regions start again in Berlin, once.

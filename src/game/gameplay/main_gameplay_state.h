@@ -49,6 +49,7 @@ struct MainGameplay::State {
     bool gear_reverse = false;
     std::optional<double> ignited_at;   // while the engine is being started
     int ui_mirrors_mode = kMirrorsOff;  // a MirrorMode, or one stored out of range
+    int headlights_phase = 0;           // a HeadlightPhase
 
     // The driver
     Fatigue fatigue;
@@ -62,7 +63,7 @@ struct MainGameplay::State {
     bool held_after_delivery = false;
 
     // At the roadside
-    OpenPoint current_point = OpenPoint::kNone;
+    OpenPoint current_point_id = OpenPoint::kNone;
     double fuel_slider_val = 0;  // how full the tank was when its panel opened
     std::vector<ServiceWait> waits;
     double last_update_timer = 0;  // all waits end together, counted from the start of the last

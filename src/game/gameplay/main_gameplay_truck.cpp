@@ -106,7 +106,9 @@ void MainGameplay::ChangeVehicle() {
     truck->rigidbody->SetKinematic(true);
     GetReadyToDriveOff();
 
-    state_->controls.ShowHeadlights(truck->headlight_phase);
+    // The new truck comes with its lamps off.
+    state_->headlights_phase = truck->headlight_phase;
+    state_->controls.ShowHeadlights(state_->headlights_phase);
     hud.handbrake_sprite->color = hud.btn_cruisecontrol->color = color_white;
     for (TrafficArea* area : traffic_scripts)
         if (area) area->ChangeTarget(truck->Owner());

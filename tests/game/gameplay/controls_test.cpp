@@ -248,6 +248,49 @@ TEST_F(HudControls, KeysWorkWithThePanelsHiddenButNotWhilePausedOrOnFoot) {
     EXPECT_TRUE(IsFreeToDrive());
 }
 
+// A controller's buttons type on the screen's keyboard, and must not work the truck meanwhile.
+TEST_F(HudControls, TheScreenKeyboardKeepsTheButtonsToItself) {
+    Start();
+    The<Input>().Post(input_event::Controllers{{"Pad"}});
+    Press("Pad Y");
+    auto& chat = RequireObject("mInput").Require<ui::TextInput>();
+    chat.SetSelected(true);
+    ASSERT_TRUE(ui::TextInput::IsScreenKeyboardOpen());
+    Key("Pad A", true);
+    EXPECT_EQ(main->Controls().clutch, 0);
+    Key("Pad A", false);
+    chat.SetSelected(false);
+    Key("Pad A", true);
+    EXPECT_EQ(main->Controls().clutch, 1);
+    Key("Pad A", false);
+}
+
+// W works the pedal alone; the engine has its own key.
+TEST_F(HudControls, TheGasKeyGivesGasAndStartsNothing) {
+    Start();
+    main->StartStopEngine(false);
+    Key("W", true);
+    EXPECT_EQ(main->Controls().gas, 1);
+    EXPECT_FALSE(main->truck->engine_on);
+    Key("W", false);
+    EXPECT_EQ(main->Controls().gas, 0);
+    Press("I");
+    EXPECT_TRUE(main->truck->engine_on);
+}
+
+// The needle reads the revs above idle, and sinks to its stop with the engine.
+TEST_F(HudControls, TheRevNeedleFollowsTheEngine) {
+    Start();
+    const Object& needle = RequireObject("rpm_needle");
+    Wait(2);
+    const double rpm = main->truck->drivetrain->rpm;
+    ASSERT_GT(rpm, 500);
+    EXPECT_NEAR(DeltaAngle(-(rpm - 350) / 10, needle.LocalEulerAngles().z), 0, 3);
+    main->StartStopEngine(false);
+    Wait(2);
+    EXPECT_NEAR(DeltaAngle(0, needle.LocalEulerAngles().z), 0, 0.5);
+}
+
 // The discs sing under the brake pedal, never under the gas.
 TEST_F(HudControls, TheBrakeDiscsAnswerTheBrakeKeyAlone) {
     Start();

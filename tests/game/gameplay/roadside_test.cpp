@@ -36,7 +36,7 @@ TEST_F(Roadside, EveryRefuelFillsTheTankAndTheSliderSetsThePrice) {
     EXPECT_NEAR(main->truck->current_fuel_left, main->truck->fuel_tank_capacity, 2);
 
     Wait(kServiceTime);
-    Press("W");
+    Press("I");
     EXPECT_TRUE(main->truck->engine_on);
     EXPECT_TRUE(IsFreeToDrive());
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/error.h"
 #include "engine/render/texture.h"
 #include "game/gameplay/career/career_rules.h"
 #include "game/gameplay/career/fatigue.h"
 #include "game/gameplay/career/police_verdict.h"
 #include "game/gameplay/climate.h"
+#include "game/gameplay/main_gameplay.h"
 #include "game/gameplay/photo_file.h"
 
 namespace fw {
@@ -64,6 +66,13 @@ TEST(Climate, DimsTheSkyByTheHour) {
     EXPECT_EQ(SkyExposureAt(1), std::nullopt);
     EXPECT_FALSE(IsNightAt(18.5));
     EXPECT_TRUE(IsNightAt(6.9));
+}
+
+TEST(Colours, AreSixHexadecimalDigitsOrAnError) {
+    EXPECT_EQ(MainGameplay::HexToColor("7D8B9C"), Color::Bytes(0x7D, 0x8B, 0x9C));
+    EXPECT_EQ(MainGameplay::HexToColor("673c25"), Color::Bytes(0x67, 0x3C, 0x25));
+    for (const char* bad : {"", "7D8B9", "7D8B9C00", "#7D8B9", "7D8G9C", "-D8B9C"})
+        EXPECT_THROW(MainGameplay::HexToColor(bad), Error) << bad;
 }
 
 // Each target pixel samples the source at its own share of the width, blending the pixels either side.

@@ -144,6 +144,8 @@ TEST_F(Photos, NeverOverwriteAFileAndSayWhenTheyAreLost) {
     EXPECT_EQ(std::filesystem::file_size(folder / "screenshot0.png"), 3);
     EXPECT_TRUE(std::filesystem::exists(folder / "screenshot1.png"));
     EXPECT_EQ(The<Store>().GetInt("screenshot"), 2);
+    EXPECT_TRUE(IsShown("screenshot_preview"));
+    EXPECT_FALSE(IsShown("photo_report"));
     std::filesystem::remove_all(folder);
 
     Press("Backspace");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 #include "game/gameplay/controls/h_shifter.h"
 #include "game/profile/level.h"
 #include "game/ui/bind_by_name.h"
@@ -28,6 +29,8 @@ DrivingControls::DrivingControls(const Object& hud) {
     FW_BIND(hud, automatic_gearbox);
     FW_BIND(hud, manual_gearbox);
     FW_BIND(hud, hshifter_gearbox);
+    for (int i = 0; i < 2; ++i)
+        gear_readouts[i] = hud.Require(i == 0 ? "val_gear" : "val_gear2").Parent()->Require<ui::Widget>();
     FW_BIND(hud, headlights_off);
     FW_BIND(hud, headlights_low);
     FW_BIND(hud, headlights_high);
@@ -55,6 +58,8 @@ void DrivingControls::ShowGearbox(Transmission transmission) const {
     automatic_gearbox->SetActive(transmission == Transmission::kAutomatic);
     manual_gearbox->SetActive(transmission == Transmission::kManual);
     hshifter_gearbox->SetActive(transmission == Transmission::kHShifter);
+    // Faded rather than hidden, so that the dashboard keeps its shape.
+    for (ui::Widget* readout : gear_readouts) readout->alpha = transmission == Transmission::kManual ? 1 : 0;
 }
 
 void DrivingControls::ShowHeadlights(int phase) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/handle.h"
 #include "game/driving_mode.h"
 
@@ -10,6 +12,7 @@ class Object;
 namespace ui {
 class Picture;
 class Slider;
+class Widget;
 }  // namespace ui
 
 DrivingMode StoredDrivingMode();
@@ -37,6 +40,7 @@ private:
     Handle<Object> btn_clutch, container_normalpedals, container_normalpedals2;
     Handle<Object> container_sliderpedals, container_sliderpedals2;
     Handle<Object> automatic_gearbox, manual_gearbox, hshifter_gearbox;
+    std::array<Handle<ui::Widget>, 2> gear_readouts;  // of the manual gearbox, on both dashboards
     Handle<Object> headlights_off, headlights_low, headlights_high;
     Handle<Object> btn_mirror_off, ui_mirror_l, ui_mirror_r;
 };

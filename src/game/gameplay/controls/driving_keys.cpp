@@ -20,7 +20,7 @@ constexpr double kRockerRests = 0.1;
 constexpr struct {
     const char *button, *handler;
 } kKeys[] = {
-    {"GasPedal", "PedalGasPress"},
+    {"GasPedal", "KeyGas"},
     {"BrakePedal", "PedalBrakePress"},
     {"Clutch", "PedalClutchPress"},
     {"SteerLeft", "BtnSteerLeft"},

@@ -87,6 +87,8 @@ void InputController::PedalGasPress(bool is_down) {
 
 void InputController::AddPedals() {
     handlers_.OnPress("PedalGasPress", [this](bool is_down) { PedalGasPress(is_down); });
+    // The key is the pedal alone: the engine is started by its own key.
+    handlers_.OnPress("KeyGas", [this](bool is_down) { main->Controls().gas = is_down; });
     handlers_.OnPress("PedalBrakePress", [this](bool is_down) {
         touchPressed = is_down;
         Truck().PedalBrakeSound(is_down);

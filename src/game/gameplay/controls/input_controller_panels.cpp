@@ -86,7 +86,6 @@ void InputController::AddJobs() {
         main->Pause(true);
         main->pause_menu->SetPanel(PausePanelId::kCancelJob);
     });
-    handlers_.On("BtnCloseAutoPark", [this] { main->panels.Panel_AutoPark->Hide(true); });
     handlers_.On("BtnGetNextJob", [this] {
         main->ReturnToDriving();
         main->multiplayer_gpgs->NextJob();

@@ -18,6 +18,7 @@ constexpr double kRpmAtStop = 350;
 constexpr double kRpmOfSweep = 2500;
 constexpr double kLeastShownRpm = 500;  // below it the needle waits, so that it does not dive in a stall
 constexpr double kNeedleRate = 5;       // per second
+constexpr double kArcSlack = 55;        // degrees, the gap of the dial
 constexpr double kFuelRingRate = 2;
 
 template <typename T>
@@ -56,11 +57,7 @@ void Gauges::ShowSpeed(const Vehicle& truck) {
     Write(speed_, std::to_string(static_cast<int>(truck.vehicleController->vehicleSpeed)));
 }
 
-void Gauges::ShowGear(const Vehicle& truck, bool manual) {
-    // Faded rather than hidden, so that the dashboard keeps its shape.
-    for (const ui::Label* label : gear_) label->Owner().Parent()->Require<ui::Widget>().alpha = manual ? 1 : 0;
-    if (manual) Write(gear_, GearLabel(truck.drivetrain->gear));
-}
+void Gauges::ShowGear(const Vehicle& truck) { Write(gear_, GearLabel(truck.drivetrain->gear)); }
 
 void Gauges::ShowFuel(const Vehicle& truck) {
     shown_fuel_ = Lerp(shown_fuel_, truck.engine_on ? truck.fuel_percent : 0, kFuelRingRate * DeltaTime());
@@ -75,10 +72,13 @@ void Gauges::ShowRevs(const Vehicle& truck) {
     engine_lamp->color = truck.engine_on ? MainGameplay::color_white : MainGameplay::color_red;
     const double rpm = truck.drivetrain->rpm;
     if (truck.engine_on && rpm <= kLeastShownRpm) return;
-    const double goal = truck.engine_on ? kNeedleSweep * Clamp01((rpm - kRpmAtStop) / kRpmOfSweep) : 0;
-    needle_angle_ = Lerp(needle_angle_, goal, kNeedleRate * DeltaTime());
-    rpm_needle->SetLocalEulerAngles({0, 0, -needle_angle_});
-    rpm_arc->fill = needle_angle_ / kNeedleSweep;
+    // Clockwise is a negative turn about z.
+    const double goal = truck.engine_on ? -(rpm - kRpmAtStop) * kNeedleSweep / kRpmOfSweep : 0;
+    const double angle = LerpAngle(rpm_needle->LocalEulerAngles().z, goal, kNeedleRate * DeltaTime());
+    rpm_needle->SetLocalEulerAngles({0, 0, angle});
+    // Read clockwise from the stop, with a little room for the needle to settle back past it.
+    const double sweep = Repeat(kArcSlack - angle, 360) - kArcSlack;
+    rpm_arc->fill = Clamp01(sweep / kNeedleSweep);
 }
 
 }  // namespace fw

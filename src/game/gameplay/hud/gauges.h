@@ -24,8 +24,8 @@ public:
 
     void ShowSpeed(const Vehicle& truck);
     void ShowRevs(const Vehicle& truck);
-    // Only the manual gearbox has a read-out: the automatic's lever and the H shifter's knob show their own gear.
-    void ShowGear(const Vehicle& truck, bool manual);
+    // Only for the manual gearbox: the automatic's lever and the H shifter's knob show their own gear.
+    void ShowGear(const Vehicle& truck);
     void ShowFuel(const Vehicle& truck);
     void ShowRest(int rest_percent);
     void ShowCondition(const Vehicle& truck);
@@ -38,7 +38,6 @@ private:
     Pair<ui::Sprite> fuel_, rest_, condition_;
     Handle<Object> rpm_needle;
     Handle<ui::Sprite> rpm_arc, engine_lamp;
-    double needle_angle_ = 0;  // clockwise from its stop
     double shown_fuel_ = 0;
 };
 

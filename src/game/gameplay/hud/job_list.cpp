@@ -36,7 +36,6 @@ void FillJobList(Object& panel, const Company& company, int level, const Object&
         fill(first + kRegularRows + 1, band == own_band ? company.special_jobs[band].get() : nullptr)
             .SetTakeable(has_multiple_axles);
     }
-    panel.Require<ui::Label>("val_company").SetText(company.GetCompanyName());
     panel.Require<ui::ScrollList>("job_list").ScrollToTop();
 }
 
