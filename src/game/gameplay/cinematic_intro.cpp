@@ -78,7 +78,6 @@ void CinematicIntro::ChangeStatus(Status next) {
 
 Routine CinematicIntro::CutTo(Status next) {
     ui::Widget& black = *main_->hud.black_transition;
-    ++cuts_running_;
     black.Owner().SetActive(true);
     for (double t = 0; t < kFadeSeconds; t += DeltaTime()) {
         black.alpha = t / kFadeSeconds;
@@ -93,8 +92,7 @@ Routine CinematicIntro::CutTo(Status next) {
         co_await NextFrame();
     }
     black.alpha = 0;
-    // The other cut still needs its black.
-    if (--cuts_running_ == 0) black.Owner().SetActive(false);
+    black.Owner().SetActive(false);
 }
 
 void CinematicIntro::Begin(Status next) {

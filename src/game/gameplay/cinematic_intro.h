@@ -43,7 +43,6 @@ private:
     Handle<MainGameplay> main_;
     double last_update_status_ = 0;
     bool change_status_sent_ = false;  // until the picture is black
-    int cuts_running_ = 0;
 };
 
 }  // namespace fw

@@ -148,6 +148,7 @@ TEST_F(Jobs, GoOnThroughAChangeOfTruck) {
         StoreJob(cargo);
         Start();
         main->truck->flag_no_damage = false;
+        Press("L");
         Press("Escape");
         Level::SetVehicle(12);
         main->ChangeVehicle();
@@ -161,6 +162,10 @@ TEST_F(Jobs, GoOnThroughAChangeOfTruck) {
         EXPECT_LT(glm::distance(main->truck->trailer->Owner().Position(), main->truck->ref_trailer_attach->Position()),
                   0.05);
         EXPECT_LT(main->Controls().vehicleSpeed_Km, 2);
+        // The new truck comes with its lamps off, and the switch goes on from there.
+        EXPECT_TRUE(IsShown("headlights_off"));
+        Press("L");
+        EXPECT_EQ(main->truck->headlight_phase, 1);
         const auto& roots = main->Owner().HomeScene().Roots();
         EXPECT_EQ(std::ranges::count(roots, "point_unload", &Object::name), 1);
         Key("W", true);
