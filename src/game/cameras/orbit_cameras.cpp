@@ -87,7 +87,10 @@ Vec3 CamTouchExt::CentreOffset(double share) {
         trailer ? (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind : Vec3{};
     // Eased, so that coupling glides the camera up and back rather than throwing it there.
     offset_ = Lerp(offset_, wanted, share);
-    return Yaw(target->Heading()) * offset_;
+    // Along the trailer, which swings out of the picture in a tight turn when the cab leads.
+    const Object& tail = trailer ? trailer->Owner() : Truck().Owner();
+    tail_heading_ = LerpAngle(tail_heading_, tail.Heading(), share);
+    return Yaw(tail_heading_) * offset_;
 }
 
 void CamTouchExt::StayOutOfWalls() {

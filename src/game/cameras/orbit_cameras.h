@@ -59,7 +59,8 @@ private:
 
     void StayOutOfWalls();
 
-    Vec3 offset_{};  // eased, in the target's space
+    Vec3 offset_{};            // eased, in the space of the trailer
+    double tail_heading_ = 0;  // eased
     Random random_;
 };
 
