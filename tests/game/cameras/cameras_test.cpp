@@ -195,6 +195,18 @@ TEST_F(Cameras, BackOutsideTheViewAndItsFieldGlideFromTheCab) {
     EXPECT_NEAR(Pitch(camera), switcher.veh_cameras->viewHeight, 0.5);
 }
 
+TEST_F(Cameras, TheCabViewTurnsTenTimesTheFramesShareOfTheWayToTheDriversEyes) {
+    park.Run(3);
+    const double seat = Pitch(*switcher.veh_cameras->interiorCamera);
+    ASSERT_GT(std::abs(Pitch(camera) - seat), 5);
+    switcher.Enter(kCameraInterior);
+    for (double frame : {0.05, 0.01}) {
+        const double before = Pitch(camera);
+        park.app.engine.RunFrame(frame);
+        EXPECT_NEAR(Pitch(camera), Lerp(before, seat, 10 * frame), 0.05) << frame;
+    }
+}
+
 TEST_F(Cameras, AFingerTurnsTheViewWithinItsLimitsOnlyOnTheTouchArea) {
     const Vec3 behind = SeenFromTruck();
     Drag({300, 0});
