@@ -121,7 +121,6 @@ Minimap& BuildMinimap() {
         big_view.orthographic_size = kOpeningMapView;
         big_view.Owner().SetActive(false);
         auto& hands = big_view.Owner().Add<CamPinchZoom>();
-        hands.gps_vehicle = truck;
         hands.orthoZoomSpeed = 8;
         map.Add<Minimap>();
     });

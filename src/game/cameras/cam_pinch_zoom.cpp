@@ -25,11 +25,7 @@ double ScrollFactor(double view_size) {
 
 }  // namespace
 
-void CamPinchZoom::OnEnable() {
-    cam_ = Owner().Require<Camera>();
-    pull_ = {};
-    MoveTo(OnMap(gps_vehicle->Position()));
-}
+void CamPinchZoom::OnCreate() { cam_ = Owner().Require<Camera>(); }
 
 void CamPinchZoom::OnLateFrame() {
     if (!MainGameplay::paused) return;

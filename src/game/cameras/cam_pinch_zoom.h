@@ -6,16 +6,16 @@ namespace fw {
 
 class Camera;
 
-// Scrolls and zooms the big map of the pause menu. It sits on the map camera, and opens on the truck.
+// Scrolls and zooms the big map of the pause menu. It sits on the map camera, which opens where it was left.
 class CamPinchZoom final : public Component {
 public:
     static constexpr double kHeight = 1050;
 
-    Handle<Object> gps_vehicle;
     double orthoZoomSpeed = 0.5;  // metres of the view's size for each pixel of a pinch
 
 private:
-    void OnEnable() override;
+    void OnCreate() override;
+    void OnEnable() override { pull_ = {}; }
     void OnLateFrame() override;
 
     void FollowKeys() const;

@@ -40,10 +40,10 @@ void CamTouchInt::OnLateFrame() {
     Steer(ReadGesture());
 
     const double seconds = RealDeltaTime();
-    steer_turn_ = Lerp(steer_turn_, Controls().steer * kTurnAtFullSteering, Ease(kSteerTurnRate, seconds));
-    sway_ = Lerp(sway_, Sway(kSway), Ease(kSwayRate, seconds));
+    steer_turn_ = Lerp(steer_turn_, Controls().steer * kTurnAtFullSteering, kSteerTurnRate * seconds);
+    sway_ = Lerp(sway_, Sway(kSway), kSwayRate * seconds);
 
-    const double share = std::exchange(snaps_, false) ? 1 : Ease(kTurnRate, seconds);
+    const double share = kTurnRate * seconds;
     const Vec3 now = Owner().EulerAngles();
     const Vec3 seat = target->EulerAngles();
     Owner().SetPose({target->Parent()->TransformPoint(target->LocalPosition() + kForward * (zoom_ - sway_)),

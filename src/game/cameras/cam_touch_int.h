@@ -7,7 +7,6 @@ namespace fw {
 // The driver's eyes. The head turns with a finger, a stick and the steering, and sways with the speed.
 class CamTouchInt final : public DrivingCamera {
     void OnStart() override;
-    void OnEnable() override { snaps_ = true; }
     void OnLateFrame() override;
 
     void Steer(const CameraGesture& gesture);
@@ -16,7 +15,6 @@ class CamTouchInt final : public DrivingCamera {
     double steer_turn_ = 0;
     double zoom_ = 0;  // metres forward
     double sway_ = 0;  // metres back
-    bool snaps_ = true;
 };
 
 }  // namespace fw

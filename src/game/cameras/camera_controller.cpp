@@ -150,12 +150,7 @@ void CameraController::DisableEverything() {
     for (Component* script : Scripts()) script->SetEnabled(false);
 }
 
-void CameraController::RescueRefresh() {
-    cam_exterior->Snap();
-    cam_front->Snap();
-    cam_topdown->RescueRefresh();
-    if (curr_cam == kCameraDrop) DropCamera();
-}
+void CameraController::RescueRefresh() { cam_topdown->RescueRefresh(); }
 
 void CameraController::Shake() {
     if (curr_cam == kCameraExterior) cam_exterior->shake = kShakeSeconds;

@@ -61,7 +61,7 @@ public:
     // Leaves the camera to someone else, until the next UpdateTargets.
     void DisableEverything();
     void RestrictPressed(bool is_down) { restrict_pressed = is_down; }
-    // After the truck was put somewhere else: the camera is there at once, and does not fly after it.
+    // After the truck was put somewhere else: the top-down view is over it at once. The others follow it anyway.
     void RescueRefresh();
     // Jolts the exterior view.
     void Shake();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMarksMadeForView = 1000;
 constexpr double kMinimapMarkGrowth = 3;  // the minimap is about a third as high as the big map
-constexpr double kThinnestRoute = 17;     // for a view of kMarksMadeForView
+constexpr double kRemoteIconsMadeForView = 750;
 constexpr double kRemoteIconHeight = 1005;
 constexpr double kRouteTolerance = 1;  // metres
 
@@ -90,7 +90,7 @@ void Minimap::OnCreate() {
     big_view_ = Owner().Require<Camera>("map_camera");
     line_ = Owner().Require<Polyline>("MinimapLine");
     DisableTrailerPickupPos();
-    Zoom(false);
+    Zoom(0);
 }
 
 void Minimap::MoveTruck(const Vec3& position, double heading) {
@@ -147,12 +147,12 @@ void Minimap::SetTrailerPickupPos(const Vec3& pos) {
 
 void Minimap::DisableTrailerPickupPos() { trailer_pickup->SetActive(false); }
 
-void Minimap::ChangeZoom() { Zoom(!zoomed_out_); }
+void Minimap::ChangeZoom() { Zoom(zoom == 1 ? 0 : 1); }
 
-void Minimap::Zoom(bool out) {
-    zoomed_out_ = out;
-    minimap_camera_->target = out ? cam_zoom_point_1_ : cam_zoom_point_0_;
-    small_view_->orthographic_size = out ? kFarView : kNearView;
+void Minimap::Zoom(int to) {
+    zoom = to;
+    minimap_camera_->target = zoom == 1 ? cam_zoom_point_1_ : cam_zoom_point_0_;
+    small_view_->orthographic_size = zoom == 1 ? kFarView : kNearView;
 }
 
 Object& Minimap::AddRemoteIcon(Object& truck) {
@@ -169,6 +169,10 @@ double Minimap::MarkScale() const {
     return view / kMarksMadeForView;
 }
 
+double Minimap::RemoteIconScale() const {
+    return MainGameplay::paused ? big_view_->orthographic_size / kRemoteIconsMadeForView : 1;
+}
+
 void Minimap::OnLateFrame() {
     if (search_path && attempt < kMostLegs) SearchLeg();
     if (complete_path) DrawLine();
@@ -180,14 +184,12 @@ void Minimap::OnLateFrame() {
     const double scale = MarkScale();
     if (scale == std::exchange(mark_scale_, scale)) return;
     for (Object* mark : {truck_mark_, trailer_pickup}) mark->SetLocalScale({scale, 1, scale});
-    line_->SetWidth(std::max(kRouteWidth, kThinnestRoute * scale));
 }
 
 void MpGPSTruck::OnLateFrame() {
     if (!truck_) return;
-    const double scale = map_->MarkScale();
     Owner().SetPose({AtHeight(OnMap(truck_->Position()), kRemoteIconHeight), Yaw(truck_->Heading())});
-    Owner().SetLocalScale({scale, 1, scale});
+    Owner().SetLocalScale(Vec3(map_->RemoteIconScale()));
 }
 
 }  // namespace fw

@@ -32,6 +32,7 @@ public:
     Handle<Object> gps_truck;  // the route starts here
     Handle<Object> trailer_pickup;
 
+    int zoom = 0;                // 0 near, 1 far
     bool complete_path = false;  // the search is over, and the line is still to be drawn
     bool search_path = false;
     int attempt = 0;  // legs found so far
@@ -58,12 +59,14 @@ public:
     void ShowOn(Material& screen) const;
     // For marks that were made for a view of 1000 m, so that they keep their size on the screen.
     double MarkScale() const;
+    // Of other players' icons: on the big map with its view, on the minimap as made.
+    double RemoteIconScale() const;
 
 private:
     void OnCreate() override;
     void OnLateFrame() override;
 
-    void Zoom(bool out);
+    void Zoom(int to);
     void SearchLeg();
     void DrawLine();
 
@@ -75,7 +78,6 @@ private:
     LanePoint agent_;       // where the search stands on the roads
     Vec3 start_heading_{};  // of the way at `start`
     double mark_scale_ = 0;
-    bool zoomed_out_ = false;
 };
 
 // Looks for the way from `start` to `end` as the minimap does, for trying out the roads in a scene of their own.

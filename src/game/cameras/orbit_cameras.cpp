@@ -19,11 +19,10 @@ constexpr double kPixelsPerStick = 5;
 constexpr double kMetresPerPinchedPixel = 0.01;
 constexpr SpeedSway kSway{0.4, 0.5, 0.52, 0.53, -0.1};
 constexpr double kShakeRadius = 0.2;
-// From straight behind, a trailer would hide both the cab and the road.
-constexpr Vec3 kOverTrailer{-3.4, 2.7, -9.5};
+// Circling the cab alone, the camera would sit on the trailer's roof and see nothing but it: behind, it circles the
+// middle of the rig instead, and from ahead the cab again.
+constexpr Vec3 kOverTrailer{0, 2.7, -9.5};
 constexpr Vec3 kPerFurtherTrailer{0, 0.6, -7.5};
-// A trailer just left in a bay hides the truck from behind just as well, until the truck has pulled away from it.
-constexpr double kLeftTrailerNear = 20;  // metres
 constexpr double kWallClearance = 1.2;
 constexpr Vec3 kOverPosts{0, 1.5, 0};  // or every lamp post would make a low camera jump
 
@@ -81,20 +80,14 @@ void OrbitCamera::OnLateFrame() {
 
 double CamTouchExt::FrameSeconds() const { return RealDeltaTime(); }
 
-const Trailer* CamTouchExt::FramedTrailer() const {
-    if (Truck().trailer) return Truck().trailer;
-    const Trailer* left = Truck().left_trailer;
-    const bool near = left && glm::distance(left->Owner().Position(), Truck().Owner().Position()) < kLeftTrailerNear;
-    return near ? left : nullptr;
-}
-
 Vec3 CamTouchExt::CentreOffset(double share) {
-    const Trailer* trailer = on_foot ? nullptr : FramedTrailer();
-    // From the side the middle of the rig is the thing to look at, and from ahead the cab.
+    const Trailer* trailer = on_foot ? nullptr : Truck().trailer.get();
     const double from_behind = (1 + std::cos(Radians(x_))) / 2;
     const Vec3 wanted =
         trailer ? (kOverTrailer + kPerFurtherTrailer * (trailer->Train().size() - 1.0)) * from_behind : Vec3{};
+    // Eased, so that coupling glides the camera up and back rather than throwing it there.
     offset_ = Lerp(offset_, wanted, share);
+    // Along the trailer, which swings out of the picture in a tight turn when the cab leads.
     const Object& tail = trailer ? trailer->Owner() : Truck().Owner();
     tail_heading_ = LerpAngle(tail_heading_, tail.Heading(), share);
     return Yaw(tail_heading_) * offset_;

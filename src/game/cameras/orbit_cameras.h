@@ -27,8 +27,6 @@ public:
     void Init();
     // Sticks to its goal for a second.
     void Snap();
-    // As if the player had dragged it round to there.
-    void TurnTo(double yaw) { x_ = LimitYaw(yaw); }
 
 protected:
     double x_ = 0, y_ = 0;
@@ -59,11 +57,9 @@ private:
     Vec3 CentreOffset(double share) override;
     void Adjust(double seconds) override;
 
-    // The trailer to look over: the towed one, or one just left behind.
-    const Trailer* FramedTrailer() const;
     void StayOutOfWalls();
 
-    Vec3 offset_{};            // eased, in the space of the rig's last part
+    Vec3 offset_{};            // eased, in the space of the trailer
     double tail_heading_ = 0;  // eased
     Random random_;
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kFastMirrorDelay = 0.1;  // seconds between pictures, from device class 2 on
 constexpr double kSlowMirrorDelay = 0.25;
-constexpr double kDoorViewYaw = 60;  // from behind, the cab hides the driver on its steps
 
 constexpr Handle<FlyPanel> HudPanels::*kWaitingPanels[] = {
     &HudPanels::Panel_Tutorial_0,
@@ -196,7 +195,6 @@ void MainGameplay::DriverInOut() {
         truck->ExitDriver();
     }
     main_camera->ExteriorCamera();
-    main_camera->cam_exterior->TurnTo(kDoorViewYaw);
 }
 
 void MainGameplay::DriverFinishedExit() {
@@ -205,11 +203,9 @@ void MainGameplay::DriverFinishedExit() {
     driver->Owner().SetActive(true);
     driver->GetOut(*truck->ref_driver_exitpos);
     main_camera->HumanCamera(*driver->root_pos);
-    main_camera->cam_exterior->TurnTo(0);
 }
 
 void MainGameplay::DriverFinishedEnter() {
-    main_camera->cam_exterior->TurnTo(0);
     truck->DoorOpenClose(false);
     HideMainPanels(true);
 }

@@ -2,9 +2,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/polyline.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "game/cameras/cam_pinch_zoom.h"
 #include "game/cameras/cam_touch_garage.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
@@ -14,6 +16,7 @@
 #include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
+#include "game/ui/pause/garage_camera.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/world/road_graph.h"
@@ -86,6 +89,70 @@ TEST_F(Cameras, AllButTheDropCameraKeepUpSmoothlyAtAnyFrameRate) {
     EXPECT_EQ(camera.Position(), dropped);
 }
 
+TEST_F(Cameras, OverATrailerTheChaseCameraCirclesTheMiddleOfTheRigButFromAheadTheCab) {
+    ParkTrailerBehind(truck, TruckPark::kBareTrailer, 4);
+    SetRolling(truck, -6);
+    park.Run(3);
+    ASSERT_TRUE(truck.trailer);
+    switcher.ZoomTrailer(true);
+    truck.PedalBrake(true);
+    switcher.RestrictPressed(true);
+    const Object& centre = *switcher.veh_cameras->CameraLookAtPoint;
+    const struct {
+        double drag;
+        Vec3 offset;  // of the orbit's centre, in the truck's space
+    } views[] = {{0, {0, 2.7, -9.5}}, {600, {}}};
+    for (const auto& view : views) {
+        Drag({view.drag, 0});
+        const Vec3 middle = centre.Position() + truck.Owner().TransformDirection(view.offset);
+        EXPECT_NEAR(glm::distance(camera.Position(), middle), switcher.cam_exterior->distance, 0.05) << view.drag;
+        EXPECT_GT(glm::dot(Normalized(middle - camera.Position()), camera.Forward()), 0.9999) << view.drag;
+    }
+}
+
+TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
+    const VehicleCameras& anchors = *switcher.veh_cameras;
+    const auto from_anchor = [&](const Object& anchor) {
+        return glm::distance(SeenFromTruck(), truck.Owner().InverseTransformPoint(anchor.Position()));
+    };
+    switcher.Enter(kCameraTopDown);
+    PlaceRig(truck.Owner(), {});
+    truck.vehicleController->GearForward();
+    SetRolling(truck, 110);
+    park.Run(0.1);
+    truck.CruiseControl(true);
+    park.Run(4);
+    EXPECT_GT(truck.vehicleController->vehicleSpeed_Km, 90);
+    // The anchors lean with the truck, and the view stays upright over it.
+    EXPECT_LT(from_anchor(*anchors.topDownCameraForward), 0.5);
+
+    truck.CruiseControl(false);
+    PlaceRig(truck.Owner(), {});
+    park.Run(1);
+    truck.vehicleController->GearReverse();
+    park.Run(0.25);
+    EXPECT_NEAR(from_anchor(*anchors.topDownCameraForward), 5, 0.4);
+    park.Run(1);
+    EXPECT_LT(from_anchor(*anchors.topDownCameraReverse), 0.5);
+}
+
+TEST_F(Cameras, AfterARescueOnlyTheTopDownViewIsSetDownAndNoneSweepsAfterTheTruck) {
+    const Pose far_away{{4000, 0, -3000}, Yaw(135)};
+    for (CameraMode mode : {kCameraExterior, kCameraFront, kCameraTopDown}) {
+        SCOPED_TRACE(mode);
+        PlaceRig(truck.Owner(), {});
+        switcher.Enter(mode);
+        park.Run(2);
+        PlaceRig(truck.Owner(), far_away);
+        switcher.RescueRefresh();
+        park.app.engine.RunFrame(1.0 / 60);
+        EXPECT_LT(glm::distance(camera.Position(), truck.Owner().Position()), 50);
+    }
+    EXPECT_LT(glm::distance(SeenFromTruck(),
+                            truck.Owner().InverseTransformPoint(switcher.veh_cameras->topDownCamera->Position())),
+              0.05);
+}
+
 TEST_F(Cameras, TheChaseCameraStaysOutOfAWall) {
     const Vec3 usual = SeenFromTruck();
     Object& wall = NewObject("wall");
@@ -126,6 +193,18 @@ TEST_F(Cameras, BackOutsideTheViewAndItsFieldGlideFromTheCab) {
     park.Run(6);
     EXPECT_NEAR(switcher.cam->field_of_view, 50, 0.1);
     EXPECT_NEAR(Pitch(camera), switcher.veh_cameras->viewHeight, 0.5);
+}
+
+TEST_F(Cameras, TheCabViewTurnsTenTimesTheFramesShareOfTheWayToTheDriversEyes) {
+    park.Run(3);
+    const double seat = Pitch(*switcher.veh_cameras->interiorCamera);
+    ASSERT_GT(std::abs(Pitch(camera) - seat), 5);
+    switcher.Enter(kCameraInterior);
+    for (double frame : {0.05, 0.01}) {
+        const double before = Pitch(camera);
+        park.app.engine.RunFrame(frame);
+        EXPECT_NEAR(Pitch(camera), Lerp(before, seat, 10 * frame), 0.05) << frame;
+    }
 }
 
 TEST_F(Cameras, AFingerTurnsTheViewWithinItsLimitsOnlyOnTheTouchArea) {
@@ -184,8 +263,8 @@ TEST_F(Cameras, ThePauseCamerasAnswerOnlyWhilePausedAndStayInBounds) {
     Object& garage = NewObject("garage");
     garage.Add<CamTouchGarage>().target = truck.Owner();
     Minimap& minimap = BuildMinimap();
-    minimap.MoveTruck({11990, 0, 0}, 0);
     Camera& map = minimap.Owner().Require<Camera>("map_camera");
+    map.Owner().SetPosition({11990, CamPinchZoom::kHeight, 0});
     map.Owner().SetActive(true);
     for (bool paused : {false, true}) {
         MainGameplay::paused = paused;
@@ -194,6 +273,68 @@ TEST_F(Cameras, ThePauseCamerasAnswerOnlyWhilePausedAndStayInBounds) {
         EXPECT_NEAR(Pitch(garage), paused ? 30 : 18, 0.5);
         EXPECT_EQ(map.Owner().Position().x, paused ? 12000 : 11990);
         EXPECT_EQ(map.orthographic_size == 500, paused);
+    }
+    // It opens again where it was left, wherever the truck has gone.
+    map.Owner().SetActive(false);
+    minimap.MoveTruck({-5000, 0, -5000}, 0);
+    map.Owner().SetActive(true);
+    park.app.engine.RunFrame();
+    EXPECT_EQ(OnMap(map.Owner().Position()).x, 12000);
+    MainGameplay::paused = false;
+}
+
+TEST_F(Cameras, TheGarageCameraGoesHomeAStraightTwentiethOfTheWayAFrame) {
+    const Vec3 home{0, 3, -9};
+    Object& garage = NewObject("GarageCamera", {home});
+    Assemble([&] {
+        garage.Add<Camera>();
+        garage.Add<CamTouchGarage>().target = truck.Owner();
+        garage.Add<GarageCamera>();
+    });
+    park.app.engine.RunFrame();
+    const Vec3 left{0, 3, 9};  // on the far side of the truck
+    garage.SetPosition(left);
+    for (double frame : {1.0 / 60, 1.0 / 20}) {
+        const Vec3 before = garage.Position();
+        park.app.engine.RunFrame(frame);
+        EXPECT_LT(glm::distance(garage.Position(), Lerp(before, home, 0.05)), 1e-6) << frame;
+    }
+}
+
+TEST_F(Cameras, TheMapMarksNeitherCoverTheMinimapNorVanishOnTheBigMap) {
+    Minimap& minimap = BuildMinimap();
+    minimap.MoveTruck({100, 0, 100}, 0);
+    minimap.SetTrailerPickupPos({300, 0, 300});
+    Object& other_icon = minimap.AddRemoteIcon(NewObject("other player", {{50, 0, 0}}));
+    const Camera& small_view = minimap.Owner().Require<Camera>("minimap_camera");
+    Camera& big_view = minimap.Owner().Require<Camera>("map_camera");
+    // Of the height that the view shows.
+    const auto share = [](const Object& mark, const Camera& view) {
+        return ShownBounds(mark).Size().x / (2 * view.orthographic_size);
+    };
+    const Object& own = minimap.Owner().Require("gps_vehicle");
+    const Object& destination = *minimap.trailer_pickup;
+    for (int zoom : {0, 1}) {
+        park.app.engine.RunFrame();
+        SCOPED_TRACE(zoom);
+        // Outside the pause screen a scale of 5 would make the truck's mark wider than the whole minimap.
+        for (const Object* mark : {&own, &destination}) {
+            EXPECT_GT(share(*mark, small_view), 0.1);
+            EXPECT_LT(share(*mark, small_view), 0.3);
+        }
+        EXPECT_NEAR(ShownBounds(other_icon).Size().x, 85, 0.5);
+        minimap.ChangeZoom();
+    }
+    EXPECT_EQ(minimap.zoom, 0);
+
+    MainGameplay::paused = true;
+    big_view.Owner().SetActive(true);
+    for (double view : {600.0, 3000.0, 11000.0}) {
+        SCOPED_TRACE(view);
+        big_view.orthographic_size = view;
+        park.app.engine.RunFrame();
+        EXPECT_NEAR(share(own, big_view), 0.05, 0.001);
+        EXPECT_NEAR(ShownBounds(other_icon).Size().x, 85 * view / 750, 0.5);
     }
     MainGameplay::paused = false;
 }

@@ -103,6 +103,23 @@ TEST_F(OnFoot, ADinersMarkerReturnsWhenHeIsCalledBackFromIt) {
     EXPECT_TRUE(diner.to_hide->IsActive());
 }
 
+TEST_F(OnFoot, GettingOutAndInTurnsNoCamera) {
+    Start();
+    const Object& camera = main->main_camera->Owner();
+    const auto off_the_truck = [&] { return std::abs(DeltaAngle(main->truck->Owner().Heading(), camera.Heading())); };
+    Wait(2);
+    EXPECT_LT(off_the_truck(), 2);
+    Press("G");
+    Wait(1.5);
+    EXPECT_TRUE(main->driver_mode);
+    EXPECT_LT(off_the_truck(), 2) << "on his way out";
+    Wait(3);
+    Press("G");
+    Wait(1.5);
+    EXPECT_FALSE(main->driver_mode);
+    EXPECT_LT(off_the_truck(), 2) << "on his way in";
+}
+
 TEST_F(OnFoot, TheCameraReturnsToHimAfterAPhoto) {
     GetOut();
     main->Pause(true);
