@@ -97,9 +97,9 @@ TEST_F(Truck, ACrashCountsOnceByItsSpeedAndItsVictim) {
     const struct {
         double kmh;
         int layer, damage, cost;
-    } crashes[] = {{90, kLayerRoads, 0, 0},     {90, kLayerRig, 0, 0},      {10, kLayerBuildings, 1, 0},
-                   {20, kLayerRemote, 2, 0},    {40, kLayerTraffic, 5, 50}, {70, kLayerBuildings, 10, 0},
-                   {90, kLayerBuildings, 15, 0}};
+    } crashes[] = {{90, kLayerRoads, 0, 0},      {90, kLayerRig, 0, 0},       {90, kLayerExterior, 0, 0},
+                   {10, kLayerBuildings, 1, 0},  {20, kLayerRemote, 2, 0},    {40, kLayerTraffic, 5, 50},
+                   {70, kLayerBuildings, 10, 0}, {90, kLayerBuildings, 15, 0}};
     for (const auto& crash : crashes) {
         SCOPED_TRACE(crash.kmh);
         park.Run(2.1);

@@ -130,6 +130,14 @@ MeshData BuildWheel(const WheelSet& set, WheelKind kind) {
     const int sides = kind == WheelKind::kTrailer ? 20 : 28;
     MeshBuilder mesh;
     mesh.Turn(Yaw(180)).Crease(50);
+    if (kind == WheelKind::kTrailer) {
+        // Every wheel of a trailer goes on the same way round, so that one shows its rim on either side.
+        mesh.Mirrored([&] {
+            AddTyre(mesh, kOuterFace, kOuterFace, sides, true);
+            AddRim(mesh, set, kind, sides);
+        });
+        return mesh.Take();
+    }
     AddTyre(mesh, kOuterFace, kind == WheelKind::kTwin ? kTwinWidth : kTyreWidth, sides, true);
     if (kind == WheelKind::kTwin) AddTyre(mesh, kOuterFace - kTwinWidth - kTwinGap, kTwinWidth, sides * 3 / 5, false);
     AddRim(mesh, set, kind, sides);
