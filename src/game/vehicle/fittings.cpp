@@ -14,9 +14,10 @@ namespace fw {
 namespace {
 
 // A truck passes over the road and rubs against trucks and trailers, its own included, for nothing. A trailer only
-// rolls on the road for nothing: it pays for swinging into its truck or into the trailer ahead.
-constexpr LayerMask kHarmlessToTrucks = LayerBit(kLayerRoads) | LayerBit(kLayerExterior) | LayerBit(kLayerRig);
-constexpr LayerMask kHarmlessToTrailers = LayerBit(kLayerRoads);
+// rolls on the road for nothing: it pays for swinging into its truck or into the trailer ahead. The driver on foot
+// dents neither.
+constexpr LayerMask kHarmlessToTrailers = LayerBit(kLayerRoads) | LayerBit(kLayerWalker);
+constexpr LayerMask kHarmlessToTrucks = kHarmlessToTrailers | LayerBit(kLayerExterior) | LayerBit(kLayerRig);
 constexpr double kSparksLife = 2;  // seconds
 
 // One matt twin serves all wheels of a kind, so that they still share a draw call.

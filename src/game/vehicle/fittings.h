@@ -30,7 +30,7 @@ void SpinPivots(const std::vector<Handle<Object>>& pivots, double degrees);
 // An effect that is under way runs on.
 void SetRunning(ParticleSystem& effect, bool on);
 
-// Whether it is more than a touch of the road, or for a truck of a truck or a trailer.
+// Whether it is more than a touch of the road or of the driver on foot, or for a truck of a truck or a trailer.
 bool IsCrash(const Contact& contact, bool to_trailer);
 void ThrowSparks(const Contact& contact);
 

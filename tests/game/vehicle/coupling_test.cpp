@@ -50,7 +50,7 @@ TEST(Coupling, ATrailerTakesDamageOnlyInTowAndOnceASecond) {
     EXPECT_EQ(towed.damage, 5);
 }
 
-// A trailer that swings into its truck or into the trailer ahead is hurt; only the road is free.
+// A trailer that swings into its truck or into the trailer ahead is hurt; only the road and the driver are free.
 TEST(Coupling, ATrailerPaysForAllButTheRoad) {
     TruckPark park;
     Vehicle& truck = park.AddTruck();
@@ -58,7 +58,7 @@ TEST(Coupling, ATrailerPaysForAllButTheRoad) {
     park.Run(2);
     const struct {
         int layer, damage;
-    } hits[] = {{kLayerRoads, 0}, {kLayerRig, 5}, {kLayerExterior, 5}, {kLayerTraffic, 5}};
+    } hits[] = {{kLayerRoads, 0}, {kLayerWalker, 0}, {kLayerRig, 5}, {kLayerExterior, 5}, {kLayerTraffic, 5}};
     for (const auto& hit : hits) {
         SCOPED_TRACE(hit.layer);
         park.Run(1.1);

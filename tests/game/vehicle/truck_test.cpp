@@ -97,9 +97,9 @@ TEST_F(Truck, ACrashCountsOnceByItsSpeedAndItsVictim) {
     const struct {
         double kmh;
         int layer, damage, cost;
-    } crashes[] = {{90, kLayerRoads, 0, 0},      {90, kLayerRig, 0, 0},       {90, kLayerExterior, 0, 0},
-                   {10, kLayerBuildings, 1, 0},  {20, kLayerRemote, 2, 0},    {40, kLayerTraffic, 5, 50},
-                   {70, kLayerBuildings, 10, 0}, {90, kLayerBuildings, 15, 0}};
+    } crashes[] = {{90, kLayerRoads, 0, 0},     {90, kLayerRig, 0, 0},      {10, kLayerBuildings, 1, 0},
+                   {20, kLayerRemote, 2, 0},    {40, kLayerTraffic, 5, 50}, {70, kLayerBuildings, 10, 0},
+                   {90, kLayerBuildings, 15, 0}};
     for (const auto& crash : crashes) {
         SCOPED_TRACE(crash.kmh);
         park.Run(2.1);
@@ -112,6 +112,15 @@ TEST_F(Truck, ACrashCountsOnceByItsSpeedAndItsVictim) {
         EXPECT_EQ(truck.flag_no_damage, truck.damage == 0);
     }
     EXPECT_DOUBLE_EQ(truck.drivetrain->maxPower, truck.drivetrain->initialMaxPower * 0.75);
+}
+
+// Trucks and trailers, its own included, and the driver on foot touch it for nothing.
+TEST_F(Truck, RigsAndTheDriverOnFootCostNothing) {
+    park.Run(2.1);
+    RollAt(60);
+    for (int layer : {kLayerExterior, kLayerRig, kLayerWalker}) Hit(truck, layer, 2);
+    EXPECT_EQ(truck.damage, 0);
+    EXPECT_TRUE(truck.flag_no_damage);
 }
 
 TEST_F(Truck, AWallDentsThisTruckAloneUntilItIsRepaired) {
