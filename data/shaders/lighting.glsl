@@ -107,6 +107,9 @@ void AddLocalLight(inout Light light, Surface surface, LocalLight lamp) {
 
 Light GatherLight(Surface surface) {
     vec3 ambient = mix(UnpackLight(u_ambient_ground), UnpackLight(u_ambient_sky), 0.55 + 0.45 * surface.normal.y);
+#if OCCLUSION_MAP
+    ambient *= texture(u_second_texture, v_uv).g;
+#endif
     Light light = Light(ambient, vec3(0.0));
     float sunlit = Saturate(dot(surface.normal, u_to_light)) * SunVisibility(surface);
     AddLight(light, surface, u_to_light, UnpackLight(u_light) * sunlit);

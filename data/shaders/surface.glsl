@@ -2,7 +2,7 @@
 #include "view.glsl"
 #include "material.glsl"
 
-#define HAS_UV (TEXTURED + EMISSION_MAP > 0)
+#define HAS_UV (TEXTURED + EMISSION_MAP + OCCLUSION_MAP > 0)
 
 VARYING vec4 v_position;  // w: its own glow
 VARYING vec4 v_color;
@@ -51,9 +51,9 @@ void main() {
 
 #else
 
+uniform sampler2D u_second_texture;  // emission, occlusion, or the ripples of water
 #include "lighting.glsl"
 
-uniform sampler2D u_second_texture;  // emission, or the ripples of water
 out vec4 o_color;
 
 // Keeps markings sharp on a road that is seen at a grazing angle.

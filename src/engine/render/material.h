@@ -28,6 +28,9 @@ struct Material {
     Shader shader = Shader::kLit;
     Color color;
     std::shared_ptr<Texture> texture;
+    // Its green shades the light from the sky, over the same coordinates as `texture`. It takes the place of an
+    // `emission_texture`, and of the ripples of water.
+    std::shared_ptr<Texture> occlusion_map;
     Vec2 uv_scale{1, 1};
     Vec2 uv_offset{};
     // The texture's alpha is then no opacity: `color` dyes where it is 1, and where it is 0 the texture stays as it is.

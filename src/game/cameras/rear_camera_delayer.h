@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace fw {
 
@@ -10,27 +9,24 @@ class Camera;
 
 enum MirrorMode : int { kMirrorsOff, kRightMirror, kLeftMirror, kBothMirrors, kMirrorModeCount };
 
-// Lets the mirror camera on its object draw single frames with pauses between them, and none while nobody looks.
+// Lets the mirror camera on its object draw single frames with pauses between them.
 class RearCameraDelayer : public Component {
 public:
-    bool render_camera = false;     // the HUD shows this mirror
-    bool takes_odd_frames = false;  // so that no frame pays for both mirrors
+    // While it is set, the loops of DelayRendering go on. Once cleared, nothing of the game sets it again.
+    bool render_camera = true;
 
-    // Sets `render_camera`. Pauses are in game seconds, and the shortest that was asked for holds.
+    // Starts one more loop that draws a frame and then waits `delay` game seconds, while `render_camera` is set.
     void DelayRendering(double delay);
-    void WatchFromCab(bool watched, double delay);
-    // Leaves a still picture.
-    void RenderOnce() { once_ = true; }
+    // Draws a single frame, and leaves it as a still picture.
+    void RenderOnce();
 
 private:
     void OnCreate() override;
-    void OnLateFrame() override;
+    Routine RenderLoop(double delay);
+    Routine RenderFrame();
+    void Draw(bool on);
 
-    Handle<Camera> camera_;
-    double delay_ = INFINITY;
-    double last_picture_ = 0;
-    bool watched_from_cab_ = false;
-    bool once_ = false;
+    Handle<Camera> camera;
 };
 
 }  // namespace fw

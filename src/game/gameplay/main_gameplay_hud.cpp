@@ -50,8 +50,11 @@ void SwitchAtOnce(std::initializer_list<FlyPanel*> panels, bool shown) {
 
 void RunMirror(RearCameraDelayer* delayer, bool shown) {
     if (!delayer) return;
-    delayer->render_camera = false;
-    if (shown) delayer->DelayRendering(Level::GetDeviceRange() > 1 ? kFastMirrorDelay : kSlowMirrorDelay);
+    if (shown) {
+        delayer->DelayRendering(Level::GetDeviceRange() > 1 ? kFastMirrorDelay : kSlowMirrorDelay);
+    } else {
+        delayer->render_camera = false;
+    }
 }
 
 }  // namespace
@@ -170,10 +173,8 @@ void MainGameplay::SwitchUIMirrors(bool restore_from_settings) {
     truck->SwitchMirrors(true);
     RearCameraDelayer* left_delayer = truck->rearcamdelayer_l;
     if (mode == kBothMirrors && Level::GetDeviceRange() > 1) {
-        // The left one runs already when both are reached from the left alone; restored straight into both, it has
-        // to be started, or its picture would stay empty.
+        // The left one runs already, since the truck's mirrors were switched on.
         RunMirror(truck->rearcamdelayer_r, true);
-        if (left_delayer && !left_delayer->render_camera) left_delayer->DelayRendering(kFastMirrorDelay);
         return;
     }
     RunMirror(left_delayer, left);

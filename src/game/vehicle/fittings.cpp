@@ -13,8 +13,11 @@
 namespace fw {
 namespace {
 
-constexpr LayerMask kHarmlessLayers =
-    LayerBit(kLayerRoads) | LayerBit(kLayerExterior) | LayerBit(kLayerRig) | LayerBit(kLayerWalker);
+// A truck passes over the road and rubs against trucks and trailers, its own included, for nothing. A trailer only
+// rolls on the road for nothing: it pays for swinging into its truck or into the trailer ahead. The driver on foot
+// dents neither.
+constexpr LayerMask kHarmlessToTrailers = LayerBit(kLayerRoads) | LayerBit(kLayerWalker);
+constexpr LayerMask kHarmlessToTrucks = kHarmlessToTrailers | LayerBit(kLayerExterior) | LayerBit(kLayerRig);
 constexpr double kSparksLife = 2;  // seconds
 
 // One matt twin serves all wheels of a kind, so that they still share a draw call.
@@ -41,9 +44,9 @@ Object& AddVehicleComponent(std::string_view name, Object& place) {
     return Instantiate(VehicleComponentPath(name), place);
 }
 
-Object& AddWheelModel(const std::string& path, Object& pivot, std::size_t pivot_index) {
+Object& AddWheelModel(const std::string& path, Object& pivot, bool turned) {
     Object& model = Instantiate(path, pivot);
-    model.SetLocalRotation(Yaw(pivot_index % 2 ? 180 : 0));
+    model.SetLocalRotation(Yaw(turned ? 180 : 0));
     if (IsBasicDevice()) MakeMatt(model, path);
     return model;
 }
@@ -60,8 +63,9 @@ void SetRunning(ParticleSystem& effect, bool on) {
     if (on != effect.IsPlaying()) on ? effect.Play() : effect.Stop();
 }
 
-bool IsCrash(const Contact& contact) {
-    return !contact.points.empty() && !(LayerBit(contact.other.Owner().Layer()) & kHarmlessLayers);
+bool IsCrash(const Contact& contact, bool to_trailer) {
+    const LayerMask harmless = to_trailer ? kHarmlessToTrailers : kHarmlessToTrucks;
+    return !contact.points.empty() && !(LayerBit(contact.other.Owner().Layer()) & harmless);
 }
 
 void ThrowSparks(const Contact& contact) {

@@ -20,8 +20,8 @@ bool IsBasicDevice();
 Object& AddVehicleComponent(std::string_view name, Object& place);
 std::string VehicleComponentPath(std::string_view name);
 
-// Wheel models are left-hand ones, so that those of the odd pivots are turned round.
-Object& AddWheelModel(const std::string& path, Object& pivot, std::size_t pivot_index);
+// Wheel models are drawn for the left-hand side: `turned` puts one round, half a turn about the vertical.
+Object& AddWheelModel(const std::string& path, Object& pivot, bool turned);
 
 // For a vehicle that is only looked at.
 void DisableWheelPhysics(const Object& vehicle);
@@ -30,8 +30,8 @@ void SpinPivots(const std::vector<Handle<Object>>& pivots, double degrees);
 // An effect that is under way runs on.
 void SetRunning(ParticleSystem& effect, bool on);
 
-// Whether it is more than a touch of the road, of the rig's own parts or of the driver on foot.
-bool IsCrash(const Contact& contact);
+// Whether it is more than a touch of the road or of the driver on foot, or for a truck of a truck or a trailer.
+bool IsCrash(const Contact& contact, bool to_trailer);
 void ThrowSparks(const Contact& contact);
 
 }  // namespace fw

@@ -42,9 +42,10 @@ VehicleLight& AddLamp(Object& first_place, std::string_view flare) {
     return light;
 }
 
+// A trailer's wheel looks the same from both sides, so that every one of them is put the same way round.
 void AddWheels(const Trailer::Places& pivots) {
-    for (std::size_t i = 0; i < pivots.size(); ++i)
-        AddWheelModel("Wheels/wheel_trailer", *pivots[i], i).SetLayerRecursively(kLayerExterior);
+    for (Object* pivot : pivots)
+        AddWheelModel("Wheels/wheel_trailer", *pivot, /*turned=*/true).SetLayerRecursively(kLayerExterior);
 }
 
 // Its king pin goes to the hitch, and its axles are drawn after it.
@@ -113,7 +114,7 @@ void Trailer::OnTriggerExit(Collider& zone) {
 }
 
 void Trailer::OnContact(const Contact& contact) {
-    if (multiplayer || !IsCrash(contact)) return;
+    if (multiplayer || !IsCrash(contact, /*to_trailer=*/true)) return;
     ThrowSparks(contact);
     if (SecondsSince(last_update_crash) <= kSecondsBetweenCrashes) return;
     last_update_crash = Now();

@@ -153,6 +153,13 @@ public:
     void StartStopEngineSound(bool start);
     void SuspensionSound();
 
+    // The sources under `audioSystem`. Those that the form does not have stay empty.
+    Handle<Object> audioSystem;
+    Handle<AudioSource> sound_blink, sound_reverse, sound_horn, start_engine, stop_engine, sound_suspension;
+    Handle<AudioSource> sound_enginebrake, sound_handbrake_on, sound_handbrake_off, sound_door_open, sound_door_close;
+    Handle<AudioSource> sound_interior_rain, sound_brake_disc, sound_brake_release;
+    std::vector<Handle<AudioSource>> sounds_air;  // the brakes' hiss, one of them at a time
+
     // ---- Mirrors, wipers, door and driver: vehicle_cab.cpp, vehicle_driver.cpp ----
     // For the mirror pictures of the HUD.
     void SwitchMirrors(bool on);
@@ -180,6 +187,10 @@ public:
     bool wipers_on = false, raining = false, start_rain = false, stop_rain = false, started_wipers = false;
     Handle<RearCameraDelayer> rearcamdelayer_l, rearcamdelayer_r;
     Handle<Animator> driver_anim;
+    // The driver's animator is watched until it has come into the state "exit" or "enter", and then left it.
+    bool exit_truck = false, enter_truck = false;
+    bool exit_anim_started = false, enter_anim_started = false;
+    Handle<Object> fuel_needle_gauge;
 
     // ---- Zones and crashes: vehicle_zones.cpp, vehicle_crashes.cpp ----
     void OnTriggerEnter(Collider& zone) override;
@@ -278,6 +289,10 @@ public:
     bool rearlights = false;  // in reverse
     Handle<Projector> projection_light;
     Handle<ParticleSystem> smoke_engine;
+    Handle<ParticleSystem> smoke_system, smoke_system2;  // of the exhausts; the second may be absent
+    std::vector<Handle<ParticleSystem>> wheels_smoke;    // front left, front right, rear left, rear right
+    Dents damage_scripts;                                // the panels that give way
+    Places wheels_f, wheels_r;                           // the model on each pivot
     Handle<Object> door;
     Handle<Animator> doorAnimator;
     int door_direction = 0;  // 1 while it opens, -1 while it closes
@@ -302,6 +317,7 @@ private:
     void AddFixedParts();
     void AddMirrorCameras();
     void AddSmokeAndTrail();
+    void AddAudio();
     // vehicle_exterior.cpp
     void DressExterior();
     void DressPart(Object& part, MeshRenderer& renderer);
@@ -350,10 +366,11 @@ private:
     // vehicle_coupling.cpp
     void LightTrailer() const;
     // vehicle_tuning.cpp
-    void Wear(const TruckTuning& tuning);
+    void Wear(const TruckTuning& tuning, bool with_paint = true);
+    std::shared_ptr<Material> FindSkin(int paint) const;
     // False when there is no such skin.
     bool WearPaint(int paint, const Color& color);
-    void FitWheels(const std::string& path, const Places& pivots);
+    void FitWheels(const std::string& path, const Places& pivots, Places& models);
     void DressShowroomTrim();
     // vehicle_remote.cpp
     void BecomeRemote();
@@ -365,22 +382,8 @@ private:
     void Report(int VehicleStatsGPGS::*field, int value) const;
     void AnnounceOwnTuning() const;
 
-    // A state of the driver's animator that is being waited for, first to begin and then to end.
-    struct AwaitedState {
-        bool pending = false;
-        bool begun = false;
-
-        // True once, when it is over.
-        bool Watch(bool is_playing);
-    };
-
     Handle<VehicleResources> veh_resources_;
-    VehicleSounds sounds_;
-    Dents dents_;
-    std::vector<Handle<ParticleSystem>> exhaust_smoke_, wheel_dust_;
     Handle<Object> skidmarks_;
-    AwaitedState driver_exit_, driver_entry_;
-    Places wheel_models_;
     int wheel_set_ = kNoPart;
     bool painted_ = false;
     std::vector<std::shared_ptr<Material>> flag_cloths_;  // one for each of `flag_types`

@@ -60,7 +60,7 @@ void Vehicle::InitVehicle(int v_type) {
     AddFixedParts();
     if (!showroom) {
         driver_anim = AddVehicleComponent("driver0", *ref_driver).Require<Animator>();
-        sounds_.Build(Owner(), multiplayer);
+        AddAudio();
     }
     if (IsDriven()) {
         EquipCab();
@@ -112,20 +112,17 @@ void Vehicle::AddMirrorCameras() {
     RearCamL->far_clip = RearCamR->far_clip = IsBasicDevice() ? kBasicMirrorReach : kMirrorReach;
     rearcamdelayer_l = RearCamL->Owner().Require<RearCameraDelayer>();
     rearcamdelayer_r = RearCamR->Owner().Require<RearCameraDelayer>();
-    rearcamdelayer_r->takes_odd_frames = true;
-
-    const int mode = Level::GetMirrorsMode();
-    SwitchMirrors(mode != kMirrorsOff);
-    if (mode == kRightMirror) rearcamdelayer_l->render_camera = false;
-    if (mode == kLeftMirror) rearcamdelayer_r->render_camera = false;
+    // The HUD starts them as the stored mirror mode has it.
+    if (Level::GetMirrorsMode() == kMirrorsOff)
+        for (Camera* mirror : {RearCamL, RearCamR}) mirror->SetEnabled(false);
 }
 
 void Vehicle::AddSmokeAndTrail() {
     smoke_engine = AddEffect("smoke_engine", *ref_smoke_engine);
-    for (Object* outlet : {ref_smokeexhaust_0, ref_smokeexhaust_1})
-        if (outlet) exhaust_smoke_.emplace_back(AddEffect("smoke_exhaust", *outlet));
+    smoke_system = AddEffect("smoke_exhaust", *ref_smokeexhaust_0);
+    if (ref_smokeexhaust_1) smoke_system2 = AddEffect("smoke_exhaust", *ref_smokeexhaust_1);
     for (Object* place : {ref_wheelparticle_fl, ref_wheelparticle_fr, ref_wheelparticle_rl, ref_wheelparticle_rr})
-        wheel_dust_.emplace_back(AddEffect("Wheel_Smoke", *place));
+        wheels_smoke.emplace_back(AddEffect("Wheel_Smoke", *place));
 
     skidmarks_ = Instantiate(VehicleComponentPath("Skidmarks"));
     Owner().Require<CarDynamics>().skidmarks = skidmarks_->Require<Skidmarks>();

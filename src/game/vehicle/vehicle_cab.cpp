@@ -67,7 +67,7 @@ void Vehicle::EquipCab() {
 }
 
 void Vehicle::DressCabPart(Object& part, MeshRenderer& renderer) {
-    renderer.casts_shadows = false;
+    renderer.casts_shadows = renderer.receives_shadows = false;
     const std::string name = ToLowerAscii(part.name);
     if (name == "l_bottom_mirror" || name == "l_top_mirror") {
         renderer.SetMaterial(veh_resources_->mat_mirror_l);
@@ -93,6 +93,7 @@ void Vehicle::EquipCabPart(Object& part, DashBoard& dashboard) {
     } else if (name == "trm") {
         dashboard.tachometer = Needle(part);
     } else if (name == "fuel") {
+        fuel_needle_gauge = part;
         dashboard.SetFuelNeedle(part);
     } else if (name == "gps") {
         AddVehicleComponent("gps", part);
@@ -116,23 +117,29 @@ void Vehicle::EquipCabPart(Object& part, DashBoard& dashboard) {
 }
 
 void Vehicle::SwitchMirrors(bool on) {
-    if (!IsDriven()) return;
+    if (!rearcamdelayer_l || !rearcamdelayer_r) return;  // a showroom or another player's truck has none
     const bool renders = Level::GetRenderMirrors();
     for (RearCameraDelayer* mirror : {rearcamdelayer_l, rearcamdelayer_r}) {
-        mirror->render_camera = false;
+        Camera& camera = mirror->Owner().Require<Camera>();
+        // Without its picture to draw into, a camera would draw over the screen.
+        camera.SetEnabled(renders && on && camera.target);
         if (!renders) {
+            mirror->render_camera = false;
             mirror->RenderOnce();
         } else if (on) {
             mirror->DelayRendering(MirrorPause());
+        } else if (Level::GetDeviceRange() <= 1) {
+            mirror->render_camera = false;
         }
     }
 }
 
+// The cab's own mirrors are in sight from the seat; outside, only those that the HUD shows stay on.
 void Vehicle::SetCabView(bool inside) {
-    const bool renders = Level::GetRenderMirrors();
-    for (RearCameraDelayer* mirror : {rearcamdelayer_l, rearcamdelayer_r}) {
-        mirror->WatchFromCab(inside && renders, MirrorPause());
-        if (inside) mirror->RenderOnce();
+    if (inside) {
+        SwitchMirrors(true);
+    } else if (Level::GetMirrorsMode() == kMirrorsOff) {
+        SwitchMirrors(false);
     }
     if (!inside) return;
     if (main && main->IsRaining()) {
@@ -164,7 +171,7 @@ void Vehicle::WiperParticle(int play) {
 }
 
 void Vehicle::PlayInteriorRainSound(int play) {
-    if (play == 1 || play == 0) SetPlaying(sounds_.interior_rain, play == 1);
+    if (play == 1 || play == 0) SetPlaying(sound_interior_rain, play == 1);
 }
 
 void Vehicle::FollowRain() {

@@ -19,7 +19,7 @@ constexpr Vec3 kLiftOnUncoupling{0, 0.2, 0};
 }  // namespace
 
 void Vehicle::AttachTrailer() {
-    if (trailer->Owner().GetInParents<Trailers>()) {
+    if (main && main->isDoubleTrailer()) {
         AttachDoubleTrailer();
     } else {
         trailer->rigidbody->SetKinematic(false);

@@ -19,10 +19,10 @@ constexpr int kCostOfHittingTraffic = 50;  // euros
 }  // namespace
 
 void Vehicle::OnContact(const Contact& contact) {
-    if (!vehicle_initiated || !IsDriven() || !IsCrash(contact)) return;
+    if (!vehicle_initiated || !IsDriven() || !IsCrash(contact, /*to_trailer=*/false)) return;
     ThrowSparks(contact);
     for (const ContactPoint& touch : contact.points)
-        dents_.Press(touch.point, touch.normal, std::abs(glm::dot(contact.relative_velocity, touch.normal)));
+        damage_scripts.Press(touch.point, touch.normal, std::abs(glm::dot(contact.relative_velocity, touch.normal)));
 
     if (SecondsSince(last_update_crash) <= kSecondsBetweenCrashes) return;
     last_update_crash = Now();

@@ -13,7 +13,7 @@ constexpr double kDoorLatchesAt = 10;
 
 void Vehicle::DoorOpenClose(bool open) {
     door_direction = open ? 1 : -1;
-    Restart(open ? sounds_.door_open : sounds_.door_close);
+    Restart(open ? sound_door_open : sound_door_close);
 }
 
 Routine Vehicle::DoorOpenDirection(int dir, double delay) {
@@ -33,38 +33,40 @@ void Vehicle::WatchDoor() {
 }
 
 void Vehicle::ExitDriver() {
-    driver_exit_ = {.pending = true};
+    exit_truck = true;
+    exit_anim_started = false;
     driver_anim->SetBool("enter", false);
     driver_anim->SetBool("exit", true);
 }
 
 // A rescue may call the driver back while he is still climbing out.
 void Vehicle::EnterDriver() {
-    driver_exit_ = {};
+    exit_truck = false;
     driver_anim->SetBool("exit", false);
-    driver_entry_ = {.pending = true};
+    enter_truck = true;
+    enter_anim_started = false;
     driver_anim->Owner().SetActive(true);
     driver_anim->SetBool("enter", true);
 }
 
-bool Vehicle::IsDriverClimbingIn() const { return driver_entry_.pending && driver_anim->IsLive(); }
-
-bool Vehicle::AwaitedState::Watch(bool is_playing) {
-    begun |= is_playing;
-    pending = is_playing || !begun;
-    return !pending;
-}
+bool Vehicle::IsDriverClimbingIn() const { return enter_truck && driver_anim->IsLive(); }
 
 void Vehicle::WatchDriver() {
-    if (driver_exit_.pending && driver_exit_.Watch(driver_anim->IsIn("exit"))) {
-        driver_anim->Owner().SetActive(false);
-        if (main) main->DriverFinishedExit();
-        driver_anim->SetBool("exit", false);
+    if (exit_truck) {
+        if (driver_anim->IsIn("exit")) {
+            exit_anim_started = true;
+        } else if (exit_anim_started) {
+            exit_truck = false;
+            driver_anim->Owner().SetActive(false);
+            if (main) main->DriverFinishedExit();
+            driver_anim->SetBool("exit", false);
+        }
     }
-    if (!driver_entry_.pending) return;
-    const bool entering = driver_anim->IsIn("enter");
-    if (entering && !driver_entry_.begun) DoorOpenClose(true);
-    if (driver_entry_.Watch(entering)) {
+    if (!enter_truck) return;
+    if (driver_anim->IsIn("enter")) {
+        if (!std::exchange(enter_anim_started, true)) DoorOpenClose(true);
+    } else if (enter_anim_started) {
+        enter_truck = false;
         if (main) main->DriverFinishedEnter();
         driver_anim->SetBool("enter", false);
     }

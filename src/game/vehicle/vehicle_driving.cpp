@@ -98,7 +98,7 @@ void Vehicle::EnginePower() {
 void Vehicle::Repair() {
     damage = 0;
     EnginePower();
-    dents_.Repair();
+    damage_scripts.Repair();
 }
 
 void Vehicle::PedalBrake(bool on) { vehicleController->brakeValue = on ? 1 : 0; }
@@ -106,21 +106,21 @@ void Vehicle::PedalBrake(bool on) { vehicleController->brakeValue = on ? 1 : 0; 
 void Vehicle::EngineBrake(bool on) {
     engine_brake = on;
     if (on) return;
-    SetPlaying(sounds_.engine_brake, false);
+    SetPlaying(sound_enginebrake, false);
     vehicleController->brakeValue = 0;
 }
 
 void Vehicle::HoldEngineBrake() {
     if (!engine_brake) return;
     const bool bites = vehicleController->vehicleSpeed_Km > kEngineBrakeFromKmh;
-    SetPlaying(sounds_.engine_brake, bites);
+    SetPlaying(sound_enginebrake, bites);
     vehicleController->brakeValue = bites ? kEngineBrakeStrength : 0;
     if (bites) CruiseControl(false);
 }
 
 void Vehicle::Handbrake() {
     handbrake = !handbrake;
-    Restart(handbrake ? sounds_.handbrake_on : sounds_.handbrake_off);
+    Restart(handbrake ? sound_handbrake_on : sound_handbrake_off);
     vehicleController->handbrakeValue = handbrake ? 1 : 0;
     if (handbrake) CruiseControl(false);
     ColorOnHud(&HudWidgets::handbrake_sprite, handbrake ? MainGameplay::color_red : MainGameplay::color_white);

@@ -25,10 +25,11 @@ constexpr Wave kWaves[] = {{50, 10, 1}, {35, 7, 1}, {20, 4, 1}, {-INFINITY, 0.7,
 
 void Vehicle::RunSmokeAndDust() {
     const bool sooty = drivetrain->rpm > kSootFromRpm && std::ranges::count(kSootyGears, drivetrain->gear) > 0;
-    for (ParticleSystem* smoke : exhaust_smoke_) SetRunning(*smoke, sooty);
+    for (ParticleSystem* smoke : {smoke_system, smoke_system2})
+        if (smoke) SetRunning(*smoke, sooty);
 
     const bool dusty = isOffroad && vehicleController->vehicleSpeed_Km > kDustFromKmh && !IsBasicDevice();
-    for (ParticleSystem* dust : wheel_dust_) SetRunning(*dust, dusty);
+    for (ParticleSystem* dust : wheels_smoke) SetRunning(*dust, dusty);
 
     SetRunning(*smoke_engine, damage >= kEngineSmokesFromDamage);
 }

@@ -74,6 +74,8 @@ void Vehicle::DressShowroomTrim() {
 }
 
 void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
+    // The blob under the truck is its only shadow, and the sun draws none across its paint.
+    renderer.casts_shadows = renderer.receives_shadows = false;
     for (const auto& row : kMaterialsByName)
         if (row.name == part.name) renderer.SetMaterial(*veh_resources_.*row.material);
 
@@ -81,7 +83,7 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
     const bool is_trim = IsNamed(part, {"parts", "parts_door"});
     if (is_painted) main_renderers.emplace_back(renderer);
     if (is_trim) parts_renderers.emplace_back(renderer);
-    if (is_painted || is_trim || IsNamed(part, {"chassis", "int", "glass_far"})) dents_.AddPanel(renderer);
+    if (is_painted || is_trim || IsNamed(part, {"chassis", "int", "glass_far"})) damage_scripts.AddPanel(renderer);
 
     if (IsNamed(part, {"windscreen", "glass_door"})) {
         const bool plain = showroom || IsBasicDevice();
@@ -89,8 +91,6 @@ void Vehicle::DressPart(Object& part, MeshRenderer& renderer) {
         if (!plain) reflection_renderers.emplace_back(renderer);
         if (!plain && Level::GetDeviceRange() == 1 && main) renderer.OwnMaterial().reflection_map = main->hdr_cubemap;
     }
-    // The big shapes alone make the sun's shadow.
-    renderer.casts_shadows = is_painted || is_trim || part.name == "chassis";
 }
 
 void Vehicle::EquipPart(Object& part) {

@@ -26,9 +26,13 @@ constexpr double kCancelDelay = 0.8;     // seconds
 
 void Vehicle::AimProjector(HeadlightPhase phase) {
     lights_state = phase != kHeadlightsOff;
-    projection_light->Owner().SetActive(lights_state);
+    Object& projector = projection_light->Owner();
+    projector.SetActive(lights_state);
+    if (!lights_state) return;
+    // The dip is taken against the world, so that it holds however the truck leans; the heading and roll stay.
     const Beam& beam = phase == kHighBeam ? kFullBeam : kDippedBeam;
-    projection_light->Owner().SetLocalEulerAngles({beam.dip, 0, 0});
+    const Vec3 angles = projector.EulerAngles();
+    projector.SetRotation(Euler({beam.dip, angles.y, angles.z}));
     projection_light->far_clip = beam.reach;
 }
 
@@ -74,7 +78,7 @@ void Vehicle::RearLights(bool on) {
     if (rear_lights.IsEmpty()) return;
     rear_lights.Turn(on);
     TurnTrailerLights(&Trailer::rear_lights, on);
-    SetPlaying(sounds_.reverse, on);
+    SetPlaying(sound_reverse, on);
     Report(&VehicleStatsGPGS::rearlights, on);
 }
 
@@ -114,7 +118,7 @@ void Vehicle::TurnSignals(int dir) {
         rightBlinkers = dir == kSignalRight;
         y_blink_angles = Owner().Heading();
     }
-    SetPlaying(sounds_.blink, leftBlinkers || rightBlinkers);
+    SetPlaying(sound_blink, leftBlinkers || rightBlinkers);
     Report(&VehicleStatsGPGS::blinkers, dir);
 }
 
@@ -126,7 +130,7 @@ void Vehicle::Hazards() {
 
 void Vehicle::HazardSignals(bool on) {
     hazards = on;
-    SetPlaying(sounds_.blink, on);
+    SetPlaying(sound_blink, on);
     Report(&VehicleStatsGPGS::blinkers, on ? kHazardsOn : kHazardsOff);
 }
 

@@ -38,6 +38,15 @@ Color SheenOf(const Color& paint) {
     return {Clamp01(paint.r + kPaler), Clamp01(paint.g + kPaler), Clamp01(paint.b + kPaler)};
 }
 
+// The skin's picture on a plain lit material, for the devices that cannot afford the paint's clear coat, for the
+// garage's lights and for other players' trucks. A dyed coat also takes its picture as the shading of the sky's light.
+std::shared_ptr<Material> PlainCoat(const Material& skin, const Color& color, bool dyed) {
+    return MakeMaterial({.shader = Shader::kLit,
+                         .color = color,
+                         .texture = skin.texture,
+                         .occlusion_map = dyed ? skin.texture : nullptr});
+}
+
 void ShowOnly(const Vehicle::Places& slots, int id) {
     for (int slot = 0; slot < std::ssize(slots); ++slot) slots[slot]->SetActive(slot == id);
 }
@@ -77,11 +86,18 @@ void Vehicle::ApplyTuning() {
 
 void Vehicle::SetTuning(const TruckTuning& tuning) {
     if (!vehicle_initiated) return;
-    Wear(tuning);
+    Wear(tuning, /*with_paint=*/false);
     paint_id = tuning.paint;
+    // Another player's paint is the plain look of its skin, whatever this device could show.
+    if (const auto skin = FindSkin(tuning.paint)) {
+        const bool dyed = tuning.paint == kBasePaint;
+        const auto coat = PlainCoat(*skin, dyed ? tuning.color : kWhite, dyed);
+        for (MeshRenderer* panel : main_renderers) panel->SetMaterial(coat);
+        painted_ = true;
+    }
 }
 
-void Vehicle::Wear(const TruckTuning& tuning) {
+void Vehicle::Wear(const TruckTuning& tuning, bool with_paint) {
     ShowText(nameplate_script, !tuning.nameplate.empty(), tuning.nameplate);
     ShowText(company_text, !tuning.company.empty(), tuning.company);
     ChangeBullbar(tuning.bullbar);
@@ -94,7 +110,7 @@ void Vehicle::Wear(const TruckTuning& tuning) {
     ChangeFlagTypes(kBigFlag, tuning.big_flags);
     ChangeWheels(tuning.wheels);
     if (wheel_set_ == kNoPart) ChangeWheels(kStockWheels);
-    if (!WearPaint(tuning.paint, tuning.color) && !painted_) WearPaint(kBasePaint, tuning.color);
+    if (with_paint && !WearPaint(tuning.paint, tuning.color) && !painted_) WearPaint(kBasePaint, tuning.color);
 }
 
 void Vehicle::ChangeBullbar(int id) { PreviewPart(bullbars, active_bullbar, id); }
@@ -147,12 +163,8 @@ void Vehicle::ChangeWheels(int wheels_id) {
     if (set == wheel_set_ || !The<Art>().HasObject(front) || !The<Art>().HasObject(rear)) return;
     wheel_set_ = set;
 
-    for (Object* model : std::exchange(wheel_models_, {})) {
-        model->SetActive(false);
-        Destroy(model);
-    }
-    FitWheels(front, ref_wheel_pivots_f);
-    FitWheels(rear, ref_wheel_pivots_r);
+    FitWheels(front, ref_wheel_pivots_f, wheels_f);
+    FitWheels(rear, ref_wheel_pivots_r, wheels_r);
     if (!showroom) return;
     for (const Places* pivots : {&ref_wheel_pivots_f, &ref_wheel_pivots_r}) {
         for (Object* pivot : *pivots) {
@@ -163,12 +175,17 @@ void Vehicle::ChangeWheels(int wheels_id) {
     }
 }
 
-void Vehicle::FitWheels(const std::string& path, const Places& pivots) {
+void Vehicle::FitWheels(const std::string& path, const Places& pivots, Places& models) {
+    for (Object* model : std::exchange(models, {})) {
+        model->SetActive(false);
+        Destroy(model);
+    }
     for (std::size_t i = 0; i < pivots.size(); ++i) {
-        Object& model = AddWheelModel(path, *pivots[i], i);
+        // The odd pivots are on the right.
+        Object& model = AddWheelModel(path, *pivots[i], i % 2 == 1);
         model.SetLocalScale(Vec3(WheelScale(veh_id)));
         model.SetLayerRecursively(multiplayer ? kLayerRemote : kLayerExterior);
-        wheel_models_.emplace_back(model);
+        models.emplace_back(model);
     }
 }
 
@@ -176,24 +193,33 @@ void Vehicle::ChangePaint(int id) { WearPaint(id, kWhite); }
 void Vehicle::ChangeColor() { ChangeColor(Level::GetVehicleColor(veh_id)); }
 void Vehicle::ChangeColor(const Color& color) { WearPaint(kBasePaint, color); }
 
+std::shared_ptr<Material> Vehicle::FindSkin(int paint) const {
+    return The<Art>().Find<Material>(fmt::format("Skins/truck{}/paint{}", veh_id, paint));
+}
+
 bool Vehicle::WearPaint(int paint, const Color& color) {
     if (!vehicle_initiated) return false;
-    const auto skin = The<Art>().Find<Material>(fmt::format("Skins/truck{}/paint{}", veh_id, paint));
+    const auto skin = FindSkin(paint);
     if (!skin) {
         if (paint == kBasePaint) LogError("Missing paint for truck {}", veh_id);
         return false;
     }
-    const auto coat = MakeMaterial(*skin);
-    coat->color = paint == kBasePaint ? color : kWhite;
-    if (IsBasicDevice() && !showroom) coat->shader = Shader::kLit;
-    if (showroom) {
-        coat->metal = kShowroomPaintMetal;
-        coat->gloss = kShowroomPaintGloss;
-    }
-    if (paint == kBasePaint && !showroom && !IsBasicDevice()) {
-        coat->reflection_color = SheenOf(color);
-        coat->reflection = kPaintReflection;
-        if (Level::GetDeviceRange() == 1 && main) coat->reflection_map = main->hdr_cubemap;
+    const bool dyed = paint == kBasePaint;
+    std::shared_ptr<Material> coat;
+    if (IsBasicDevice() || showroom) {
+        coat = PlainCoat(*skin, dyed ? color : kWhite, dyed);
+        if (showroom) {
+            coat->metal = kShowroomPaintMetal;
+            coat->gloss = kShowroomPaintGloss;
+        }
+    } else {
+        coat = MakeMaterial(*skin);
+        coat->color = dyed ? color : kWhite;
+        if (dyed) {
+            coat->reflection_color = SheenOf(color);
+            coat->reflection = kPaintReflection;
+            if (Level::GetDeviceRange() == 1 && main) coat->reflection_map = main->hdr_cubemap;
+        }
     }
     for (MeshRenderer* panel : main_renderers) panel->SetMaterial(coat);
     painted_ = true;

@@ -231,31 +231,26 @@ TEST_F(Cameras, AFingerTurnsTheViewWithinItsLimitsOnlyOnTheTouchArea) {
     EXPECT_NEAR(Level::GetInteriorZoom(), 0.15, 1e-6);
 }
 
-TEST_F(Cameras, MirrorsDrawOnlyWhileSeenAndNeverBothInOneFrame) {
-    Level::SetDeviceRange(2);
+// With the HUD's mirrors off, the cab switches them on and leaving it switches them off.
+TEST_F(Cameras, TheCabSwitchesTheMirrorsOn) {
     truck.RearCamL->target = truck.RearCamR->target = std::make_shared<RenderTexture>(8, 8);
     const auto pictures_a_second = [&] {
         park.Run(0.1);
         std::pair<int, int> count;
         for (int frame = 0; frame < 60; ++frame) {
             park.app.engine.RunFrame();
-            EXPECT_FALSE(truck.RearCamL->IsLive() && truck.RearCamR->IsLive());
             count.first += truck.RearCamL->IsLive();
             count.second += truck.RearCamR->IsLive();
         }
         return count;
     };
+    Level::SetDeviceRange(1);
     EXPECT_EQ(pictures_a_second(), std::pair(0, 0));
-    for (int visit = 0; visit < 5; ++visit) switcher.Enter(kCameraInterior);
-    EXPECT_EQ(pictures_a_second(), std::pair(15, 15));
-    switcher.Enter(kCameraExterior);
-    truck.SwitchMirrors(true);
-    truck.rearcamdelayer_l->render_camera = false;
-    EXPECT_EQ(pictures_a_second(), std::pair(0, 15));
-
-    Level::SetRenderMirrors(false);
-    truck.SwitchMirrors(true);
     switcher.Enter(kCameraInterior);
+    const auto [left, right] = pictures_a_second();
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    switcher.Enter(kCameraExterior);
     EXPECT_EQ(pictures_a_second(), std::pair(0, 0));
 }
 

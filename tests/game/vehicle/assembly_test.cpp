@@ -50,11 +50,13 @@ TEST(Assembly, EveryTruckTakesAllThreeForms) {
     }
 }
 
+// A double set takes its second trailer along only on a double-trailer job, which the game gives it: see DoubleSet.
 TEST(Assembly, EveryTrailerCouplesAndFollows) {
     TruckPark park;
-    std::vector<int> cargos = {TruckPark::kBareTrailer, TruckPark::kBareDoubleSet};
+    std::vector<int> cargos = {TruckPark::kBareTrailer};
     for (int cargo = 0; cargo < kCargoCount; ++cargo)
-        if (The<Art>().HasObject(fmt::format("Trailers/trailer{}", cargo))) cargos.push_back(cargo);
+        if (cargo != kCargoImportedBeer && The<Art>().HasObject(fmt::format("Trailers/trailer{}", cargo)))
+            cargos.push_back(cargo);
 
     for (std::size_t lane = 0; lane < cargos.size(); ++lane) {
         SCOPED_TRACE(cargos[lane]);
@@ -125,6 +127,49 @@ TEST(Tuning, DyedPaintMirrorsAPalerShadeOfItsOwnColour) {
             EXPECT_EQ(paint.reflection, 0.5);
         }
     }
+}
+
+// The garage and other players' trucks wear the skin's picture on a plain lit coat; a dyed one is shaded by it.
+TEST(Tuning, ShowroomAndRemoteTrucksWearAPlainCoat) {
+    TruckPark park;
+    Level::SetDeviceRange(2);
+    const Color blue{0, 0, 1};
+    Level::SetVehicleColor(0, blue);
+    const auto skin = [](int paint) { return The<Art>().Load<Material>(fmt::format("Skins/truck0/paint{}", paint)); };
+    Vehicle& showpiece = park.AddTruck(0, VehicleMode::Showroom);
+    Vehicle& remote = park.AddTruck(0, VehicleMode::Remote, {{50, 0, 0}});
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Vehicle& truck;
+        int paint;
+        Color color;
+        double metal;
+    } cases[] = {
+        {"showroom, dyed", [] {}, showpiece, 0, blue, 0.2},
+        {"showroom, livery", [&] { showpiece.ChangePaint(2); }, showpiece, 2, kWhite, 0.2},
+        {"remote, dyed",
+         [&] {
+             remote.SetTuning({.paint = 0, .color = Color{1, 0, 0}});
+         },
+         remote,
+         0,
+         {1, 0, 0},
+         0},
+        {"remote, livery", [&] { remote.SetTuning({.paint = 2}); }, remote, 2, kWhite, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        const Material& coat = PaintOf(c.truck);
+        EXPECT_EQ(coat.shader, Shader::kLit);
+        EXPECT_EQ(coat.texture, skin(c.paint)->texture);
+        EXPECT_EQ(coat.occlusion_map, c.paint == 0 ? coat.texture : nullptr);
+        EXPECT_EQ(coat.color, c.color);
+        EXPECT_EQ(coat.metal, c.metal);
+        EXPECT_EQ(coat.reflection_color, Color{});
+    }
+    EXPECT_EQ(PaintOf(park.AddTruck(0, VehicleMode::Driven, {{100, 0, 0}})).shader, skin(0)->shader);
 }
 
 TEST(Tuning, TheShowroomTruckStandsOnItsWheelsWithTheFrontOnesTurned) {

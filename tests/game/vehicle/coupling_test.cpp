@@ -50,6 +50,27 @@ TEST(Coupling, ATrailerTakesDamageOnlyInTowAndOnceASecond) {
     EXPECT_EQ(towed.damage, 5);
 }
 
+// A trailer that swings into its truck or into the trailer ahead is hurt; only the road and the driver are free.
+TEST(Coupling, ATrailerPaysForAllButTheRoad) {
+    TruckPark park;
+    Vehicle& truck = park.AddTruck();
+    Trailer& towed = ParkTrailerBehind(truck, TruckPark::kBareTrailer);
+    park.Run(2);
+    const struct {
+        int layer, damage;
+    } hits[] = {{kLayerRoads, 0}, {kLayerWalker, 0}, {kLayerRig, 5}, {kLayerExterior, 5}, {kLayerTraffic, 5}};
+    for (const auto& hit : hits) {
+        SCOPED_TRACE(hit.layer);
+        park.Run(1.1);
+        SetRolling(truck, 85);
+        park.Run(0.05);
+        const int damage = towed.damage;
+        Hit(towed, hit.layer);
+        EXPECT_EQ(towed.damage - damage, hit.damage);
+    }
+    EXPECT_EQ(truck.damage, 0);
+}
+
 TEST(RemoteTruck, GlidesAfterItsOwnerWithItsTrainAndLeavesNothingBehind) {
     TruckPark park;
     const std::size_t roots = The<Scenes>().Target().Roots().size();

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/art.h"
+#include "game/profile/job.h"
 #include "game/profile/level.h"
 #include "game/vehicle/physics/rig.h"
 #include "game/vehicle/physics/vehicle_controller.h"
@@ -34,7 +35,9 @@ TEST_P(Fleet, ReversesUnderATrailerAndTowsItAtItsTopSpeed) {
     BuildTestTrack({}, 20000);
     AddVehicleResources();
     const Pose yard{{0, kHitchHeight, -9}};
-    Instantiate(fmt::format("Trailers/trailer{}", id % kCargos), yard).Require<IAttachable>().Init(false);
+    // The double set comes along whole only on its own job, which DoubleSet gives it; these trucks take the next.
+    const int cargo = id % kCargos == kCargoImportedBeer ? kCargoImportedBeer + 1 : id % kCargos;
+    Instantiate(fmt::format("Trailers/trailer{}", cargo), yard).Require<IAttachable>().Init(false);
     Vehicle& truck = Instantiate(fmt::format("Trucks/truck{}", id), Pose{}).Require<Vehicle>();
     truck.InitVehicle(VehicleMode::Driven);
     VehicleController& driver = *truck.vehicleController;

@@ -49,6 +49,21 @@ TEST_F(Lights, TheSwitchStepsThroughThreePhasesAndTheFlashPutsEachBack) {
     }
 }
 
+// However the cab leans on its springs or on a slope, the beam dips as far against the road ahead.
+TEST_F(Lights, TheBeamDipsAgainstTheWorldAndKeepsItsHeading) {
+    Object& projector = truck.Owner().GetInTree<Projector>()->Owner();
+    truck.Owner().SetRotation(Euler({-6, 30, 4}));
+    const Vec3 before = projector.EulerAngles();
+    for (const auto& [phase, dip] : {std::pair{1, 10.0}, std::pair{2, 5.0}}) {
+        SCOPED_TRACE(phase);
+        truck.Headlights(phase);
+        const Vec3 angles = projector.EulerAngles();
+        EXPECT_NEAR(angles.x, dip, 1e-6);
+        EXPECT_NEAR(angles.y, before.y, 1e-6);
+        EXPECT_NEAR(angles.z, before.z, 1e-6);
+    }
+}
+
 TEST_F(Lights, BrakeAndReverseLightsFollowPedalAndGear) {
     for (bool on : {true, false}) {
         truck.PedalBrake(on);

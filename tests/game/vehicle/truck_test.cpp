@@ -114,6 +114,15 @@ TEST_F(Truck, ACrashCountsOnceByItsSpeedAndItsVictim) {
     EXPECT_DOUBLE_EQ(truck.drivetrain->maxPower, truck.drivetrain->initialMaxPower * 0.75);
 }
 
+// Trucks and trailers, its own included, and the driver on foot touch it for nothing.
+TEST_F(Truck, RigsAndTheDriverOnFootCostNothing) {
+    park.Run(2.1);
+    RollAt(60);
+    for (int layer : {kLayerExterior, kLayerRig, kLayerWalker}) Hit(truck, layer, 2);
+    EXPECT_EQ(truck.damage, 0);
+    EXPECT_TRUE(truck.flag_no_damage);
+}
+
 TEST_F(Truck, AWallDentsThisTruckAloneUntilItIsRepaired) {
     const auto meshes = [](const Vehicle& vehicle) {
         return std::pair(vehicle.Owner().Require<MeshRenderer>("cabin").mesh,

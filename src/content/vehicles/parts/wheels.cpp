@@ -81,7 +81,9 @@ Image PaintWheel(const WheelSet& set) {
 void TurnFace(MeshBuilder& mesh, const Outline& profile, int sides) {
     const std::size_t first = mesh.VertexCount();
     mesh.Lathe(profile, sides, Axis::kX).Edit(first, [](Vertex& vertex) {
-        const Vec2 on_face = Vec2{vertex.position.z, vertex.position.y} / (-2 * kWheelRadius) + 0.5;
+        // A face towards +x is seen the other way round, and its letters would read backwards.
+        const double across = vertex.position.x > 0 ? -vertex.position.z : vertex.position.z;
+        const Vec2 on_face = Vec2{across, vertex.position.y} / (-2 * kWheelRadius) + 0.5;
         vertex.uv = on_face * Vec2{1, kFaceShare};
     });
 }
@@ -130,6 +132,15 @@ MeshData BuildWheel(const WheelSet& set, WheelKind kind) {
     const int sides = kind == WheelKind::kTrailer ? 20 : 28;
     MeshBuilder mesh;
     mesh.Turn(Yaw(180)).Crease(50);
+    if (kind == WheelKind::kTrailer) {
+        // Every wheel of a trailer goes on the same way round, so that one shows its rim on either side.
+        for (const double yaw : {0.0, 180.0}) {
+            const auto side = mesh.At(Vec3{}, yaw);
+            AddTyre(mesh, kOuterFace, kOuterFace, sides, true);
+            AddRim(mesh, set, kind, sides);
+        }
+        return mesh.Take();
+    }
     AddTyre(mesh, kOuterFace, kind == WheelKind::kTwin ? kTwinWidth : kTyreWidth, sides, true);
     if (kind == WheelKind::kTwin) AddTyre(mesh, kOuterFace - kTwinWidth - kTwinGap, kTwinWidth, sides * 3 / 5, false);
     AddRim(mesh, set, kind, sides);

@@ -11,8 +11,9 @@ namespace {
 
 // In the order of ShaderFeature's bits and of TextureUnit.
 constexpr const char* kFeatureMacros[] = {
-    "TEXTURED",       "DISTANCE_FIELD", "DYE_MASK", "CUTOUT", "EMISSION_MAP", "UNLIT", "SHINY", "WATER",      "WAVING",
-    "REFLECTION_MAP", "SHADOWS",        "LAMPS",    "FINE",   "SMOOTH_EDGES", "GLOW",  "STARS", "MORE_LIGHTS"};
+    "TEXTURED", "DISTANCE_FIELD", "DYE_MASK", "CUTOUT",         "EMISSION_MAP", "UNLIT",
+    "SHINY",    "WATER",          "WAVING",   "REFLECTION_MAP", "SHADOWS",      "LAMPS",
+    "FINE",     "SMOOTH_EDGES",   "GLOW",     "STARS",          "MORE_LIGHTS",  "OCCLUSION_MAP"};
 constexpr const char* kSamplers[] = {"u_texture", "u_second_texture", "u_reflection", "u_shadow_map", "u_lamp_map"};
 
 // With its lines of the form #include "name.glsl" replaced by those files.

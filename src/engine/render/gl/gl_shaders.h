@@ -27,6 +27,7 @@ enum ShaderFeature : unsigned {
     kGlow = 1 << 14,
     kStars = 1 << 15,
     kMoreLights = 1 << 16,
+    kOcclusionMap = 1 << 17,
 };
 
 constexpr unsigned FeatureIf(bool wanted, ShaderFeature feature) { return wanted ? feature : 0u; }

@@ -45,9 +45,10 @@ unsigned LightFeatures(const Material& material, const Surroundings& around) {
     if (material.shader == Shader::kUnlit) return kUnlit;
     const bool is_water = material.shader == Shader::kWater;
     const bool glows = material.emission_texture && (around.lamps_shine || !material.glows_by_night);
+    const bool occludes = material.occlusion_map && !glows && !is_water;
     return FeatureIf(IsShiny(material), kShiny) | FeatureIf(is_water, kWater) |
-           FeatureIf(glows && !is_water, kEmissionMap) | FeatureIf(around.shadows, kShadows) |
-           FeatureIf(around.lamps_shine, kLamps) |
+           FeatureIf(glows && !is_water, kEmissionMap) | FeatureIf(occludes, kOcclusionMap) |
+           FeatureIf(around.shadows, kShadows) | FeatureIf(around.lamps_shine, kLamps) |
            FeatureIf(around.lamps_shine && around.lighting.local_lights.size() > 1, kMoreLights) |
            FeatureIf(around.shadows && !GlDevice::IsSoftware(), kFine);
 }
@@ -63,6 +64,10 @@ int SamplingOf(const Texture* texture) {
     const auto is_power_of_two = [](unsigned side) { return std::has_single_bit(side); };
     return is_power_of_two(texture->Width()) | is_power_of_two(texture->Height()) << 1 | texture->mipmapped << 2 |
            (texture->Wrap() == TextureWrap::kRepeat) << 3 | static_cast<int>(texture->Format()) << 4;
+}
+
+const Texture* SecondTextureOf(const Material& material) {
+    return material.emission_texture ? material.emission_texture.get() : material.occlusion_map.get();
 }
 
 bool IsTwoSided(const Material& material) { return material.two_sided || material.shader == Shader::kFlag; }
@@ -101,7 +106,7 @@ SurfacePass::Pipeline SurfacePass::PipelineOf(const DrawKey& key, const View& vi
             material.IsBlended(),
             key.fading,
             material.depth_bias,
-            {SamplingOf(material.texture.get()), SamplingOf(material.emission_texture.get())}};
+            {SamplingOf(material.texture.get()), SamplingOf(SecondTextureOf(material))}};
 }
 
 void SurfacePass::Draw(std::span<const DrawInstance> instances, std::span<const DrawBatch> batches, const View& view,
@@ -130,6 +135,7 @@ void SurfacePass::Prepare(const DrawKey& key, const View& view, const Surroundin
     const unsigned features = FeaturesOf(material, view, around);
     if (features & kTextured) Bind(TextureUnit::kMain, *material.texture);
     if (features & kEmissionMap) Bind(TextureUnit::kSecond, *material.emission_texture);
+    if (features & kOcclusionMap) Bind(TextureUnit::kSecond, *material.occlusion_map);
     if (features & kWater) Bind(TextureUnit::kSecond, *The<StockTextures>().billows);
     if (features & kReflectionMap) Bind(TextureUnit::kReflection, *ReflectionOf(material, view, around.lighting));
 

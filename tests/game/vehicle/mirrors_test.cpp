@@ -1,0 +1,81 @@
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "game/cameras/rear_camera_delayer.h"
+#include "game/profile/level.h"
+#include "support/truck_park.h"
+
+namespace fw {
+namespace {
+
+class Mirrors : public testing::Test {
+protected:
+    void SetUp() override {
+        truck.RearCamL->target = truck.RearCamR->target = std::make_shared<RenderTexture>(8, 8);
+        park.Run(0.1);
+    }
+
+    // Frames in which the left mirror draws, over a second at 60 frames.
+    int LeftPicturesASecond() {
+        int count = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            park.app.engine.RunFrame();
+            count += truck.RearCamL->IsLive();
+        }
+        return count;
+    }
+
+    TruckPark park;
+    Vehicle& truck = park.AddTruck();
+    RearCameraDelayer& left = *truck.rearcamdelayer_l;
+};
+
+TEST_F(Mirrors, EachCallStartsOneMoreLoopUntilTheFlagIsCleared) {
+    left.DelayRendering(0.25);
+    const int one_loop = LeftPicturesASecond();
+    EXPECT_NEAR(one_loop, 4, 1);
+    park.Run(0.1);
+    left.DelayRendering(0.25);
+    EXPECT_GT(LeftPicturesASecond(), one_loop + 1);
+
+    left.render_camera = false;
+    park.Run(0.5);
+    EXPECT_EQ(LeftPicturesASecond(), 0);
+    truck.RearCamL->SetEnabled(true);
+    left.DelayRendering(0.25);
+    EXPECT_EQ(LeftPicturesASecond(), 60);
+}
+
+// Switched off, a mirror goes dark; on the faster devices its loops go on, and it draws again.
+TEST_F(Mirrors, SwitchingOffStopsTheLoopsOnSlowDevicesOnly) {
+    const struct {
+        int device_range;
+        bool stops;
+    } devices[] = {{1, true}, {2, false}};
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.device_range);
+        Level::SetDeviceRange(device.device_range);
+        left.render_camera = true;
+        truck.SwitchMirrors(true);
+        EXPECT_GT(LeftPicturesASecond(), 0);
+        truck.SwitchMirrors(false);
+        EXPECT_FALSE(truck.RearCamL->IsLive());
+        EXPECT_EQ(left.render_camera, !device.stops);
+        park.Run(1);
+        EXPECT_EQ(LeftPicturesASecond() > 0, !device.stops);
+    }
+}
+
+TEST_F(Mirrors, WithoutMirrorRenderingEachKeepsOneStillPicture) {
+    truck.SwitchMirrors(true);
+    park.Run(0.5);
+    Level::SetRenderMirrors(false);
+    truck.SwitchMirrors(true);
+    EXPECT_TRUE(truck.RearCamL->IsLive() && truck.RearCamR->IsLive());
+    park.app.engine.RunFrame();
+    EXPECT_EQ(LeftPicturesASecond(), 0);
+    EXPECT_FALSE(truck.RearCamR->IsLive());
+    EXPECT_FALSE(truck.rearcamdelayer_l->render_camera || truck.rearcamdelayer_r->render_camera);
+}
+
+}  // namespace
+}  // namespace fw
