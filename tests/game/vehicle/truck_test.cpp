@@ -169,10 +169,11 @@ void LayKerb(double ahead, double angle) {
     const auto at = [](double x, double y, double z) { return Vec3f(x, y, z); };
     Object& kerb = NewObject("kerb", {{}, Yaw(angle)});
     kerb.SetLayer(kLayerRoads);
-    kerb.Add<MeshCollider>(PrepareCollisionMesh(
-        {at(-kHalfWidth, 0, ahead), at(-kHalfWidth, kHeight, ahead + kFace), at(kHalfWidth, kHeight, ahead + kFace),
-         at(kHalfWidth, 0, ahead), at(-kHalfWidth, kHeight, ahead + kPavement), at(kHalfWidth, kHeight, ahead + kPavement)},
-        {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2}));
+    kerb.Add<MeshCollider>(
+        PrepareCollisionMesh({at(-kHalfWidth, 0, ahead), at(-kHalfWidth, kHeight, ahead + kFace),
+                              at(kHalfWidth, kHeight, ahead + kFace), at(kHalfWidth, 0, ahead),
+                              at(-kHalfWidth, kHeight, ahead + kPavement), at(kHalfWidth, kHeight, ahead + kPavement)},
+                             {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2}));
 }
 
 // At walking pace, with the throttle opened wide whenever it falls below.

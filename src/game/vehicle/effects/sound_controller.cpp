@@ -132,7 +132,7 @@ void SoundController::OnFrame() {
 }
 
 void SoundController::OnStep() {
-    // With the engine off the truck still rolls, and is heard doing so once it moves again.
+    // Only the engine falls silent: the rest keeps sounding as it last did.
     if (!playsounds) {
         if (on_load_) on_load_->volume = off_load_->volume = 0;
         return;
