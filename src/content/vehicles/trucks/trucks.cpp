@@ -147,7 +147,6 @@ void SetDealerData(Vehicle& vehicle, const TruckModel& model) {
 }
 
 // Bigger engines have deeper voices, but a racer screams.
-// Each family has a voice of its own: the big engines are deep, the winged racers light.
 void TuneEngineSound(SoundController& sound, const TruckModel& model) {
     constexpr double kPitchRange = 1.6;  // over the rev range
     const double voice =
