@@ -65,8 +65,7 @@ void AddSounds(Object& holder) {
 
 void AddReflections() {
     Object& reflections = NewObject("Reflections");
-    // What a truck's paint mirrors is the road and the buildings near it: further off they are too small to see.
-    reflections.Add<VehicleRealtimeReflection>().farClip = 150;
+    reflections.Add<VehicleRealtimeReflection>();
     reflections.Add<PlanarRealtimeReflection>(LoadGroundMaterials().paving);
 }
 

@@ -15,6 +15,7 @@
 #include "game/gameplay/on_foot/third_person_player.h"
 #include "game/profile/level.h"
 #include "game/vehicle/effects/sound_controller.h"
+#include "game/vehicle/effects/vehicle_realtime_reflection.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "game/vehicle/trailer.h"
 #include "game/vehicle/vehicle.h"
@@ -94,11 +95,21 @@ void MainGameplay::ChangeVehicle() {
     const Pose pose = truck->Owner().WorldPose();
     const Handle<Trailer> trailer = truck->trailer;
     const bool undamaged = truck->flag_no_damage;
+    // The reflection rides on the truck, and goes over to the new one.
+    std::vector<Handle<Object>> reflections;
+    for (VehicleRealtimeReflection* reflection : truck->Owner().AllInTree<VehicleRealtimeReflection>()) {
+        reflection->Owner().SetParent(nullptr);
+        reflections.emplace_back(reflection->Owner());
+    }
     // Out of the physical world at once, with its joint: the new truck takes its place in this very frame.
     truck->Owner().SetActive(false);
     Destroy(truck->Owner());
 
     BuildDrivenTruck(StoredTruckId(), pose);
+    for (Object* reflection : reflections) {
+        reflection->SetParent(&truck->Owner(), false);
+        reflection->SetLocalPose({});
+    }
     RestoreTruckCondition();
     truck->flag_no_damage = undamaged;
     truck->soundController->playsounds = true;

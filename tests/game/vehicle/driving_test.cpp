@@ -104,17 +104,35 @@ TEST(Driving, ARigThatIsHeldOrPlacedAtSpeedStaysAtRest) {
     }
 }
 
-TEST(Driving, AGearChangePassesThroughNeutralButStartingOffIsInstant) {
+TEST(Driving, AGearChangePassesThroughNeutralButStartingOffIsInstantAndTheClutchClosingEndsIt) {
     ProvingGround rig(RigKind::kSolo);
     rig.drivetrain.automatic = false;
     const auto time_to = [&](int gear) { return rig.WaitUntil([&] { return rig.drivetrain.gear == gear; }, 2); };
     rig.driver.ManualUp();
     EXPECT_LT(time_to(kGearFirst), 0.1);
     rig.driver.ManualUp();
+    rig.Wait(0.5);
+    EXPECT_EQ(rig.drivetrain.gear, kGearFirst) << "the clutch closing behind the start-off ends the change";
+    EXPECT_FALSE(rig.drivetrain.changingGear);
+    rig.driver.ManualUp();
     EXPECT_NEAR(time_to(kGearNeutral), 0.2, 0.04);
     rig.driver.GearReverse();  // refused, in the middle of a change
     EXPECT_NEAR(time_to(kGearFirst + 1), 0.165, 0.03);
     EXPECT_EQ(time_to(kGearReverse), INFINITY);
+}
+
+TEST(Driving, AChangeInRealModeEndsThoughTheClutchIsLetUpBeforeItIsDone) {
+    ProvingGround rig(RigKind::kSolo);
+    SwitchToRealMode(rig);
+    rig.driver.clutch = rig.driver.gas = 1;
+    rig.Wait(1);
+    rig.driver.gear_to_change = kGearFirst + 1;
+    rig.Wait(0.1);
+    rig.driver.clutch = 0;
+    rig.Wait(1);
+    EXPECT_FALSE(rig.drivetrain.changingGear);
+    EXPECT_EQ(rig.drivetrain.gear, kGearFirst + 1);
+    EXPECT_GT(rig.drivetrain.rpm, rig.drivetrain.engageRPM);
 }
 
 TEST(Driving, ARigPutInGearBeforeItsFirstStepDrivesOff) {

@@ -2,6 +2,7 @@
 #include "content/world/ground_materials.h"
 #include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -12,6 +13,7 @@
 #include "game/cameras/presentation_cameras.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/profile/level.h"
+#include "game/vehicle/effects/vehicle_realtime_reflection.h"
 #include "game/vehicle/parts/vehicle_light.h"
 #include "game/vehicle/parts/windshield_triggers.h"
 #include "game/vehicle/parts/wipers.h"
@@ -186,13 +188,18 @@ TEST_F(TruckReflection, IsDrawnOnFastDevicesAndFollowsTheTruckThatTheDriverChang
         ASSERT_TRUE(cube);
         EXPECT_NE(cube, main->hdr_cubemap);
         EXPECT_TRUE(mirrors(cube));
+        const Handle<Object> reflection = FindAll<VehicleRealtimeReflection>().at(0)->Owner();
+        EXPECT_EQ(reflection->Parent(), &main->truck->Owner());
+        EXPECT_EQ(RequireObject("CubemapCamera").Require<Camera>().far_clip, 500) << "the buildings down the street";
         Press("Escape");
         Level::SetVehicle(2);
         main->ChangeVehicle();
         Press("Escape");
         Wait(4);
         EXPECT_TRUE(mirrors(cube));
-        EXPECT_LT(glm::distance(RequireObject("Reflections").Position(), main->truck->Owner().Position()), 1);
+        ASSERT_TRUE(reflection) << "gone with the old truck";
+        EXPECT_EQ(reflection->Parent(), &main->truck->Owner());
+        EXPECT_EQ(reflection->LocalPosition(), Vec3{});
     }
 }
 

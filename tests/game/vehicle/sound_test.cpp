@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "game/vehicle/effects/sound_controller.h"
 #include "game/vehicle/physics/vehicle_controller.h"
 #include "support/truck_park.h"
 
@@ -56,6 +57,20 @@ TEST(TruckSound, TheEngineFollowsRevsAndLoadAboveAllElseAndLeavesHeadroom) {
     EXPECT_GT(pulling.loudness, 1.2 * coasting.loudness);
     EXPECT_GT(coasting.loudness, 3 * all_else.loudness);
     EXPECT_LT(through_the_gears.peak, 0.9);
+}
+
+TEST(TruckSound, WithItsSoundsOffOnlyTheEngineFallsSilent) {
+    TruckPark park;
+    Vehicle& truck = park.AddTruck();
+    park.Run(2);
+    SetRolling(truck, 60);
+    park.Run(0.1);
+    truck.soundController->playsounds = false;
+    park.Run(0.5);
+    const auto volume = [&](std::string_view source) { return truck.Owner().Require<AudioSource>(source).volume; };
+    EXPECT_EQ(volume("sound_engine_load"), 0);
+    EXPECT_EQ(volume("sound_engine_idle"), 0);
+    EXPECT_GT(volume("sound_wind"), 0.05) << "the rolling truck";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -154,8 +156,9 @@ TEST_F(Truck, VergesRumbleAndRaiseDust) {
     }
 }
 
+// The cab is hidden while the camera is outside, and must read right the moment the driver looks in.
 TEST_F(Truck, TheCabShowsSpeedAndGear) {
-    truck.ref_interior->SetActive(true);
+    truck.ref_interior->SetActive(false);
     const auto shown = [&](std::string_view name) { return truck.Owner().Require(name).GetInTree<TextMesh>()->Text(); };
     const Object& needle = truck.Owner().Require("kmh");
     const double rest = needle.LocalEulerAngles().z;
@@ -164,8 +167,63 @@ TEST_F(Truck, TheCabShowsSpeedAndGear) {
     EXPECT_NEAR(DeltaAngle(rest, needle.LocalEulerAngles().z), 8.5 * truck.speedometer_factor, 1);
     truck.engine_on = false;
     park.Run(6);
+    truck.ref_interior->SetActive(true);
     EXPECT_EQ(shown("int_digital_speed") + shown("int_digital_gear"), "P");
     EXPECT_NEAR(DeltaAngle(rest, needle.LocalEulerAngles().z), 0, 0.1);
+}
+
+// A town's kerb across the plain, `ahead` metres in front of the truck: a steep face, and the pavement behind it.
+void LayKerb(double ahead, double angle) {
+    constexpr double kHeight = 0.1, kFace = 0.08, kPavement = 100, kHalfWidth = 100;
+    const auto at = [](double x, double y, double z) { return Vec3f(x, y, z); };
+    Object& kerb = NewObject("kerb", {{}, Yaw(angle)});
+    kerb.SetLayer(kLayerRoads);
+    kerb.Add<MeshCollider>(
+        PrepareCollisionMesh({at(-kHalfWidth, 0, ahead), at(-kHalfWidth, kHeight, ahead + kFace),
+                              at(kHalfWidth, kHeight, ahead + kFace), at(kHalfWidth, 0, ahead),
+                              at(-kHalfWidth, kHeight, ahead + kPavement), at(kHalfWidth, kHeight, ahead + kPavement)},
+                             {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2}));
+}
+
+// At walking pace, with the throttle opened wide whenever it falls below.
+void Creep(TruckPark& park, Vehicle& truck, double seconds) {
+    truck.vehicleController->GearForward();
+    for (double driven = 0; driven < seconds; driven += Engine::kScriptedFrame) {
+        truck.vehicleController->gas = truck.rigidbody->Speed() * kKmhPerMps < 5 ? 1 : 0;
+        park.app.engine.RunFrame();
+    }
+}
+
+TEST(Kerbs, ATruckClimbsAKerbAtWalkingPaceButAPostOrAWallStopsIt) {
+    const struct {
+        int truck;
+        bool trailer;
+        double angle;
+    } climbs[] = {{0, false, 0}, {0, false, 50}, {0, true, 0}, {0, true, 30}, {21, false, 20}, {39, true, 0}};
+    for (const auto& c : climbs) {
+        SCOPED_TRACE(testing::Message() << "truck " << c.truck << (c.trailer ? " towing" : "") << " at " << c.angle);
+        TruckPark park;
+        Vehicle& truck = park.AddTruck(c.truck);
+        if (c.trailer) ParkTrailerBehind(truck, TruckPark::kBareTrailer);
+        LayKerb(8, c.angle);
+        park.Run(2);
+        Creep(park, truck, 25);
+        EXPECT_GT(truck.Owner().Position().z, 20) << "held at the kerb";
+        EXPECT_NEAR(truck.Owner().Position().y, 0.1, 0.06);
+    }
+
+    const struct {
+        const char* what;
+        Vec3 size;
+    } obstacles[] = {{"post", {0.3, 3, 0.3}}, {"wall", {10, 2.5, 0.3}}, {"parked car", {1.8, 1.45, 4.3}}};
+    for (const auto& [what, size] : obstacles) {
+        TruckPark park;
+        Vehicle& truck = park.AddTruck();
+        NewObject(what, {{0.4, size.y / 2, 8 + size.z / 2}}).Add<BoxCollider>(size).Owner().SetLayer(kLayerBuildings);
+        park.Run(2);
+        Creep(park, truck, 15);
+        EXPECT_LT(truck.Owner().Position().z, 8) << what;
+    }
 }
 
 TEST_F(Truck, TheDriverGetsOutAndInAgainAndAgain) {

@@ -147,8 +147,13 @@ void SetDealerData(Vehicle& vehicle, const TruckModel& model) {
 }
 
 // Bigger engines have deeper voices, but a racer screams.
-double EnginePitch(const TruckModel& model) {
-    return model.family.Has(Fitting::kWing) ? 1.15 : Lerp(1.05, 0.86, InverseLerp(400, 780, model.dealer.power));
+void TuneEngineSound(SoundController& sound, const TruckModel& model) {
+    constexpr double kPitchRange = 1.6;  // over the rev range
+    const double voice =
+        model.family.Has(Fitting::kWing) ? 1.15 : Lerp(1.05, 0.86, InverseLerp(400, 780, model.dealer.power));
+    sound.engineThrottleVolume = sound.engineNoThrottleVolume = 0.6;
+    sound.engineNoThrottleIdleVolume = 0.22;
+    sound.engineThrottlePitchFactor = sound.engineNoThrottlePitchFactor = kPitchRange * voice;
 }
 
 void BuildTruck(Object& truck, const TruckModel& model) {
@@ -176,7 +181,7 @@ void BuildTruck(Object& truck, const TruckModel& model) {
     SetDealerData(vehicle, model);
     AddColliders(truck, model);
     AddCameraAnchors(truck, model, drawings->lines);
-    truck.Add<SoundController>().engine_pitch = EnginePitch(model);
+    TuneEngineSound(truck.Add<SoundController>(), model);
 }
 
 }  // namespace

@@ -7,12 +7,8 @@ namespace {
 
 constexpr double kIdleBelowRpm = 750;
 constexpr double kPitchAtStandstill = 0.5;
-constexpr double kPitchRange = 1.6;
-constexpr double kOnLoadVolume = 0.6;
 constexpr double kOnLoadVolumeAtIdle = 0.067;
 constexpr double kOnLoadShareWhenCoasting = 0.2;
-constexpr double kOffLoadVolume = 0.6;
-constexpr double kOffLoadVolumeAtIdle = 0.22;
 
 constexpr double kWhineVolume = 0.5;
 constexpr double kWhineVolumeInReverse = 2.5;
@@ -21,12 +17,15 @@ constexpr double kWhinePitchPerShaftSpeed = 0.015;
 
 }  // namespace
 
-EngineVoice VoiceOfEngine(double rpm, double max_rpm, double throttle) {
+EngineVoice VoiceOfEngine(const EngineRecordings& recordings, double rpm, double max_rpm, double throttle) {
     const double revs = rpm / max_rpm;
-    const double pitch = kPitchAtStandstill + revs * kPitchRange;
-    if (rpm < kIdleBelowRpm) return {.on_load = {kOnLoadVolumeAtIdle, 1}, .off_load = {kOffLoadVolumeAtIdle, pitch}};
-    return {.on_load = {Clamp01(revs * (throttle + kOnLoadShareWhenCoasting) * kOnLoadVolume), pitch},
-            .off_load = {Clamp01(revs * (1 - throttle) * kOffLoadVolume), pitch}};
+    const double off_load_pitch = kPitchAtStandstill + revs * recordings.off_load_pitch;
+    if (rpm < kIdleBelowRpm)
+        return {.on_load = {kOnLoadVolumeAtIdle, recordings.on_load_pitch},
+                .off_load = {recordings.off_load_idle_volume, off_load_pitch}};
+    return {.on_load = {Clamp01(revs * (throttle + kOnLoadShareWhenCoasting) * recordings.on_load_volume),
+                        kPitchAtStandstill + revs * recordings.on_load_pitch},
+            .off_load = {Clamp01(revs * (1 - throttle) * recordings.off_load_volume), off_load_pitch}};
 }
 
 Tone WhineOfGearbox(double ratio, double shaft_speed, double throttle) {

@@ -132,7 +132,11 @@ void SoundController::OnFrame() {
 }
 
 void SoundController::OnStep() {
-    if (!playsounds) return FallSilent();
+    // Only the engine falls silent: the rest keeps sounding as it last did.
+    if (!playsounds) {
+        if (on_load_) on_load_->volume = off_load_->volume = 0;
+        return;
+    }
     if (drivetrain_) {
         SoundEngine();
         SoundTransmission();
@@ -145,22 +149,20 @@ void SoundController::OnStep() {
     }
 }
 
-// Whatever was sounding would otherwise drone on unchanged.
-void SoundController::FallSilent() {
-    for (AudioSource* source : {on_load_, off_load_, transmission_, wind_})
-        if (source) source->volume = 0;
-    for (const WheelSounds& sounds : wheels_) sounds.skid->volume = sounds.rolling->volume = 0;
-}
-
 void SoundController::SoundEngine() {
     if (std::exchange(drivetrain_->shiftTriggered, false)) {
         shift_->Play();
         drivetrain_->soundPlayed = true;
     }
-    const EngineVoice voice = VoiceOfEngine(drivetrain_->rpm, drivetrain_->maxRPM, drivetrain_->throttle);
+    const EngineRecordings recordings{.on_load_volume = engineThrottleVolume,
+                                      .on_load_pitch = engineThrottlePitchFactor,
+                                      .off_load_volume = engineNoThrottleVolume,
+                                      .off_load_idle_volume = engineNoThrottleIdleVolume,
+                                      .off_load_pitch = engineNoThrottlePitchFactor};
+    const EngineVoice voice = VoiceOfEngine(recordings, drivetrain_->rpm, drivetrain_->maxRPM, drivetrain_->throttle);
     const auto sing = [&](AudioSource& source, const Tone& tone) {
         source.volume = tone.volume * engine_share_;
-        source.pitch = tone.pitch * engine_pitch;
+        source.pitch = tone.pitch;
     };
     sing(*on_load_, voice.on_load);
     sing(*off_load_, voice.off_load);

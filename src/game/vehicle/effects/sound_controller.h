@@ -19,9 +19,14 @@ class Wheel;
 // siblings and its clips by itself.
 class SoundController : public Component {
 public:
-    bool playsounds = true;         // off silences engine, wind and tyres
+    bool playsounds = true;         // off silences the engine alone
     Handle<Object> enginePosition;  // optional
-    double engine_pitch = 1;        // gives each family a voice of its own: 0.85 is deep, 1.15 light
+    // The pitch factors are for each share of the red line.
+    double engineThrottleVolume = 0.35;
+    double engineThrottlePitchFactor = 1;
+    double engineNoThrottleVolume = 0.35;
+    double engineNoThrottleIdleVolume = 0.35;
+    double engineNoThrottlePitchFactor = 1;
 
     // The engine is half as loud in the cab.
     void SwitchSoundsIntensity(bool exterior);
@@ -43,7 +48,6 @@ private:
     void OnFrame() override;
 
     void AddEngineSources(Object& group);
-    void FallSilent();
     void SoundEngine();
     void SoundTransmission();
     void SoundTyre(const WheelSounds& sounds);

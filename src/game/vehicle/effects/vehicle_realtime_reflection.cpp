@@ -50,10 +50,12 @@ void VehicleRealtimeReflection::UpdateCubemap(int faceMask) {
     }
     Vehicle* truck = main_->truck;
     if (truck && !truck->reflection_renderers.empty()) {
-        if (!rtex_) rtex_ = std::make_shared<CubeMap>(cubemapSize);
-        // It stands at the truck's origin. It is not made one of the truck's children, or it would go with a truck
-        // that is changed for another.
-        Owner().SetPose({truck->Owner().Position()});
+        if (!rtex_) {
+            rtex_ = std::make_shared<CubeMap>(cubemapSize);
+            // It rides at the truck's origin. A truck that is changed for another hands it on first.
+            Owner().SetParent(&truck->Owner(), false);
+            Owner().SetLocalPose({});
+        }
         for (MeshRenderer* renderer : truck->reflection_renderers) renderer->OwnMaterial().reflection_map = rtex_;
     }
     if (!rtex_) return;

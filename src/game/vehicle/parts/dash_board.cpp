@@ -32,7 +32,8 @@ void DashBoard::SetFuelNeedle(Object& model) { fuel_gauge_ = Needle(model, kFuel
 void DashBoard::OnLateFrame() {
     const Vehicle& truck = *vehicle_;
     const Drivetrain& drivetrain = *truck.drivetrain;
-    if (!truck.ref_interior->IsActive() || std::isnan(drivetrain.rpm)) return;
+    // It runs while the cab is out of sight too, so that the needles stand right the moment the driver looks.
+    if (std::isnan(drivetrain.rpm)) return;
     const bool on = truck.engine_on;
     const double speed = speedoMeterType == SpeedoMeterType::Wheel ? drivetrain.wheelTireVelo : drivetrain.velo;
     const double kmh = std::abs(speed) * kKmhPerMps;

@@ -124,7 +124,9 @@ void CarDynamics::WorkAntiRollBars() {
 
 // The factor falls as the measured split of the load departs from what the centre of mass suggests.
 void CarDynamics::MeasureBalance() {
-    if (const double rear = MeanLoad(axles_->rearAxle); rear != 0) load_ratio_ = MeanLoad(axles_->frontAxle) / rear;
+    const double front = MeanLoad(axles_->frontAxle), rear = MeanLoad(axles_->rearAxle);
+    if (front + rear != 0) frontRearWeightRepartition = std::round(front / (front + rear) * 100) / 100;
+    if (rear != 0) load_ratio_ = front / rear;
     const double z = body_->CenterOfMass().z;
     const double static_ratio = z == 1 ? 0 : (1 + z) / (1 - z);
     const double expected = Lerp(static_ratio, 1, 0.25);

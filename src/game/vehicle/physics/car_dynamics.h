@@ -31,9 +31,10 @@ public:
     double inertiaFactor = 1;           // scales the body's inertia when it starts
     bool enableForceFeedback = false;   // work out the steered wheels' aligning moments
 
-    double velo = 0;           // along the body, m/s, never negative
-    double factor = 1;         // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
-    double forceFeedback = 0;  // the steered wheels' mean aligning moment, N m
+    double velo = 0;                          // along the body, m/s, never negative
+    double frontRearWeightRepartition = 0.5;  // the front wheels' share of the load, to two places
+    double factor = 1;                        // 0.25 to 1: lower makes the rear tyres answer small slips more firmly
+    double forceFeedback = 0;                 // the steered wheels' mean aligning moment, N m
     double fixedTimeStepScalar = 1;
     double invFixedTimeStepScalar = 1;
 

@@ -74,7 +74,7 @@ void Drivetrain::SetTransmission(Transmissions driven) {
 void Drivetrain::StartEngine() {
     // Whoever reads the revs before the next step must not take it for stalled.
     rpm = minRPM * kStartingOverIdle;
-    engine_speed_ = rpm * kRadPerSecondPerRpm;
+    engineAngularVelo = rpm * kRadPerSecondPerRpm;
 }
 
 bool Drivetrain::OnGround() const {
@@ -99,7 +99,7 @@ void Drivetrain::OnStep() {
     if (changingGear)
         DoGearShifting();
     else
-        shift_start_ = 0;
+        lastShiftTime = 0;
     if (automatic) SelectGear();
     // A held truck must not store up speed in its shafts for the moment that it is let go.
     if (body_->IsKinematic()) Reset();
@@ -138,13 +138,13 @@ void Drivetrain::WorkStarter() {
 
 void Drivetrain::LimitRevs() {
     const double red_line = maxRPM * kRadPerSecondPerRpm;
-    if (engine_speed_ < red_line)
-        engine_speed_ = std::max(engine_speed_, canStall ? 0 : minRPM * kRadPerSecondPerRpm);
+    if (engineAngularVelo < red_line)
+        engineAngularVelo = std::max(engineAngularVelo, canStall ? 0 : minRPM * kRadPerSecondPerRpm);
     else if (revLimiter && revLimiterTime == 0)
-        engine_speed_ = red_line;
+        engineAngularVelo = red_line;
     else
         revLimiterTriggered = true;
-    rpm = engine_speed_ / kRadPerSecondPerRpm;
+    rpm = engineAngularVelo / kRadPerSecondPerRpm;
 }
 
 void Drivetrain::DriveWheels(double dt) {
@@ -163,7 +163,7 @@ void Drivetrain::DriveWheels(double dt) {
 
     if (ratio != 0 && !clutch.IsOpen()) {
         clutch_drag_impulse_ =
-            clutch.GetDragImpulse({engine_speed_, engineInertia, net_torque_impulse_},
+            clutch.GetDragImpulse({engineAngularVelo, engineInertia, net_torque_impulse_},
                                   {differentialSpeed * ratio, inertia / Square(ratio), wheel_impulse / ratio}, dt);
     } else {
         clutch_drag_impulse_ = 0;
@@ -171,7 +171,7 @@ void Drivetrain::DriveWheels(double dt) {
         if (autoClutch) DisengageClutch();
         body_->AddTorque(engineOrientation * -Clamp(net_torque_, -kMostRockingTorque, kMostRockingTorque));
     }
-    engine_speed_ += (net_torque_impulse_ - clutch_drag_impulse_) / engineInertia;
+    engineAngularVelo += (net_torque_impulse_ - clutch_drag_impulse_) / engineInertia;
     differentialSpeed += (wheel_impulse + clutch_drag_impulse_ * ratio) / inertia;
     if (std::isnan(differentialSpeed)) differentialSpeed = 0;
     ShareAmongWheels(mean_spin, dt);

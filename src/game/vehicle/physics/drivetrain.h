@@ -65,7 +65,11 @@ public:
     bool revLimiterTriggered = false;
     bool revLimiterReleased = false;
     double rpm = 0;
-    double ratio = 0;  // from the engine to the wheels
+    double engineAngularVelo = 0;  // rad/s
+    int nextGear = kGearNeutral;   // of the change under way
+    double lastShiftTime = 0;      // when the change under way began, or 0 while none runs
+    bool CanShiftAgain = true;     // the automatic has waited long enough since it last chose
+    double ratio = 0;              // from the engine to the wheels
     double lastGearRatio = 0;
     double idlethrottle = 0;
     double differentialSpeed = 0;  // rad/s
@@ -117,7 +121,6 @@ private:
     double max_power_torque_ = 0;  // these three keep their values from the start
     double idle_throttle_at_min_rpm_ = 0;
     double idle_net_torque_ = 0;
-    double engine_speed_ = 0;  // rad/s
     double net_torque_ = 0;
     double net_torque_impulse_ = 0;
     double start_torque_ = 0;
@@ -129,11 +132,8 @@ private:
     double auto_clutch_position_ = 0;
     double clutch_drag_impulse_ = 0;
     bool engaging_ = false;
-    int next_gear_ = kGearNeutral;
     bool shift_immediately_ = false;
-    double shift_start_ = 0;  // 0 while no change runs
     double last_shift_decision_ = -1;
-    bool can_shift_again_ = true;
     double slip_ratio_ = 0;  // means over the powered wheels
     double ideal_slip_ratio_ = 0;
 };

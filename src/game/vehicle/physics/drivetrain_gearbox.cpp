@@ -36,30 +36,30 @@ void Drivetrain::Shift(int to_gear) {
     if (to_gear < 0 || to_gear >= std::ssize(gearRatios) || changingGear || (!autoClutch && !clutch.IsOpen())) return;
     soundPlayed = false;
     changingGear = true;
-    next_gear_ = to_gear;
-    shift_start_ = 0;
+    nextGear = to_gear;
+    lastShiftTime = 0;
     const bool starting_off = gear == neutral && (to_gear == first || to_gear == firstReverse);
     shift_immediately_ = to_gear == neutral || starting_off || shifter;
 }
 
 void Drivetrain::DoGearShifting() {
     if (shift_immediately_) {
-        gear = next_gear_;
+        gear = nextGear;
         shiftTriggered |= gear != neutral;
         changingGear = false;
         return;
     }
     if (automatic && throttle > kClosedThrottleOverIdle * idlethrottle) return;
-    if (shift_start_ == 0) shift_start_ = Now();
+    if (lastShiftTime == 0) lastShiftTime = Now();
 
-    const double progress = SecondsSince(shift_start_) / shiftTime;
+    const double progress = SecondsSince(lastShiftTime) / shiftTime;
     if (progress < 1) DisengageClutch();
     if (progress >= kOutOfGearAt) gear = neutral;
     if (progress >= kIntoGearAt) {
-        gear = next_gear_;
+        gear = nextGear;
         shiftTriggered |= !soundPlayed;
     }
-    // Otherwise the automatic clutch ends the change, once it has closed.
+    // Otherwise the automatic clutch ends the change, once it has closed. Without it nothing would end it.
     const bool clutch_will_close = autoClutch && rpm >= engageRPM && !IsPedalUsed();
     if (progress >= 1 && !clutch_will_close) changingGear = false;
 }
@@ -86,8 +86,7 @@ void Drivetrain::EngageClutch(double dt) {
     auto_clutch_position_ = Clamp01(auto_clutch_position_ + change);
     clutch.SetClutchPosition(auto_clutch_position_);
     engaging_ = auto_clutch_position_ < 1;
-    // A change that was asked for while it was still closing on the old gear goes on.
-    if (!engaging_ && gear == next_gear_) changingGear = false;
+    if (!engaging_) changingGear = false;
 }
 
 void Drivetrain::DisengageClutch() {
@@ -97,13 +96,13 @@ void Drivetrain::DisengageClutch() {
 
 void Drivetrain::SelectGear() {
     autoClutch = true;
-    can_shift_again_ |= SecondsSince(last_shift_decision_) >= kShiftAgainAfter * shiftTime;
+    CanShiftAgain |= SecondsSince(last_shift_decision_) >= kShiftAgainAfter * shiftTime;
     if (changingGear || clutch.IsOpen() || engaging_) return;
 
     const int up = ratio > 0 ? 1 : -1;
     if (rpm >= shiftUpRPM) {
         // Waiting does not restart the wait, or an engine that reached its speed early would never get the next gear.
-        if (!MayShiftUp() || !can_shift_again_) return;
+        if (!MayShiftUp() || !CanShiftAgain) return;
         if (OnGround()) Shift(gear + up);
         NoteShiftDecision();
     } else if (rpm <= shiftDownRPM && MayShiftDown()) {
@@ -119,11 +118,11 @@ bool Drivetrain::MayShiftUp() const {
 
 bool Drivetrain::MayShiftDown() const {
     return gear >= 1 && gear != first && gear != firstReverse && gear != neutral &&
-           std::abs(clutch.speedDiff) < kLockedClutchSlip && (can_shift_again_ || override_down_shifts) && OnGround();
+           std::abs(clutch.speedDiff) < kLockedClutchSlip && (CanShiftAgain || override_down_shifts) && OnGround();
 }
 
 void Drivetrain::NoteShiftDecision() {
-    can_shift_again_ = false;
+    CanShiftAgain = false;
     last_shift_decision_ = Now();
 }
 

@@ -35,12 +35,13 @@ void VehicleController::RefreshSteeringMode() {
     steerTime = buttons ? kButtonSteerTime : 0;
     steerReleaseTime = buttons ? kButtonSteerReleaseTime : 0;
     if (Level::GetSliderPedals()) throttleTime = throttleReleaseTime = brakesTime = brakesReleaseTime = 0;
-    manual_ = Level::GetGear() == 1 || IsRealMode();
+    realmode = IsRealMode();
+    manual_ = Level::GetGear() == 1 || realmode;
 }
 
 void VehicleController::RequestGear(int gear) {
     gear_to_change = gear;
-    gear_requested_ = true;
+    changed_gear = false;
 }
 
 void VehicleController::ManualUp() {
@@ -57,7 +58,7 @@ DriverInput VehicleController::GetInput() {
                        .steer = ReadSteering(),
                        .handbrake = handbrakeValue,
                        .clutch = IsRealMode() ? clutch : 0,
-                       .start_engine = IsRealMode() && start_engine,
+                       .start_engine = realmode && start_engine,
                        .target_gear = TakeTargetGear()};
     if (!MainGameplay::paused) MeasureSpeed();
     if (ShouldStartOff()) driver.target_gear = kGearFirst;
@@ -90,7 +91,7 @@ double VehicleController::ReadThrottle() const {
 
 // In real mode the lever's position is the gear.
 int VehicleController::TakeTargetGear() {
-    return std::exchange(gear_requested_, false) || IsRealMode() ? gear_to_change : drivetrain->gear;
+    return !std::exchange(changed_gear, true) || realmode ? gear_to_change : drivetrain->gear;
 }
 
 void VehicleController::MeasureSpeed() {

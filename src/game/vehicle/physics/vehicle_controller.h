@@ -19,6 +19,8 @@ public:
     double clutch = 0;
     bool start_engine = false;
     int gear_to_change = kGearNeutral;
+    bool changed_gear = true;  // false while a one-shot request waits for the next frame
+    bool realmode = false;     // the clutch, the H shifter and an engine that stalls
 
     double steerSensitivityFactor = 0.65;  // what a whole turn of the wheel on the screen asks for
 
@@ -54,7 +56,6 @@ private:
     double tilt_sensitivity_ = 0;
     bool mph_ = false;
     bool manual_ = false;
-    bool gear_requested_ = false;
 };
 
 }  // namespace fw

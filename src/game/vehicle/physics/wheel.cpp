@@ -56,7 +56,7 @@ void Wheel::CalculateIdealSlipRatioIdealSlipAngle() {
 void Wheel::Reset() {
     angularVelocity = wheelTireVelo = wheelImpulse = lockingTorqueImpulse = 0;
     slipRatio = longitudinalSlip = lateralSlip = slipVelo = smoke_velo_ = 0;
-    differential_slip_ratio_ = tan_slip_angle_ = slip_angle_ = 0;
+    differential_slip_ratio_ = tan_slip_angle_ = slipAngle = 0;
     normal_velocity_ = deflection_velocity_ = 0;
     last_skid_ = TireTrail::kNewStrip;
 }
@@ -89,7 +89,7 @@ Wheel::Footing Wheel::FindFooting() const {
 
 void Wheel::Fly(const Footing& footing) {
     compression = normalForce = wheelImpulse = slipRatio = idealSlipRatio = slipVelo = smoke_velo_ = 0;
-    deflection_velocity_ = relax_long_ = relax_lat_ = slip_angle_ = Mz = 0;
+    deflection_velocity_ = relax_long_ = relax_lat_ = slipAngle = Mz = 0;
     rimScraping = false;
     radius_loaded_ = radius;
     spring_length_ = axle_.suspensionTravel;
@@ -103,7 +103,7 @@ void Wheel::Roll(Footing& footing) {
     footing.hub = footing.position + footing.up * (compression - axle_.suspensionTravel);
     const Vec3 road_force = RoadForce(footing);
 
-    const double road_torque_impulse = forward_force_ * radius_loaded_ * footing.dt;
+    const double road_torque_impulse = Fx * radius_loaded_ * footing.dt;
     const double friction_impulse = footing.friction_torque * footing.dt;
     const bool in_gear = drivetrain_ && drivetrain_->ratio != 0 && !drivetrain_->clutch.IsOpen();
     const double braking = Clamp(footing.inertia * angularVelocity, -friction_impulse, friction_impulse);

@@ -68,6 +68,9 @@ public:
     double slipVelo = 0;        // m/s
     double m_gripMaterial = 1;  // all that scales the grip: ground, pressure and load
     double Mz = 0;              // aligning moment, N m; only worked out for steered wheels with force feedback
+    double Fx = 0;              // the road's force along the tread, N
+    double Fy = 0;              // and across it
+    double slipAngle = 0;       // degrees
 
     // Takes its axle's settings, as they apply to this wheel.
     void Fit(const AxleSettings& settings);
@@ -157,11 +160,8 @@ private:
     Traction traction_;
     double differential_slip_ratio_ = 0;
     double tan_slip_angle_ = 0;
-    double slip_angle_ = 0;
     double relax_long_ = 0;
     double relax_lat_ = 0;
-    double forward_force_ = 0;
-    double sideways_force_ = 0;
 
     double spin_angle_ = 0;  // radians
     double smoke_velo_ = 0;

@@ -104,10 +104,10 @@ double Wheel::BumpStopForce(const Footing& footing, double over_travel) const {
 // A tyre that is bent sideways carries its load off centre.
 void Wheel::LeanOnSidewall() {
     if (lateral_stiffness_ == 0) return;
-    const double deflection = sideways_force_ / lateral_stiffness_;
+    const double deflection = Fy / lateral_stiffness_;
     if (std::abs(deflection) <= kLeastSidewaysDeflection) return;
     body_->AddTorque(Owner().Forward() * (-deflection * normalForce));
-    Mz += forward_force_ * deflection;
+    Mz += Fx * deflection;
 }
 
 }  // namespace fw

@@ -36,7 +36,7 @@ Vec3 Wheel::RoadForce(Footing& footing) {
     CalcForces({footing.road_speed, glm::dot(footing.velocity, footing.right_on_road),
                 Clamp(inclination, -kMostInclination, kMostInclination)},
                footing.dt);
-    return footing.forward_on_road * forward_force_ + footing.right_on_road * sideways_force_;
+    return footing.forward_on_road * Fx + footing.right_on_road * Fy;
 }
 
 // The tread takes a length of road to wind up, so slip is a state that follows the motion.
@@ -52,13 +52,13 @@ void Wheel::UpdateSlip(const RoadMotion& motion, const IdealSlip& ideal, double 
         (wheelTireVelo - motion.forward - speed * differential_slip_ratio_) / forward_length * dt;
     slipRatio = Clamp(differential_slip_ratio_, -kMostSlipRatio, kMostSlipRatio);
 
-    const double divisor = IsFront() ? 1 : Lerp(dynamics_->factor, 1, std::abs(slip_angle_) / (ideal.angle / 2));
+    const double divisor = IsFront() ? 1 : Lerp(dynamics_->factor, 1, std::abs(slipAngle) / (ideal.angle / 2));
     tan_slip_angle_ += (motion.sideways - speed * tan_slip_angle_) / sideways_length * dt;
-    slip_angle_ = Clamp(-Degrees(PseudoAtan(tan_slip_angle_)) / divisor, -kMostSlipAngle, kMostSlipAngle);
+    slipAngle = Clamp(-Degrees(PseudoAtan(tan_slip_angle_)) / divisor, -kMostSlipAngle, kMostSlipAngle);
 
     idealSlipRatio = ideal.ratio;
     longitudinalSlip = slipRatio / ideal.ratio;
-    lateralSlip = slip_angle_ / ideal.angle;
+    lateralSlip = slipAngle / ideal.angle;
 }
 
 void Wheel::CalcForces(const RoadMotion& motion, double dt) {
@@ -74,11 +74,11 @@ void Wheel::CalcForces(const RoadMotion& motion, double dt) {
     const auto sideways =
         CalcLateralForce(a, load, slip * ideal.angle, motion.inclination, m_gripMaterial * axle_.sidewaysGripFactor,
                          Clamp01(std::abs(motion.forward) / kRollingSpeed));
-    forward_force_ = FiniteOrZero(longitudinalSlip / slip * forward.force);
-    sideways_force_ = FiniteOrZero(lateralSlip / slip * sideways.force);
+    Fx = FiniteOrZero(longitudinalSlip / slip * forward.force);
+    Fy = FiniteOrZero(lateralSlip / slip * sideways.force);
     const bool feels_the_road = dynamics_->enableForceFeedback && axle_.maxSteeringAngle != 0;
     Mz = feels_the_road
-             ? CalcAligningForce(c, load, slip_angle_, motion.inclination, m_gripMaterial * axle_.sidewaysGripFactor)
+             ? CalcAligningForce(c, load, slipAngle, motion.inclination, m_gripMaterial * axle_.sidewaysGripFactor)
              : 0;
 
     const double give = lateral_stiffness_ > 0 ? 1 / lateral_stiffness_ : 0;
