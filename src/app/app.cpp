@@ -5,6 +5,7 @@
 #include "engine/audio/sound_output.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
@@ -22,21 +23,37 @@
 namespace fw {
 namespace {
 
-void OpenPlayerFiles(const AppOptions& options) {
+// A settings file that cannot be read, in part or at all, leaves the usual settings in its place. The game starts
+// all the same, and says what it could not read.
+std::vector<std::string> ReadSettings(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return {};
+    std::vector<std::string> unread;
+    try {
+        unread = The<ServiceSettings>().Override(DataNode::Read(file));
+    } catch (const Error& error) {
+        unread = {error.what()};
+    }
+    for (const std::string& line : unread) LogError("{}; the usual setting serves in its place", line);
+    return unread;
+}
+
+// Returns what the player's settings file could not give.
+std::vector<std::string> OpenPlayerFiles(const AppOptions& options) {
+    std::vector<std::string> unread;
     if (!options.data_dir.empty()) {
         // The log comes first, so that it holds whatever the store has to say about the profile.
         SetLogFile(options.data_dir / "log.txt");
         Provide<Store>(options.data_dir);
         The<Device>().user_folder = options.data_dir;
-
-        const auto settings = (options.config_dir.empty() ? options.data_dir : options.config_dir) / "settings.yaml";
-        std::error_code ignored;
-        if (std::filesystem::exists(settings, ignored)) The<ServiceSettings>().Override(DataNode::Read(settings));
+        unread = ReadSettings((options.config_dir.empty() ? options.data_dir : options.config_dir) / "settings.yaml");
     }
-    if (!options.server.empty()) The<ServiceSettings>().Set("rooms.server", options.server);
     // A mistyped address is told now, and not in the middle of a game.
-    if (const std::string& server = The<ServiceSettings>().Get("rooms.server"); !server.empty())
-        Address::Parse(server, rooms::kUsualPort);
+    if (!options.server.empty()) {
+        Address::Parse(options.server, rooms::kUsualPort);
+        The<ServiceSettings>().Set("rooms.server", options.server);
+    }
+    return unread;
 }
 
 void MeetTheMachine() {
@@ -53,8 +70,9 @@ void MeetTheMachine() {
 
 App::App(const AppOptions& options) : engine(options.seed) {
     Level::ResetStatics();
-    OpenPlayerFiles(options);
+    const std::vector<std::string> unread_settings = OpenPlayerFiles(options);
     Provide<SaveNotice>();
+    if (!unread_settings.empty()) The<SaveNotice>().TellOfUnreadSettings(unread_settings.front());
     ProvideLocalServers();
     Provide<Input>();
     The<Screen>().size = options.window_size;

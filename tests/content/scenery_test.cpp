@@ -175,12 +175,12 @@ TEST_F(Scenery, FenceBreaksLooseOnlyAboveItsThreshold) {
     EXPECT_FALSE(piece.Get<Fence>());
 }
 
-TEST_F(Scenery, BirdsFlyOnlyAtTheHighestQuality) {
-    for (const Quality quality : {Quality::kMedium, Quality::kHigh}) {
+TEST_F(Scenery, NoBirdsFlyAtAnyQualityTheGameSets) {
+    for (const Quality quality : {Quality::kLow, Quality::kMedium, Quality::kHigh}) {
         The<RenderSettings>().quality = quality;
         const Handle<Object> perch = Instantiate("Props/birds");
         Wait(5);
-        EXPECT_EQ(!FindAll<BirdFlock>().empty(), quality == Quality::kHigh);
+        EXPECT_TRUE(FindAll<BirdFlock>().empty()) << static_cast<int>(quality);
         Destroy(*perch);
         Wait(0.1);
     }

@@ -1,11 +1,15 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/data_file.h"
 #include "engine/core/device.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/core/number_format.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
+#include "engine/platform/folders.h"
 
 namespace fw {
 namespace {
@@ -50,6 +54,29 @@ TEST(DataFile, AFaultNamesTheFileTheLineAndTheKey) {
     EXPECT_THAT([&] { truck["price"]; }, ThrowsMessage<Error>(HasSubstr("\"price\" is missing")));
     EXPECT_THAT([] { DataNode::Parse("a: [1,\n", "bad.yaml"); }, ThrowsMessage<Error>(HasSubstr("bad.yaml:2:")));
     EXPECT_THROW(DataNode::Read(DataFolder()), Error) << "a folder is no empty file";
+}
+
+TEST(Log, TheLastRunsLogStaysBesideTheNewOneAndOnlyItsEndIfItIsLong) {
+    const TemporaryFolder folder;
+    const auto log = folder.Path() / "log.txt", old = folder.Path() / "log.old.txt";
+    std::ofstream(log) << "09:12:44.187 error: The profile cannot be saved for now: disk full\n";
+    SetLogFile(log);
+    LogInfo("A run after the full disk");
+    EXPECT_THAT(ReadWholeFile(old), testing::HasSubstr("disk full"));
+    EXPECT_THAT(ReadWholeFile(log), testing::Not(testing::HasSubstr("disk full")));
+    EXPECT_THAT(ReadWholeFile(log), testing::HasSubstr("A run after the full disk"));
+
+    {
+        std::ofstream long_log(log);
+        for (int line = 0; line < 60000; ++line) long_log << "12:00:00.000 info: line " << line << " of a long run\n";
+    }
+    SetLogFile(log);
+    const std::string kept = ReadWholeFile(old);
+    EXPECT_LE(kept.size(), 1U << 20);
+    EXPECT_GT(kept.size(), 1U << 19);
+    EXPECT_TRUE(kept.starts_with("12:00:00.000 info: line ")) << kept.substr(0, 40);
+    EXPECT_TRUE(kept.ends_with("line 59999 of a long run\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "log.old.txt.part"));
 }
 
 }  // namespace

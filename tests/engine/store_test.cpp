@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/folders.h"
+#include "engine/store/database.h"
 #include "engine/store/profile_keeper.h"
 
 namespace fw {
@@ -187,6 +188,41 @@ TEST_F(StoreTest, AValueOfAnotherTypeIsConvertedWhenNothingIsLost) {
     EXPECT_EQ(store.GetFloat("exact", -1), -1);
     EXPECT_EQ(store.GetInt("half", -1), -1);
     EXPECT_EQ(told(), told_before + 1) << "once for the key, however often it is read";
+}
+
+// As another build of the game, or a hand with an editor, may have left them.
+TEST_F(StoreTest, AWholeNumberTooWideToReadIsToldAndStaysOnTheDisk) {
+    {
+        Database database(profile);
+        database.Run("CREATE TABLE profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        database.Run(
+            "INSERT INTO profile VALUES ('money', 2147483648), ('gold', 4294967396), ('level', -2147483649), "
+            "('xppoints', 2147483647), ('hour', 4294967296)");
+    }
+    {
+        Store store(folder.Path());
+        EXPECT_EQ(store.GetInt("money", 10), 10);
+        EXPECT_EQ(store.GetInt("gold"), 0);
+        EXPECT_EQ(store.GetInt("level", 1), 1);
+        EXPECT_EQ(store.GetInt("xppoints"), 2147483647);
+        EXPECT_EQ(store.GetFloat("hour"), 4294967296.0F);
+        EXPECT_EQ(store.GetString("gold"), "4294967396");
+        EXPECT_THAT(RecentLogLines(),
+                    testing::Contains("The stored money is 2147483648, which is no whole number; it reads as 10"));
+        store.SetInt("totaljobsdone", 1);
+        store.KeepGoodCopy();
+        ASSERT_TRUE(store.WaitUntilWritten(5s));
+    }
+    for (const auto& file : {profile, folder.Path() / "profile-good.db"}) {
+        std::map<std::string, std::string> kept;
+        Database(file).Run(
+            "SELECT key, typeof(value) || ' ' || CAST(value AS TEXT) FROM profile", {},
+            [&](Database::Row row) { kept[std::get<std::string>(row[0])] = std::get<std::string>(row[1]); });
+        EXPECT_EQ(kept["money"], "integer 2147483648") << file;
+        EXPECT_EQ(kept["gold"], "integer 4294967396") << file;
+        EXPECT_EQ(kept["level"], "integer -2147483649") << file;
+        EXPECT_EQ(kept["totaljobsdone"], "integer 1") << file;
+    }
 }
 
 TEST_F(StoreTest, ADamagedGoodCopyIsMadeAgainBeforeTheGameIsKilled) {

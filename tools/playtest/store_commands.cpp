@@ -19,6 +19,7 @@ StoredValue TakeValue(Words& words) {
 // What is absent counts as 0, or as the empty text.
 double AsNumber(const StoredValue* value) {
     if (const int* whole = std::get_if<int>(value)) return *whole;
+    if (const auto* wide = std::get_if<std::int64_t>(value)) return static_cast<double>(*wide);
     const float* real = std::get_if<float>(value);
     return real ? *real : 0;
 }

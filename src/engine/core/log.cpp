@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <deque>
+#include <fstream>
 #include <mutex>
 
 #include <spdlog/logger.h>
@@ -11,6 +12,7 @@ namespace fw {
 namespace {
 
 constexpr std::size_t kRecentLines = 100;
+constexpr std::uintmax_t kMostBytesKept = 1 << 20;  // of the last run's log
 constexpr const char* kPattern = "%H:%M:%S.%e %^%l%$: %v";
 
 struct Log {
@@ -36,6 +38,37 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return kLevels[static_cast<int>(level)];
 }
 
+// The end of a long log, from the first whole line on; that is where whatever went wrong was last told.
+void KeepOnlyTheEnd(const std::filesystem::path& file) {
+    std::string end(kMostBytesKept, '\0');
+    {
+        std::ifstream in(file, std::ios::binary);
+        in.seekg(-static_cast<std::streamoff>(kMostBytesKept), std::ios::end);
+        in.read(end.data(), static_cast<std::streamsize>(end.size()));
+        if (!in) return;
+    }
+    if (const std::size_t line = end.find('\n'); line != std::string::npos) end.erase(0, line + 1);
+    std::filesystem::path shorter = file;
+    shorter += ".part";
+    std::ofstream out(shorter, std::ios::binary | std::ios::trunc);
+    out.write(end.data(), static_cast<std::streamsize>(end.size()));
+    out.close();
+    std::error_code error;
+    if (out) std::filesystem::rename(shorter, file, error);
+    if (!out || error) std::filesystem::remove(shorter, error);  // the whole of it stays
+}
+
+// So that the record of a run survives the next start, which is when a player goes looking for it.
+void KeepLastRunsLog(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return;
+    std::filesystem::path old = file.parent_path() / file.stem();
+    old += ".old";
+    old += file.extension();
+    std::filesystem::rename(file, old, error);
+    if (!error && std::filesystem::file_size(old, error) > kMostBytesKept && !error) KeepOnlyTheEnd(old);
+}
+
 }  // namespace
 
 void WriteLog(LogLevel level, std::string_view line) {
@@ -49,6 +82,7 @@ void WriteLog(LogLevel level, std::string_view line) {
 void SetTerminalLogLevel(LogLevel level) { TheLog().terminal->set_level(ToSpdlog(level)); }
 
 void SetLogFile(const std::filesystem::path& file) {
+    KeepLastRunsLog(file);
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), /*truncate=*/true);
         sink->set_pattern(kPattern);

@@ -15,7 +15,8 @@ enum class LogLevel { kInfo, kWarning, kError };
 void WriteLog(LogLevel level, std::string_view line);
 // Lines below this level stay off the terminal. It starts at warnings.
 void SetTerminalLogLevel(LogLevel level);
-// From now on every line also goes to this file. A file that cannot be opened is no error.
+// From now on every line also goes to this file. What it held is moved to its ".old" twin first ("log.old.txt" for
+// "log.txt"), of which the last megabyte is kept. A file that cannot be opened is no error.
 void SetLogFile(const std::filesystem::path& file);
 // The last hundred lines, oldest first.
 std::vector<std::string> RecentLogLines();

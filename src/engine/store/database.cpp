@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "engine/core/owned.h"
 
 namespace fw {
@@ -11,6 +13,7 @@ constexpr int kBusyTimeoutMs = 2000;
 
 int Bind(sqlite3_stmt* statement, int index, const StoredValue& value) {
     if (const int* whole = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *whole);
+    if (const auto* wide = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *wide);
     if (const float* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *real);
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -18,7 +21,12 @@ int Bind(sqlite3_stmt* statement, int index, const StoredValue& value) {
 
 StoredValue ReadColumn(sqlite3_stmt* statement, int column) {
     const int type = sqlite3_column_type(statement, column);
-    if (type == SQLITE_INTEGER) return sqlite3_column_int(statement, column);
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t whole = sqlite3_column_int64(statement, column);
+        if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+            return static_cast<int>(whole);
+        return whole;
+    }
     if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(statement, column));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();

@@ -28,6 +28,7 @@ std::optional<int> Whole(double number) {
 
 std::optional<int> AsInt(const StoredValue& value) {
     if (const int* whole = std::get_if<int>(&value)) return *whole;
+    if (std::holds_alternative<std::int64_t>(value)) return std::nullopt;  // it would wrap round
     if (const float* real = std::get_if<float>(&value)) return std::isfinite(*real) ? Whole(*real) : std::nullopt;
     const std::optional<double> number = Number(std::get<std::string>(value));
     return number ? Whole(*number) : std::nullopt;
@@ -39,6 +40,10 @@ std::optional<float> AsFloat(const StoredValue& value) {
     if (const int* whole = std::get_if<int>(&value)) {
         const auto real = static_cast<float>(*whole);
         return static_cast<double>(real) == *whole ? std::optional(real) : std::nullopt;
+    }
+    if (const auto* wide = std::get_if<std::int64_t>(&value)) {
+        const auto real = static_cast<float>(*wide);
+        return static_cast<long double>(real) == *wide ? std::optional(real) : std::nullopt;
     }
     const std::optional<double> number = Number(std::get<std::string>(value));
     if (!number) return std::nullopt;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
 
 namespace fw {
 
-using StoredValue = std::variant<int, float, std::string>;
+// A whole number is an int wherever it fits one. The wider ones come only from a file, and are kept as they are so
+// that they go back to the disk unchanged, but no int field reads them.
+using StoredValue = std::variant<int, float, std::string, std::int64_t>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 struct StoreChanges {

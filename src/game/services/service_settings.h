@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/data_file.h"
 #include "engine/core/service.h"
@@ -18,8 +19,9 @@ public:
     // By its dotted name, such as "links.privacy". An unknown name is an Error.
     const std::string& Get(std::string_view name) const;
     void Set(std::string_view name, std::string value);
-    // A name that the game does not know is an Error.
-    void Override(const DataNode& file);
+    // Takes every setting of `file` that it can read. What it cannot read keeps its value, and comes back as one line
+    // each that names the file and the line.
+    std::vector<std::string> Override(const DataNode& file);
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

@@ -59,6 +59,8 @@ void SaveNotice::Run(Phase phase) {
         trying_since_ = -1;  // the question stays, and the player may try once more
     }
     if (!start_told_ && IsAScreenToStay()) TellOfTheStart();
+    // After what the start found of the profile, which matters more.
+    if (start_told_ && !dialog_ && !unread_settings_.empty()) TellOfUnreadSettings();
 }
 
 // Made at the first trouble in a scene, and then hidden while all is well.
@@ -106,6 +108,11 @@ void SaveNotice::TellOfTheStart() {
     if (!store) return;
     if (store->Found() == ProfileFound::kFromGoodCopy) ShowDialog("profile_from_good_copy");
     if (store->Found() == ProfileFound::kBothDamaged) ShowDialog("profile_set_aside");
+}
+
+void SaveNotice::TellOfUnreadSettings() {
+    ShowDialog("settings_unread");
+    dialog_->Require<ui::Label>("settings_unread_where").SetText(std::exchange(unread_settings_, ""));
 }
 
 }  // namespace fw

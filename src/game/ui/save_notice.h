@@ -9,9 +9,11 @@
 namespace fw {
 
 // Tells the player, over whatever is on the screen, when the disk keeps the profile from being saved or read, and
-// what the start had to do with a damaged profile.
+// what the start had to do with a damaged profile or with settings it could not read.
 class SaveNotice : public Service {
 public:
+    // `where` names the file, the line and what is wrong there. Told once the first screen to stay is up.
+    void TellOfUnreadSettings(std::string where) { unread_settings_ = std::move(where); }
     // Leaving a game while changes wait in memory asks first; otherwise `leave` runs at once.
     void AskBeforeLeaving(std::function<void()> leave);
     // Asked when the player quits. While changes wait in memory it calls the quit off and asks, and says no.
@@ -23,9 +25,11 @@ private:
     void ShowDialog(const std::string& name, std::function<void()> go_on = {});
     void CloseDialog();
     void TellOfTheStart();
+    void TellOfUnreadSettings();
 
     Handle<Object> banner_;
     std::string banner_text_;
+    std::string unread_settings_;  // until it is told
     Handle<Object> dialog_;
     std::function<void()> go_on_;  // what the player asked for, once the profile is saved
     double trying_since_ = -1;     // real time of "try again", while it is under way

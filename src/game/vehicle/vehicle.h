@@ -298,6 +298,9 @@ public:
     int door_direction = 0;  // 1 while it opens, -1 while it closes
     Handle<CarWash> carwash;
     double last_update_crash = 0, last_update_semafor = 0;
+    // The light zones that the truck came into on green. It leaves them as it would a green one, whatever the light
+    // shows by then.
+    std::vector<Handle<Object>> green_light_zones;
     bool ifOppositePoliceCheck = false;  // it came past the far side of a police check
     // The tuning parts, in the order that the art has them.
     Places bullbars, topbars, led_patterns, beacons;
@@ -362,6 +365,8 @@ private:
     void EnterRoadZone(Object& zone);
     void OfferAutoPark(const Object& zone);
     void PassPoliceZone(const Object& zone);
+    void EnterLightZone(Object& zone);
+    void LeaveLightZone(const Object& zone);
     void LeaveRedLight();
     // vehicle_coupling.cpp
     void LightTrailer() const;

@@ -76,10 +76,8 @@ void Vehicle::OnTriggerExit(Collider& collider) {
     const Object& zone = collider.Owner();
     if (zone.tag == "barrier") {
         zone.Require<Barrier>().Close();
-    } else if (zone.tag == "semaforOn") {
-        last_update_semafor = Now();
-    } else if (zone.tag == "semaforOff") {
-        LeaveRedLight();
+    } else if (zone.tag == "semaforOn" || zone.tag == "semaforOff") {
+        LeaveLightZone(zone);
     } else if (current_point && std::ranges::count(kPointsThatReturn, zone.tag) > 0) {
         current_point->Unhide();
     }
@@ -120,9 +118,8 @@ void Vehicle::EnterRoadZone(Object& zone) {
         zone.Require<Barrier>().Open();
     } else if (tag == "caleferata" && !Level::multiplayer) {
         RequireAbove<CaleFerata>(zone).Initiate();
-    } else if (tag == "semaforOn") {
-        // The light may turn red before the truck's tail has passed.
-        last_update_semafor = Now();
+    } else if (tag == "semaforOn" || tag == "semaforOff") {
+        EnterLightZone(zone);
     } else if (tag == "radar") {
         const double tolerated = zone.Require<Radar>().GetSpeedLimit() + kRadarToleranceKmh;
         if (vehicleController->vehicleSpeed_Km > tolerated) main->Radar();
@@ -172,6 +169,20 @@ void Vehicle::PassPoliceZone(const Object& zone) {
     police.HideThings();
     Fine(*main, kAvoidedPoliceFine, "AVOIDED POLICE CHECK\n-2500€");
     SetPlaying(police.Owner().Get<AudioSource>(), true);
+}
+
+void Vehicle::EnterLightZone(Object& zone) {
+    std::erase_if(green_light_zones, [](const Handle<Object>& known) { return !known; });
+    if (zone.tag == "semaforOn") green_light_zones.emplace_back(zone);
+}
+
+void Vehicle::LeaveLightZone(const Object& zone) {
+    const bool came_on_green = std::erase(green_light_zones, &zone) > 0;
+    if (zone.tag == "semaforOn" || came_on_green) {
+        last_update_semafor = Now();
+    } else {
+        LeaveRedLight();
+    }
 }
 
 void Vehicle::LeaveRedLight() {

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/localization.h"
 #include "game/profile/level.h"
+#include "game/services/service_settings.h"
 
 namespace fw {
 namespace {
@@ -57,6 +58,35 @@ struct SaveNoticeTest : testing::Test {
         return done();
     }
 };
+
+// One unknown name, a broken file or a mistyped address: the game starts on the usual settings and says where.
+TEST_F(SaveNoticeTest, SettingsThatCannotBeReadAreToldInTheMenuAndTheLog) {
+    const struct {
+        const char* file;
+        const char* where;
+        const char* cloud_server;  // as the game then has it
+    } cases[] = {
+        {"cloud:\n  server: https://cloud.test\n  sever: x\n", "settings.yaml:3: sever: there is no such setting",
+         "https://cloud.test"},
+        {"cloud:\n  server: [https://cloud.test\n", "settings.yaml:", ""},
+        {"rooms:\n  server: \"here:port:0\"\ncloud:\n  server: https://cloud.test\n",
+         "settings.yaml:2: server: ", "https://cloud.test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(folder.Path() / "settings.yaml") << c.file;
+        auto app = Launch();
+        EXPECT_EQ(The<ServiceSettings>().Get("cloud.server"), c.cloud_server);
+        EXPECT_EQ(The<ServiceSettings>().Get("rooms.server"), "");
+        ASSERT_TRUE(IsShown("settings_unread"));
+        const std::string shown = RequireObject("settings_unread_where").Require<ui::Label>().Text();
+        EXPECT_THAT(shown, testing::HasSubstr((folder.Path() / c.where).string()));
+        EXPECT_THAT(shown, testing::ContainsRegex("settings\\.yaml:[0-9]+: "));
+        EXPECT_THAT(ReadWholeFile(folder.Path() / "log.txt"), testing::HasSubstr(shown));
+        PressBack(*app);
+        EXPECT_FALSE(IsShown("settings_unread"));
+    }
+}
 
 TEST_F(SaveNoticeTest, AFullDiskIsToldUntilAWriteLandsAndQuittingAsksFirst) {
     Store(folder.Path()).SetInt("totaljobsdone", 3);

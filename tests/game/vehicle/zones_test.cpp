@@ -1,6 +1,7 @@
 // The truck's side of the road's zones, in a real game.
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
+#include "game/gameplay/career/prices.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
 #include "game/profile/city.h"
@@ -80,13 +81,38 @@ TEST_F(Zones, FinesFallOnlyOnOffenders) {
     }
 }
 
-TEST_F(Zones, ALightThatTurnsRedOverTheTruckCostsNothing) {
-    Collider& line = AddZone(NewObject("junction"), "semaforOn");
+// The light is judged as the truck came to it, however long it then stands on the line.
+TEST_F(Zones, ARedLightIsFinedOnlyWhenTheTruckCameOnRed) {
+    const struct {
+        const char* came_on;
+        double seconds_on_the_line;
+        const char* left_on;
+        bool fined;
+    } passes[] = {
+        {"semaforOn", 0, "semaforOff", false}, {"semaforOn", 8, "semaforOff", false},
+        {"semaforOff", 8, "semaforOn", false}, {"semaforOff", 0, "semaforOff", true},
+        {"semaforOff", 3, "semaforOff", true},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(&pass - passes);
+        app.engine.RunFor(5.1);
+        Collider& line = AddZone(NewObject("junction"), pass.came_on);
+        const int money = Level::GetMoney();
+        truck->OnTriggerEnter(line);
+        app.engine.RunFor(pass.seconds_on_the_line);
+        line.Owner().tag = pass.left_on;
+        truck->OnTriggerExit(line);
+        EXPECT_EQ(money - Level::GetMoney(), pass.fined ? kRedLightFine : 0);
+    }
+}
+
+TEST_F(Zones, AGreenLightAheadGivesNoLeaveToRunARedOne) {
+    Collider& green = AddZone(NewObject("junction"), "semaforOn");
+    Collider& red = AddZone(NewObject("junction"), "semaforOff");
     const int money = Level::GetMoney();
-    truck->OnTriggerEnter(line);
-    line.Owner().tag = "semaforOff";
-    truck->OnTriggerExit(line);
-    EXPECT_EQ(Level::GetMoney(), money);
+    truck->OnTriggerEnter(green);
+    Pass(red);
+    EXPECT_EQ(money - Level::GetMoney(), kRedLightFine);
 }
 
 TEST_F(Zones, APointServesTheSlowAndThoseJustWarned) {

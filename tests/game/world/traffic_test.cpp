@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/pool.h"
 #include "game/layers.h"
 #include "game/profile/level.h"
@@ -55,7 +56,7 @@ TEST(TrafficLight, GivesEachApproachItsTurnEvenAcrossLongFrames) {
     EXPECT_EQ(shown_at(68.5), "RRG");
 }
 
-TEST(TrafficArea, SpawnsOnlyWhereNeitherTrafficNorTheRigIsNear) {
+TEST(TrafficArea, SpawnsWhereNoTrafficIsNearWhateverElseIs) {
     TruckPark park;
     Waypoint ahead{.position = {0, 0, 100}};
     const struct {
@@ -66,7 +67,7 @@ TEST(TrafficArea, SpawnsOnlyWhereNeitherTrafficNorTheRigIsNear) {
     } cases[] = {
         {"Traffic", 10, false, false, true},       {"Traffic", 20, false, false, false},
         {"Traffic", 20, true, false, true},        {"Traffic", 20, true, true, true},
-        {"Car", 10, false, false, true},           {"Trailer", 20, true, false, true},
+        {"Car", 10, false, false, false},          {"Trailer", 20, true, false, false},
         {"TrafficHuman", 10, false, false, false},
     };
     for (const auto& c : cases) {
@@ -89,7 +90,7 @@ protected:
     void StartQuietly() {
         Start();
         for (TrafficArea* area : main->traffic_scripts) {
-            area->budget = 0;
+            area->maxCars = 0;
             area->KillAllCars();
         }
         cars = FindAll<AI_Traffic>().front();
@@ -133,6 +134,21 @@ TEST_P(TrafficByDeviceClass, MotorbikesAreSilentOnlyOnDevicesOfClassZero) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, TrafficByDeviceClass, testing::Values(-1, 0, 1));
 
+TEST_F(Traffic, TrucksAppearInTheOvertakingLaneToo) {
+    StartQuietly();
+    const Waypoint& node = *std::ranges::find_if(*cars->network, [](const Waypoint& node) {
+        return node.is_overtaking && node.zone == SpeedZone::kHighway && node.FirstNext();
+    });
+    cars->ChangeTarget(NewObject("target", {node.position}));
+    int trucks = 0;
+    for (int i = 0; i < 60; ++i) {
+        auto& car = static_cast<AI_Car&>(cars->Spawn(node));
+        trucks += car.Trailer() != nullptr;
+        car.KillMe();
+    }
+    EXPECT_GT(trucks, 0);
+}
+
 TEST_F(Traffic, StopsBehindThePlayersTrailerAndIsGoneWhenTheRigIsPutDownOnIt) {
     StoreJob(0);
     StartQuietly();
@@ -148,7 +164,7 @@ TEST_F(Traffic, StopsBehindThePlayersTrailerAndIsGoneWhenTheRigIsPutDownOnIt) {
     PlaceRig(main->truck->Owner(), car.Owner().WorldPose());
     Wait(1);
     EXPECT_FALSE(car.IsLive());
-    EXPECT_EQ(cars->total, 0);
+    EXPECT_EQ(cars->totalCars, 0);
     EXPECT_EQ(Spent(), 0);
 }
 
@@ -242,7 +258,7 @@ TEST_F(Traffic, ACarThatThePlayerHitsShowsHazardLightsUntilItReturnsToThePool) {
     EXPECT_TRUE(shows_hazards());
 
     cars->KillAllCars();
-    EXPECT_EQ(cars->total, 0);
+    EXPECT_EQ(cars->totalCars, 0);
     car.Owner().SetPose(lane.PoseAt(20));
     car.Owner().SetActive(true);
     car.Initiate(*cars, node);
@@ -262,6 +278,58 @@ TEST_F(Traffic, AWalkerOnTheZebraClosesItAndThenFreesIt) {
     EXPECT_TRUE(line.SaysStop());
     Wait(12);
     EXPECT_FALSE(line.SaysStop());
+}
+
+TEST_F(Traffic, WalkersTakeThePavementsInTheirOrder) {
+    StartQuietly();
+    AI_TrafficHumans& people = *FindAll<AI_TrafficHumans>().front();
+    const Vec3 target{0, 800, 0};
+    people.ChangeTarget(NewObject("target", {target}));
+    people.footways.clear();
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 kerb = target + Vec3{20.0 * k - 70, 0, 30};
+        people.footways.push_back({{kerb, kerb + kForward * 4}});
+    }
+    people.minimumDistance = 15;
+    people.maximumDistance = 90;
+    people.maxCars = 2;
+    for (int round = 0; round < 3; ++round) {
+        Wait(2.5);
+        std::vector<int> taken;
+        for (const Object* pooled : RequireObject("trafficPool").Children())
+            if (pooled->IsActive() && pooled->Get<AI_Human>())
+                taken.push_back(static_cast<int>(std::lround((pooled->Position().x - target.x + 70) / 20)));
+        std::ranges::sort(taken);
+        EXPECT_EQ(taken, (std::vector<int>{0, 1})) << "round " << round;
+        people.KillAllCars();
+    }
+}
+
+TEST_F(Traffic, ABikeRidesItsBendsUpright) {
+    StartQuietly();
+    AI_TrafficBikes& bikes = *FindAll<AI_TrafficBikes>().front();
+    // A few nodes before a sharp bend.
+    const auto is_before_a_bend = [](const Waypoint* node) {
+        const Waypoint* ahead = node;
+        for (int i = 0; i < 6 && ahead->FirstNext(); ++i) ahead = ahead->FirstNext();
+        return ahead != node && ahead->FirstNext() &&
+               AngleBetween(node->FirstNext()->position - node->position,
+                            ahead->FirstNext()->position - ahead->position) > 45;
+    };
+    const auto found = std::ranges::find_if(bikes.waypoints, is_before_a_bend);
+    ASSERT_NE(found, bikes.waypoints.end());
+    const Waypoint& start = **found;
+    bikes.ChangeTarget(NewObject("target", {start.position}));
+    auto& bike = static_cast<AI_Bike&>(bikes.Spawn(start));
+    double most_turn = 0, most_tilt = 0;  // degrees a second, degrees
+    for (int i = 0; i < 150; ++i) {
+        const double heading = bike.Owner().Heading();
+        Wait(0.1);
+        most_turn = std::max(most_turn, std::abs(DeltaAngle(heading, bike.Owner().Heading())) / 0.1);
+        most_tilt = std::max(most_tilt, AngleBetween(bike.body->Up(), bike.Owner().Up()));
+    }
+    EXPECT_GT(most_turn, 10) << bike.IsLive() << " " << bike.Speed();  // it did take a bend
+    EXPECT_LT(most_tilt, 0.01);
 }
 
 TEST_F(Traffic, ATrailerHoldsAGateOpenBehindItsTruck) {

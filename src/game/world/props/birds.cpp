@@ -11,15 +11,20 @@ constexpr Vec3 kFlockVelocity{0, 1.6, 10};  // m/s
 constexpr double kFlockTurnRate = 7;        // degrees a second
 constexpr double kFlockLifeSeconds = 25;
 constexpr double kWingBeatsPerSecond = 2.2;
+constexpr int kHighestQualityWithoutBirds = 2;
 
 }  // namespace
 
-void BirdsBehaviour::OnStart() { bird_timer_ = Now() + random_.Int(2, 5); }
+void BirdsBehaviour::OnStart() {
+    if (static_cast<int>(The<RenderSettings>().quality) <= kHighestQualityWithoutBirds) {
+        SetEnabled(false);
+        return;
+    }
+    bird_timer_ = random_.Int(2, 5);
+}
 
 void BirdsBehaviour::OnFrame() {
-    if (Now() <= bird_timer_) return;
-    // Not asked at the start, when the quality may still be the menu's.
-    The<RenderSettings>().quality == Quality::kHigh ? StartBirds() : SetEnabled(false);
+    if (Now() > bird_timer_) StartBirds();
 }
 
 void BirdsBehaviour::StartBirds() {

@@ -7,7 +7,7 @@
 
 namespace fw {
 
-// Sends up a flock now and then, at the highest graphics quality only.
+// Sends up a flock now and then, above the graphics quality levels that the game sets itself.
 class BirdsBehaviour : public Component {
 public:
     explicit BirdsBehaviour(std::string flock_art) : flock_art_(std::move(flock_art)) {}

@@ -14,8 +14,6 @@ namespace {
 
 constexpr double kFootDownBelow = 1;  // m/s
 constexpr double kTurnRate = 2;       // of the body towards the node, each second
-constexpr double kLeanRate = 3;
-constexpr double kMostLean = 25;
 
 }  // namespace
 
@@ -45,10 +43,6 @@ void AI_Bike::Drive(double motor_torque, double brake_torque) {
 
 void AI_Bike::Update() {
     AI_Vehicle::Update();
-    const double balanced = Degrees(std::atan(Speed() * rigidbody_->AngularVelocity().y / kGravity));
-    lean_ = Lerp(lean_, Clamp(balanced, -kMostLean, kMostLean), kLeanRate * DeltaTime());
-    body->SetLocalEulerAngles({0, 0, -lean_});
-
     const char* state = Speed() < kFootDownBelow ? "scooter_stop" : "scooter";
     if (driver_animator && !driver_animator->IsIn(state)) driver_animator->CrossFade(state, 0.1);
 }

@@ -11,7 +11,7 @@ class AI_Bike final : public AI_Vehicle {
 public:
     AI_Bike();
 
-    Handle<Object> body;               // all that is seen of it, which leans into bends
+    Handle<Object> body;               // all that is seen of it
     Handle<Animator> driver_animator;  // with the states "scooter" and "scooter_stop"
 
     void OnTriggerExit(Collider& other) override;
@@ -20,8 +20,6 @@ private:
     void Steer(double angle) override;
     void Drive(double motor_torque, double brake_torque) override;
     void Update() override;
-
-    double lean_ = 0;  // degrees to the right
 };
 
 }  // namespace fw

@@ -87,15 +87,13 @@ void AI_Human::Animate(double pace) {
 }
 
 void AI_TrafficHumans::Prepare(int device_class) {
-    if (device_class >= 2) budget = device_class == 2 ? 10 : 15;
+    if (device_class >= 2) maxCars = device_class == 2 ? 10 : 15;
     Preload("TrafficHuman", kKinds);
 }
 
 void AI_TrafficHumans::Populate(const Ring& ring) {
-    const int count = static_cast<int>(footways.size());
-    const int first = RandomInt(0, count);
-    for (int i = 0; i < count && !IsFull(); ++i) {
-        const Footway& footway = footways[(first + i) % count];
+    for (const Footway& footway : footways) {
+        if (IsFull()) return;
         if (!ring.Contains(DistanceTo(footway.ends[0]))) continue;
         const Vec3 place = Lerp(footway.ends[0], footway.ends[1], footway.crosses_road ? 0 : RandomReal(0, 1));
         if (ring.Contains(DistanceTo(place)) &&

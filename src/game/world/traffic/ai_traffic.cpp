@@ -22,10 +22,9 @@ constexpr Vec3 kDrop{0, 0.2, 0};
 
 bool RoadTrafficArea::CheckSomethingNear(const Waypoint& node) {
     const double radius = node.zone == SpeedZone::kHighway ? 30 : 15;
-    // The player's rig counts too: a car put down beside it, while the screen is still dark, would drive into it.
-    return std::ranges::any_of(
-        OverlapSphere(node.position, radius, LayerBit(kLayerTraffic) | LayerBit(kLayerRigSensor)),
-        [](const Collider* found) { return tag::IsVehicle(found->Owner().tag); });
+    // Only traffic is tagged so, and it all lies on its own layer.
+    return std::ranges::any_of(OverlapSphere(node.position, radius, LayerBit(kLayerTraffic)),
+                               [](const Collider* found) { return found->Owner().tag == tag::kTraffic; });
 }
 
 void RoadTrafficArea::TrySpawn(const Waypoint& node, const Ring& ring) {
@@ -68,7 +67,7 @@ void RoadTrafficArea::AdoptStrays() {
 
 void AI_Traffic::Prepare(int device_class) {
     if (const int row = device_class - kLowestDeviceClass; row >= 0 && row < std::ssize(kCarsByDeviceClass))
-        budget = kCarsByDeviceClass[row];
+        maxCars = kCarsByDeviceClass[row];
     Preload("traffic", kCarKinds + kTruckKinds);
     Preload("traffic_trailer", kTrailerKinds);
     AdoptStrays();
@@ -83,8 +82,7 @@ void AI_Traffic::SpawnAroundPlayer() {
 }
 
 AI_Vehicle& AI_Traffic::Spawn(const Waypoint& node) {
-    const int highway_kinds = kCarKinds + (node.is_overtaking ? 0 : kTruckKinds);
-    const int kind = RandomInt(0, node.zone == SpeedZone::kHighway ? highway_kinds : kTownCarKinds);
+    const int kind = RandomInt(0, node.zone == SpeedZone::kHighway ? kCarKinds + kTruckKinds : kTownCarKinds);
     const Pose pose = PoseAt(node);
     auto& car = Take("traffic", kind, pose).Require<AI_Car>();
     car.Initiate(*this, node);
@@ -95,7 +93,7 @@ AI_Vehicle& AI_Traffic::Spawn(const Waypoint& node) {
 }
 
 void AI_TrafficBikes::Prepare(int device_class) {
-    budget = device_class > 1 ? 3 : 1;
+    maxCars = device_class > 1 ? 3 : 1;
     Preload("bike", kKinds);
     AdoptStrays();
 }

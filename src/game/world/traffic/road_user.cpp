@@ -14,7 +14,7 @@ constexpr double kSecondsBetweenChecks = 3;
 
 void RoadUser::Enlist(TrafficArea& area) {
     area_ = area;
-    ++area.total;
+    ++area.totalCars;
     lastTime_ = Now();
     go_ = true;
     was_stray_ = false;

@@ -15,16 +15,16 @@ class RoadUser;
 class TrafficArea : public Component {
 public:
     Handle<MainGameplay> main;
-    Handle<Object> player;  // the target
-    int total = 0;          // alive now
-    int budget = 2;
+    Handle<Object> player;         // the target
+    int totalCars = 0;             // alive now, of whatever kind the area keeps
+    int maxCars = 2;               // alive at once
     double minimumDistance = 150;  // the ring, in metres
     double maximumDistance = 300;
 
     void Go(MainGameplay& gameplay, Object& target);
     void ChangeTarget(Object& target) { player = target; }
     // One of its own has returned to the pool.
-    void DecreaseCars() { --total; }
+    void DecreaseCars() { --totalCars; }
     // Returns all of its kind to the pool, whichever area they belong to.
     void KillAllCars();
 
@@ -39,14 +39,14 @@ protected:
         bool Contains(double distance) const { return distance > near && distance < far; }
     };
 
-    bool IsFull() const { return total >= budget; }
+    bool IsFull() const { return totalCars >= maxCars; }
     Pool& ThePool() const;
     // One of each of `name`0, `name`1 and so on, so that no frame has to build their meshes.
     void Preload(const std::string& name, int kinds);
     Object& Take(const std::string& name, int kind, const Pose& pose);
 
 private:
-    // The area is being started: it settles its budget and preloads.
+    // The area is being started: it settles how many it keeps, and preloads.
     virtual void Prepare(int device_class) = 0;
     // The first fill, close to the target, while the screen is still dark.
     virtual void SpawnAroundPlayer() {}
