@@ -92,13 +92,23 @@ char LookAlike(char32_t c) {
     return found == '.' ? 0 : found;
 }
 
+// The small letter of a capital that looks like no Latin one.
+char32_t Lower(char32_t c) {
+    const bool capital =
+        (c >= 0xc0 && c <= 0xde && c != 0xd7) || (c >= 0x391 && c <= 0x3a9) || (c >= 0x410 && c <= 0x42f);
+    if (capital) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40f) return c + 0x50;
+    if (c == 0x132 || c == 0x14a || c == 0x152) return c + 1;
+    return c;
+}
+
 // What a plain name looks like, whatever its case and accents and whichever alphabet its letters come from.
 std::string FoldedName(std::string_view plain) {
     std::u32string folded;
     for (const char32_t c : DecodeUtf8(plain)) {
         if (IsCombiningMark(c)) continue;
         const char latin = LookAlike(c);
-        folded += latin ? static_cast<char32_t>(latin) : c;
+        folded += latin ? static_cast<char32_t>(latin) : Lower(c);
     }
     return ToLowerAscii(EncodeUtf8(folded));
 }

@@ -196,13 +196,16 @@ TEST_F(RoomHubTest, ANameThatOnlyLooksLikeAnotherIsToldApartByItsNumber) {
     }
 
     // Names that only share letters stay as they are.
-    for (const std::string name : {"Bobby", "Rob", "B ob", "Bo"}) {
+    for (const std::string name : {"Bobby", "Rob", "B ob", "Bo", "\u0414\u0438\u043c\u0430"}) {
         Arrive(peer, name);
         hub.OnPacket(peer, Packet(Request::kJoinRoom).Text("ROOM").Written());
         const std::string names = Last(peer);
         EXPECT_EQ(names.substr(names.rfind(", ") + 2), name);
         ++peer;
     }
+    Arrive(peer, "\u0414\u0418\u041c\u0410");
+    hub.OnPacket(peer, Packet(Request::kJoinRoom).Text("ROOM").Written());
+    EXPECT_THAT(Last(peer), testing::EndsWith(", \u0414\u0418\u041c\u0410 2")) << "in capitals of any alphabet";
 }
 
 }  // namespace
