@@ -1,7 +1,12 @@
 #include "server/cloud_server.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <array>
 
 #include <map>
 
@@ -19,10 +24,11 @@ constexpr int kPatienceSeconds = 5;
 constexpr std::chrono::seconds kDeadline{kPatienceSeconds};
 // Each waits on one connection, so that a crowd of idle ones does not hold up the others.
 constexpr std::size_t kWorkers = 256;
+// Taken at once, so that they only wait here when the machine cannot keep up at all.
 constexpr int kQueuedConnections = 512;
 
-// The library hands a new connection's socket to one private function only, before it reads a byte. The front
-// server, which takes the connections, watches each socket and passes it on to the inner one, which answers.
+// The library answers a connection's socket in one private function only, which starts before it reads a byte.
+// The front, which takes the connections, watches each socket and passes it on to the inner server.
 using ProcessSocket = bool (httplib::Server::*)(socket_t);
 ProcessSocket SocketProcessor();
 template <ProcessSocket kProcessor>
@@ -53,10 +59,10 @@ public:
     Deadlines() : thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
 
     // Its own handle on the socket, which stays valid after the socket is closed.
-    int Start(socket_t socket) {
+    int Start(socket_t socket, std::chrono::steady_clock::time_point arrival) {
         const int watched = dup(socket);
         const std::lock_guard lock(mutex_);
-        if (watched >= 0) ends_[watched] = std::chrono::steady_clock::now() + kDeadline;
+        if (watched >= 0) ends_[watched] = arrival + kDeadline;
         return watched;
     }
 
@@ -65,6 +71,12 @@ public:
         const std::lock_guard lock(mutex_);
         ends_.erase(watched);
         close(watched);
+    }
+
+    // So that nobody waits for the idle ones.
+    void EndAll() {
+        const std::lock_guard lock(mutex_);
+        for (auto& [watched, end] : ends_) shutdown(watched, SHUT_RDWR);
     }
 
 private:
@@ -83,38 +95,114 @@ private:
     std::jthread thread_;
 };
 
-class CloudServer::Front : public httplib::Server {
+// Takes the connections, each with its deadline from the moment it comes, and hands them to the inner server, which
+// answers them. One address holds only a few at once: those beyond are closed as soon as they come.
+class CloudServer::Front {
 public:
-    Front(httplib::Server& inner, Deadlines& deadlines) : inner_(inner), deadlines_(deadlines) {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        set_socket_options([this](socket_t socket) {
-            AllowQuickRestart(socket);
-            socket_ = socket;
+    Front(httplib::Server& inner, Deadlines& deadlines, const Address& address)
+        : inner_(inner),
+          deadlines_(deadlines),
+          socket_(Listen(address)),
+          workers_(kWorkers),
+          thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+    ~Front() {
+        thread_.request_stop();
+        thread_.join();
+        close(socket_);
+        deadlines_.EndAll();
+        workers_.shutdown();
+    }
+
+    int Port() const {
+        sockaddr_storage bound{};
+        socklen_t length = sizeof bound;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
+        return ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                                 : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+    }
+
+private:
+    static socket_t Listen(const Address& address) {
+        addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        const std::string port = std::to_string(address.port);
+        if (getaddrinfo(address.host.c_str(), port.c_str(), &wanted, &found) != 0 || !found)
+            throw Error("{}: no such host", address.host);
+        const socket_t socket =
+            ::socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, found->ai_protocol);
+        if (socket >= 0) AllowQuickRestart(socket);
+        const bool listening = socket >= 0 && bind(socket, found->ai_addr, found->ai_addrlen) == 0 &&
+                               listen(socket, kQueuedConnections) == 0;
+        freeaddrinfo(found);
+        if (listening) return socket;
+        if (socket >= 0) close(socket);
+        throw Error("TCP port {} of {} is taken or not allowed", address.port, address.host);
+    }
+
+    void Serve(const std::stop_token& stop) {
+        constexpr int kPollMs = 100;
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = socket_, .events = POLLIN};
+            if (poll(&waiting, 1, kPollMs) <= 0) continue;
+            for (;;) {
+                sockaddr_storage from{};
+                socklen_t length = sizeof from;
+                const socket_t socket = accept4(socket_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_CLOEXEC);
+                if (socket >= 0) {
+                    Take(socket, HostOf(from));
+                } else if (errno != EINTR) {
+                    // Out of file handles, a connection that gave up on its way in, or nothing more for now.
+                    if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    break;
+                }
+            }
+        }
+    }
+
+    void Take(socket_t socket, const std::string& host) {
+        const auto arrival = std::chrono::steady_clock::now();
+        {
+            const std::lock_guard lock(mutex_);
+            int& held = held_[host];
+            if (held >= kMostConnectionsPerAddress) {
+                close(socket);
+                return;
+            }
+            ++held;
+        }
+        const timeval patience{.tv_sec = kPatienceSeconds};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const int watched = deadlines_.Start(socket, arrival);
+        workers_.enqueue([this, socket, watched, host] {
+            (inner_.*SocketProcessor())(socket);
+            deadlines_.Stop(watched);
+            const std::lock_guard lock(mutex_);
+            if (--held_[host] == 0) held_.erase(host);
         });
     }
 
-    // The library's own queue of new connections holds only a handful, and a crowd of them would make an honest
-    // one wait to be let in. Listening again makes it longer.
-    void LengthenQueue() const { ::listen(socket_, kQueuedConnections); }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const int watched = deadlines_.Start(socket);
-        const bool answered = (inner_.*SocketProcessor())(socket);
-        deadlines_.Stop(watched);
-        return answered;
+    static std::string HostOf(const sockaddr_storage& from) {
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        if (from.ss_family == AF_INET6)
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(from).sin6_addr, text.data(), text.size());
+        else
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(from).sin_addr, text.data(), text.size());
+        return text.data();
     }
 
     httplib::Server& inner_;
     Deadlines& deadlines_;
-    socket_t socket_ = INVALID_SOCKET;
+    const socket_t socket_;
+    httplib::ThreadPool workers_;
+    std::mutex mutex_;
+    std::map<std::string, int> held_;  // connections by address
+    std::jthread thread_;
 };
 
 CloudServer::CloudServer(const CloudServerOptions& options)
-    : database_(options.database),
-      http_(MakeHttpServer(options)),
-      deadlines_(std::make_unique<Deadlines>()),
-      front_(std::make_unique<Front>(*http_, *deadlines_)) {
+    : database_(options.database), http_(MakeHttpServer(options)), deadlines_(std::make_unique<Deadlines>()) {
     database_.Run("CREATE TABLE IF NOT EXISTS copies (player TEXT, name TEXT, value TEXT, PRIMARY KEY (player, name))");
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         Answer(request, response);
@@ -135,21 +223,12 @@ CloudServer::CloudServer(const CloudServerOptions& options)
     if (http_->bind_to_any_port(kLoopbackHost) < 0) throw Error("No socket can be opened");
     shutdown(inner_socket_, SHUT_RDWR);
 
-    const Address& address = options.address;
-    front_->set_read_timeout(kPatienceSeconds).set_write_timeout(kPatienceSeconds);
-    port_ = address.port == 0                                  ? front_->bind_to_any_port(address.host)
-            : front_->bind_to_port(address.host, address.port) ? address.port
-                                                               : -1;
-    if (port_ < 0) throw Error("TCP port {} of {} is taken or not allowed", address.port, address.host);
-    front_->LengthenQueue();
-    thread_ = std::thread([this] { front_->listen_after_bind(); });
-    // It cannot be stopped until it runs.
-    while (!front_->is_running()) std::this_thread::yield();
+    front_ = std::make_unique<Front>(*http_, *deadlines_, options.address);
+    port_ = front_->Port();
 }
 
 CloudServer::~CloudServer() {
-    front_->stop();
-    thread_.join();
+    front_.reset();
     close(inner_socket_);
 }
 

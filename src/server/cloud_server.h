@@ -27,6 +27,9 @@ struct CloudServerOptions {
 // Keeps the players' cloud copies for as long as it lives, and acknowledges only what is on the disk.
 class CloudServer {
 public:
+    // A household behind one router, or one player's few requests.
+    static constexpr int kMostConnectionsPerAddress = 8;
+
     // A file or an address that cannot be had is an Error.
     explicit CloudServer(const CloudServerOptions& options);
     ~CloudServer();
@@ -50,7 +53,6 @@ private:
     std::unique_ptr<Front> front_;
     int inner_socket_ = -1;
     int port_ = 0;
-    std::thread thread_;
 };
 
 }  // namespace fw

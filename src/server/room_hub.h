@@ -15,6 +15,8 @@ struct RoomLimits {
     int most_per_address = 8;
     // In the lobby, before a room is joined, and again after one is left.
     double seconds_to_join = 600;
+    // However little they cost. Newcomers beyond are told that the server is full.
+    int most_players = 1024;
 };
 
 // The room server's rules, apart from any socket. It trusts nothing that a client says: it stamps the sender itself,

@@ -5,7 +5,8 @@
 namespace fw {
 
 RoomServer::RoomServer(const Address& address, const RoomLimits& limits)
-    : socket_(PacketSocket::Listen(address, kMostClients, kLingeringPerAddress * limits.most_per_address)),
+    : socket_(PacketSocket::Listen(address, limits.most_players + kPlacesToRefuse,
+                                   kLingeringPerAddress * limits.most_per_address)),
       port_(socket_.Port()),
       hub_(*this, limits),
       thread_([this](const std::stop_token& stop) { Serve(stop); }) {}

@@ -9,11 +9,11 @@ namespace fw {
 // Serves rooms on a thread of its own for as long as it lives. Rooms share nothing: more players, more servers.
 class RoomServer : RoomHub::Outlet {
 public:
-    // Newcomers are turned away long before so many, when the server becomes busy.
-    static constexpr int kMostClients = 1024;
     // The hub tells a player from an address that has too many why it is turned away, so the socket lets a few
     // more connect, and those who are on their way out linger.
     static constexpr int kLingeringPerAddress = 2;
+    // Places beyond the most players, so that those who come when the server is full are told so.
+    static constexpr int kPlacesToRefuse = 64;
 
     // An address that cannot be had is an Error.
     explicit RoomServer(const Address& address, const RoomLimits& limits = {});

@@ -3,6 +3,7 @@
 #include "engine/net/room_client.h"
 #include "engine/net/server_link.h"
 #include "engine/platform/folders.h"
+#include "server/room_server.h"
 #include "support/child_process.h"
 #include "support/wall_clock.h"
 
@@ -175,6 +176,33 @@ TEST_F(RoomsTest, APlayerWhoTakesAnotherOnesNameIsToldApart) {
     impostor.JoinRoom("NORTH");
     EXPECT_EQ(Next(impostor), "in NORTH as 2");
     EXPECT_EQ(Next(ana), "Ana 2 joined");
+}
+
+// A player who comes to a server that has all the players it can take hears why it is turned away.
+TEST(RoomServerTest, BeyondItsMostPlayersANewcomerIsToldItIsFull) {
+    struct Newcomer : PacketSocket::Receiver {
+        explicit Newcomer(std::uint16_t port) : socket(PacketSocket::Connect({.port = port})) {}
+        void OnConnected(PeerId) override { socket.Send(0, Packet(Request::kHello).Text("1").Written()); }
+        void OnPacket(PeerId, ByteView packet) override {
+            ByteReader notice(packet);
+            heard = notice.Byte() == static_cast<std::uint8_t>(rooms::Notice::kRefused) ? notice.Text() : "welcome";
+        }
+        void OnDisconnected(PeerId) override {}
+
+        PacketSocket socket;
+        std::string heard;
+    };
+    constexpr int kMostPlayers = 2;
+    const RoomServer server({}, {.most_players = kMostPlayers});
+    std::vector<std::unique_ptr<Newcomer>> newcomers;
+    for (int each = 0; each <= kMostPlayers; ++each) {
+        newcomers.push_back(std::make_unique<Newcomer>(server.Port()));
+        for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             newcomers.back()->heard.empty() && std::chrono::steady_clock::now() < limit;)
+            for (const auto& newcomer : newcomers) newcomer->socket.Poll(*newcomer, std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(newcomers[kMostPlayers - 1]->heard, "welcome");
+    EXPECT_EQ(newcomers[kMostPlayers]->heard, rooms::kServerFull);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // 25 full rooms send their poses, each four times a second, through one server on this machine. Then a thousand
-// players come to one server, more than it can serve, and those it lets in drive in full rooms.
+// players come to one server, more than it can serve, and those it lets in drive in full rooms: first one after
+// another, then all within a second, as when a server restarts.
 #include <atomic>
 #include <map>
 #include <thread>
@@ -68,13 +69,21 @@ void Seat(Player& player, int seat) {
 
 void MeasureRelay() {
     constexpr std::size_t kExpected = std::size(kPayloadSizes) * kRounds * kPlayers * (rooms::kLargestRoom - 1);
+    // A server lets a crowd that comes all at once in only as far as it is sure to serve it, until those it has let
+    // in have been there long enough to show what they cost. So the rooms fill in a few waves.
+    constexpr int kWave = 10 * rooms::kLargestRoom;
+    constexpr double kSecondsBetweenWaves = 2.5;
     const RoomServer server({}, {.most_per_address = kPlayers});
     const Stopwatch clock;
     std::vector<double> delays_ms;
     std::vector<Player> players;
     players.reserve(kPlayers);
-    for (int seat = 0; seat < kPlayers; ++seat)
+    for (int seat = 0; seat < kPlayers; ++seat) {
+        if (seat > 0 && seat % kWave == 0)
+            for (const double wave_end = clock.Seconds() + kSecondsBetweenWaves; clock.Seconds() < wave_end;)
+                for (Player& player : players) player.Poll();
         Seat(players.emplace_back(Address{.port = server.Port()}, clock, delays_ms), seat);
+    }
 
     const double start = clock.Seconds();
     for (int turn = 0; delays_ms.size() < kExpected;) {
@@ -90,7 +99,6 @@ void MeasureRelay() {
 const Benchmark kRelay({"relay_p99_ms"}, MeasureRelay);
 
 constexpr int kOffered = 1000;
-constexpr double kArrivalsPerSecond = 50;
 constexpr double kSecondsAfterArrivals = 10;
 constexpr int kClientThreads = 4;
 // Between rounds of the players of one thread, so that they leave the server its share of the machine.
@@ -181,19 +189,19 @@ struct Newcomer : PacketSocket::Receiver {
     std::map<int, int> last_heard;
 };
 
-void MeasureOverload() {
+void MeasureCrowd(std::string_view figure, double arrivals_per_second) {
     const RoomServer server({}, {.most_per_address = kOffered});
     const Address address{.port = server.Port()};
     Crowd crowd;
     std::array<std::vector<double>, kClientThreads> delays_ms;
-    const double end = kOffered / kArrivalsPerSecond + kSecondsAfterArrivals;
+    const double end = kOffered / arrivals_per_second + kSecondsAfterArrivals;
     {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < kClientThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 std::vector<std::unique_ptr<Newcomer>> players;
                 for (int offered = thread; crowd.clock.Seconds() < end;) {
-                    for (; offered < kOffered && offered / kArrivalsPerSecond < crowd.clock.Seconds();
+                    for (; offered < kOffered && offered / arrivals_per_second < crowd.clock.Seconds();
                          offered += kClientThreads)
                         players.push_back(std::make_unique<Newcomer>(address, crowd, delays_ms[thread]));
                     for (const auto& player : players) player->Act();
@@ -207,10 +215,11 @@ void MeasureOverload() {
     fmt::print("{} players offered: {} let in, {} turned away, {} never answered; {} lost, {} events lost\n", kOffered,
                crowd.seats.load(), crowd.refused.load(), crowd.unanswered.load(), crowd.lost.load(),
                crowd.events_lost.load());
-    Report("relay_overload_p99_ms", Percentile(all_delays, 0.99));
+    Report(figure, Percentile(all_delays, 0.99));
 }
 
-const Benchmark kOverload({"relay_overload_p99_ms"}, MeasureOverload);
+const Benchmark kOverload({"relay_overload_p99_ms"}, [] { MeasureCrowd("relay_overload_p99_ms", 50); });
+const Benchmark kBurst({"relay_burst_p99_ms"}, [] { MeasureCrowd("relay_burst_p99_ms", kOffered); });
 
 }  // namespace
 }  // namespace fw::bench
