@@ -191,13 +191,13 @@ TEST_F(StoreTest, AValueOfAnotherTypeIsConvertedWhenNothingIsLost) {
 }
 
 // As another build of the game, or a hand with an editor, may have left them.
-TEST_F(StoreTest, AWholeNumberTooWideToReadIsToldAndStaysOnTheDisk) {
+TEST_F(StoreTest, ANumberTooWideToReadIsToldAndStaysOnTheDisk) {
     {
         Database database(profile);
         database.Run("CREATE TABLE profile (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         database.Run(
             "INSERT INTO profile VALUES ('money', 2147483648), ('gold', 4294967396), ('level', -2147483649), "
-            "('xppoints', 2147483647), ('hour', 4294967296)");
+            "('xppoints', 2147483647), ('hour', 4294967296), ('fuel_left_0', 1e300), ('interiorzoom', -1e39)");
     }
     {
         Store store(folder.Path());
@@ -207,6 +207,9 @@ TEST_F(StoreTest, AWholeNumberTooWideToReadIsToldAndStaysOnTheDisk) {
         EXPECT_EQ(store.GetInt("xppoints"), 2147483647);
         EXPECT_EQ(store.GetFloat("hour"), 4294967296.0F);
         EXPECT_EQ(store.GetString("gold"), "4294967396");
+        EXPECT_EQ(store.GetFloat("fuel_left_0", -1), -1);
+        EXPECT_EQ(store.GetFloat("interiorzoom", 0.5F), 0.5F);
+        EXPECT_EQ(store.GetInt("fuel_left_0", 7), 7);
         EXPECT_THAT(RecentLogLines(),
                     testing::Contains("The stored money is 2147483648, which is no whole number; it reads as 10"));
         store.SetInt("totaljobsdone", 1);
@@ -221,6 +224,8 @@ TEST_F(StoreTest, AWholeNumberTooWideToReadIsToldAndStaysOnTheDisk) {
         EXPECT_EQ(kept["money"], "integer 2147483648") << file;
         EXPECT_EQ(kept["gold"], "integer 4294967396") << file;
         EXPECT_EQ(kept["level"], "integer -2147483649") << file;
+        EXPECT_EQ(kept["fuel_left_0"], "real 1.0e+300") << file;
+        EXPECT_EQ(kept["interiorzoom"], "real -1.0e+39") << file;
         EXPECT_EQ(kept["totaljobsdone"], "integer 1") << file;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/owned.h"
@@ -15,6 +16,7 @@ int Bind(sqlite3_stmt* statement, int index, const StoredValue& value) {
     if (const int* whole = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *whole);
     if (const auto* wide = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *wide);
     if (const float* real = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *real);
+    if (const double* wide = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *wide);
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -27,7 +29,11 @@ StoredValue ReadColumn(sqlite3_stmt* statement, int column) {
             return static_cast<int>(whole);
         return whole;
     }
-    if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(statement, column));
+    if (type == SQLITE_FLOAT) {
+        const double real = sqlite3_column_double(statement, column);
+        if (std::abs(real) <= std::numeric_limits<float>::max()) return static_cast<float>(real);
+        return real;
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }

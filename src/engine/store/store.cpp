@@ -28,13 +28,15 @@ std::optional<int> Whole(double number) {
 
 std::optional<int> AsInt(const StoredValue& value) {
     if (const int* whole = std::get_if<int>(&value)) return *whole;
-    if (std::holds_alternative<std::int64_t>(value)) return std::nullopt;  // it would wrap round
+    if (std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value))
+        return std::nullopt;  // it would wrap round
     if (const float* real = std::get_if<float>(&value)) return std::isfinite(*real) ? Whole(*real) : std::nullopt;
     const std::optional<double> number = Number(std::get<std::string>(value));
     return number ? Whole(*number) : std::nullopt;
 }
 
 std::optional<float> AsFloat(const StoredValue& value) {
+    if (std::holds_alternative<double>(value)) return std::nullopt;  // beyond a float's reach
     if (const float* real = std::get_if<float>(&value))
         return std::isfinite(*real) ? std::optional(*real) : std::nullopt;
     if (const int* whole = std::get_if<int>(&value)) {

@@ -7,9 +7,9 @@
 
 namespace fw {
 
-// A whole number is an int wherever it fits one. The wider ones come only from a file, and are kept as they are so
-// that they go back to the disk unchanged, but no int field reads them.
-using StoredValue = std::variant<int, float, std::string, std::int64_t>;
+// A whole number is an int wherever it fits one, and a real a float. The wider ones come only from a file, and are kept
+// as they are so that they go back to the disk unchanged, but no field reads them.
+using StoredValue = std::variant<int, float, std::string, std::int64_t, double>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 struct StoreChanges {
