@@ -104,7 +104,8 @@ void BodyProxy::ApplyMass() {
     const btVector3 inertia =
         (body_.inertia_ ? ToBullet(*body_.inertia_) : InertiaOfBounds()) * btScalar(body_.inertia_scale_);
     setMassProps(IsDynamic() ? body_.mass_ : 0, turns ? inertia : kZero);
-    setCollisionFlags(IsDynamic() ? CF_DYNAMIC_OBJECT : CF_KINEMATIC_OBJECT);
+    setCollisionFlags((IsDynamic() ? CF_DYNAMIC_OBJECT : CF_KINEMATIC_OBJECT) |
+                      (body_.yielding_ ? CF_CUSTOM_MATERIAL_CALLBACK : 0));
     setGravity({0, body_.use_gravity_ ? -kGravity : 0, 0});
     if (!turns) setAngularVelocity(kZero);
 }
@@ -179,10 +180,18 @@ void BodyProxy::BeginStep(double dt) {
     }
     velocity_before_step_ = FromBullet(getLinearVelocity());
     spin_before_step_ = FromBullet(getAngularVelocity());
+    if (IsYielding()) {
+        setLinearVelocity(kZero);
+        setAngularVelocity(kZero);
+    }
 }
 
 void BodyProxy::EndStep() {
     teleported_ = false;
+    if (IsYielding()) {
+        setLinearVelocity(ToBullet(velocity_before_step_));
+        setAngularVelocity(ToBullet(spin_before_step_));
+    }
     clearForces();
     if (IsDynamic()) {
         previous_pose_ = pose_;

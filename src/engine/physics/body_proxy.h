@@ -24,6 +24,7 @@ public:
 
     RigidBody& Source() const { return body_; }
     bool IsDynamic() const { return !body_.kinematic_ && body_.frozen_ != Freeze::kAll; }
+    bool IsYielding() const { return body_.kinematic_ && body_.yielding_; }
     const Pose& TruePose() const { return pose_; }
     bool WasTeleported() const { return teleported_; }  // since the last step
     // The collider behind a child of the compound shape; null if there is no such child.

@@ -48,6 +48,21 @@ bool DoPartsMeet(const btCollisionShape* first, const btCollisionShape* second) 
     return !a || !b || DoLayersMeet(a->Layer(), b->Layer());
 }
 
+// The solver gives such a contact the softness of a free body of that mass, so that what runs into it keeps the share
+// of its speed that a knock would leave it; and it does not push an overlap apart, which would throw what it meets.
+bool SoftenYieldingContact(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper* second, int, int) {
+    for (const btCollisionObjectWrapper* side : {first, second}) {
+        const BodyProxy* body = BodyProxy::Of(*side->getCollisionObject());
+        if (!body || !body->IsYielding()) continue;
+        point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_CFM | BT_CONTACT_FLAG_HAS_CONTACT_ERP;
+        point.m_contactCFM =
+            btScalar(The<PhysicsWorld>().Simulation().getSolverInfo().m_timeStep / body->Source().Mass());
+        point.m_contactERP = 0;
+    }
+    return false;
+}
+
 // One bare step: the proxies apply gravity, move kinematic bodies and interpolate.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
 public:
@@ -86,6 +101,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.getSolverInfo().m_leastSquaresResidualThreshold = kSolverResidual;
     bullet_->broadphase.setVelocityPrediction(kBoundsAhead);
     gCompoundChildShapePairCallback = DoPartsMeet;
+    gContactAddedCallback = SoftenYieldingContact;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -37,6 +37,10 @@ void RigidBody::SetKinematic(bool kinematic) {
     proxy_->NoteChange();
 }
 
+void RigidBody::SetYielding(bool yielding) {
+    if (std::exchange(yielding_, yielding) != yielding) proxy_->NoteChange();
+}
+
 void RigidBody::SetFrozen(Freeze frozen) {
     if (frozen == frozen_) return;
     if (frozen == Freeze::kAll) proxy_->PrepareSwitch();

@@ -37,6 +37,10 @@ public:
     bool IsKinematic() const { return kinematic_; }
     // A switch either way leaves the body at rest.
     void SetKinematic(bool kinematic);
+    // A yielding kinematic body still goes where its object goes, but meets dynamic bodies as a free body of its mass
+    // standing still would: it takes a knock softly, carries nothing along and never pushes an overlap apart.
+    bool IsYielding() const { return yielding_; }
+    void SetYielding(bool yielding);
     Freeze Frozen() const { return frozen_; }
     void SetFrozen(Freeze frozen);
 
@@ -70,6 +74,7 @@ private:
     Freeze frozen_ = Freeze::kNothing;
     bool use_gravity_ = true;
     bool kinematic_ = false;
+    bool yielding_ = false;
 };
 
 }  // namespace fw

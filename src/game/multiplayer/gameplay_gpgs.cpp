@@ -108,6 +108,15 @@ void Gameplay_GPGS::SendChatMsg() {
     Send(ChatGPGS{.msg_text = line});
 }
 
+bool Gameplay_GPGS::IsChatOpen() const { return main && main->panels.Panel_Multiplayer->active; }
+
+void Gameplay_GPGS::OpenChat(bool open) {
+    if (!main) return;
+    FlyPanel& chat = *main->panels.Panel_Multiplayer;
+    open ? chat.Show(false) : chat.Hide(false);
+    if (mInput) mInput->SetSelected(open);
+}
+
 void Gameplay_GPGS::AddConsoleMessage(std::string_view m_msg, int m_color) {
     const char* color = m_color == 1 ? "[F63A3A]" : m_color == 2 ? "[85F857]" : "[ffffff]";
     main->hud.mp_info_list->Add(fmt::format("{}{}[-]", color, m_msg));

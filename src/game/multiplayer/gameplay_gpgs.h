@@ -34,6 +34,9 @@ public:
     // The first player to ask draws the job, and the others take that one.
     void NextJob();
     void SendChatMsg();
+    // The chat box. Open, it has the caret, and the keys are the chat's until it closes.
+    bool IsChatOpen() const;
+    void OpenChat(bool open);
     // 1 red, 2 green, anything else white.
     void AddConsoleMessage(std::string_view m_msg, int m_color);
 

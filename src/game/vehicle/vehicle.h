@@ -384,6 +384,7 @@ private:
     void SetSolid(bool solid);
     void GlideOn();
     void SpinWheels(double degrees) const;
+    void MirrorLeftTrailerWheels() const;
     void Report(int VehicleStatsGPGS::*field, int value) const;
     void AnnounceOwnTuning() const;
 

@@ -78,6 +78,7 @@ void Vehicle::SpawnTrailer(int cargo_id) {
     trailer->vehicle = this;
     trailer->syncRotation = heading;
     for (Trailer* towed : trailer->Train()) towed->Foot(true);
+    MirrorLeftTrailerWheels();
     LightTrailer();
     SetSolid(solid_);
 }

@@ -1,6 +1,7 @@
 // Another player's truck, and what the driven one tells the room.
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/cameras/minimap.h"
 #include "game/gameplay/main_gameplay.h"
 #include "game/layers.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr Vec3 kNamePlace{0, 5, 0};
 constexpr double kNameShownWithin = 200;  // metres
 constexpr double kWheelsSpinWithin = 50;
-constexpr double kSpinPerKmh = 300;  // degrees a second
+constexpr double kSpinPerKmh = 5;  // degrees a frame
 
 // Metres. Nothing drives so far between two poses: that is a rescue or the ferry.
 constexpr double kLongestGlide = 60;
@@ -72,11 +73,14 @@ void Vehicle::WatchClearance(double away) {
     if (solid != solid_) SetSolid(solid);
 }
 
+// Its owner's game has met whatever it touches, and moved it on. Here it only stops what runs into it.
 void Vehicle::SetSolid(bool solid) {
     solid_ = solid;
-    for (Object* part : {&Owner(), trailer ? &trailer->TrainObject() : nullptr})
-        if (part)
-            for (Collider* collider : part->AllInTree<Collider>()) collider->SetEnabled(solid);
+    for (Object* part : {&Owner(), trailer ? &trailer->TrainObject() : nullptr}) {
+        if (!part) continue;
+        for (RigidBody* body : part->AllInTree<RigidBody>()) body->SetYielding(true);
+        for (Collider* collider : part->AllInTree<Collider>()) collider->SetEnabled(solid);
+    }
 }
 
 void Vehicle::GlideOn() {
@@ -90,17 +94,28 @@ void Vehicle::GlideOn() {
     WatchClearance(away);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
-    if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh * DeltaTime());
+    if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh);
 }
 
 void Vehicle::SpinWheels(double degrees) const {
     SpinPivots(ref_wheel_pivots_f, degrees);
     SpinPivots(ref_wheel_pivots_r, degrees);
     if (!trailer) return;
-    for (const Trailer* towed : trailer->Train()) {
-        SpinPivots(towed->ref_wheel_pivots_f, degrees);
-        SpinPivots(towed->ref_wheel_pivots_r, degrees);
-    }
+    // A trailer's left pivots face the other way.
+    for (const Trailer* towed : trailer->Train())
+        for (const Trailer::Places* pivots : {&towed->ref_wheel_pivots_f, &towed->ref_wheel_pivots_r})
+            for (std::size_t i = 0; i < pivots->size(); ++i) (*pivots)[i]->Rotate({i % 2 ? degrees : -degrees, 0, 0});
+}
+
+// Each wheel is turned back within its pivot, so that it looks as it did and rolls forward as the pivot turns back.
+void Vehicle::MirrorLeftTrailerWheels() const {
+    for (const Trailer* towed : trailer->Train())
+        for (const Trailer::Places* pivots : {&towed->ref_wheel_pivots_f, &towed->ref_wheel_pivots_r})
+            for (std::size_t i = 0; i < pivots->size(); i += 2) {
+                Object& pivot = *(*pivots)[i];
+                pivot.SetLocalRotation(pivot.LocalRotation() * Yaw(180));
+                for (Object* model : pivot.Children()) model->SetLocalRotation(Yaw(180) * model->LocalRotation());
+            }
 }
 
 void Vehicle::Report(int VehicleStatsGPGS::*field, int value) const {

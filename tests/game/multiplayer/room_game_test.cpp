@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_block.h"
+#include "engine/ui/text_input.h"
 #include "game/gameplay/game_fixture.h"
 #include "game/layers.h"
 #include "game/multiplayer/gameplay_gpgs.h"
@@ -93,6 +97,139 @@ TEST_F(RoomGameTest, ARigThatAppearsInsideThePlayersIsNotSolidUntilTheyHaveParte
     Wait(1);
     EXPECT_FALSE(IsBobSolid());
     EXPECT_EQ(main->truck->damage, 0);
+}
+
+// Bob rolls into the parked rig, from behind or backing up to it from ahead, and stops a metre past where the two meet,
+// as the last poses before his own game stopped him carry him on.
+TEST_F(RoomGameTest, ATouchFromAnotherRigShovesTheParkedOneNoHarderThanAKnockWould) {
+    const struct {
+        double kmh;
+        double ahead;  // metres from the parked truck to where Bob's truck sets off
+        double rolled;
+    } kTouches[] = {{16, -40, 30}, {-10, 40, 29}};
+    for (const auto& touch : kTouches) {
+        const Vehicle& own = *main->truck;
+        const Vec3 forward = own.Owner().Forward();
+        const Vec3 heading = own.Owner().EulerAngles();
+        const auto rig_speed = [&] {
+            return std::max(own.rigidbody->Speed(), own.trailer ? own.trailer->rigidbody->Speed() : 0) * kKmhPerMps;
+        };
+        const Vec3 start = own.Owner().Position() + forward * touch.ahead;
+        const Vec3 way = forward * std::copysign(1.0, touch.kmh);
+        const auto say = [&](double rolled, double kmh) {
+            VehicleHandlerGPGS pose = PoseAt(start + way * rolled, heading);
+            const Vec3 velocity = way * (std::abs(kmh) / kKmhPerMps);
+            std::tie(pose.velocityX, pose.velocityY, pose.velocityZ) = std::tuple(velocity.x, velocity.y, velocity.z);
+            pose.speed = static_cast<int>(std::abs(kmh));
+            bob.Say(pose);
+        };
+        say(0, 0);
+        say(0, 0);
+        Wait(1);
+        double fastest = 0;
+        const double step = std::abs(touch.kmh) / kKmhPerMps / 4;
+        for (double rolled = 0; rolled < touch.rolled + 4 * step; rolled += step) {
+            say(std::min(rolled, touch.rolled), rolled < touch.rolled ? touch.kmh : 0);
+            Wait(0.25);
+            fastest = std::max(fastest, rig_speed());
+        }
+        for (int sample = 0; sample < 40; ++sample) {
+            if (sample % 5 == 0) say(touch.rolled, 0);
+            Wait(0.05);
+            fastest = std::max(fastest, rig_speed());
+        }
+        EXPECT_LT(fastest, std::abs(touch.kmh) / 4) << touch.kmh;
+        EXPECT_LT(rig_speed(), 1) << touch.kmh;
+        say(300, 0);  // out of the way of the next
+        Wait(1);
+    }
+}
+
+// The other way round: the player's own truck runs into Bob's parked trailer, which stops it as a wall would.
+TEST_F(RoomGameTest, TheTruckRunningIntoAParkedRigIsStoppedByItWithoutBouncingOff) {
+    const Vehicle& own = *main->truck;
+    const Vec3 forward = own.Owner().Forward();
+    const Vec3 from = own.Owner().Position();
+    const VehicleHandlerGPGS parked = PoseAt(from + forward * 35.0, own.Owner().EulerAngles());
+    bob.Say(parked);
+    bob.Say(parked);
+    HearBobOut();
+    Key("W", true);
+    ASSERT_TRUE(Await([&] { return own.vehicleController->vehicleSpeed_Km > 16; }));
+    Key("W", false);
+    double slowest = 100;
+    double farthest = 0;
+    for (int sample = 0; sample < 100; ++sample) {
+        if (sample % 5 == 0) bob.Say(parked);
+        Wait(0.05);
+        const double along = glm::dot(own.rigidbody->Velocity(), forward) * kKmhPerMps;
+        slowest = std::min(slowest, along);
+        farthest = std::max(farthest, glm::dot(own.Owner().Position() - from, forward));
+    }
+    // His trailer reaches back to some 19 m ahead of where the truck set off, and his truck stands at 35 m.
+    EXPECT_LT(farthest, 25);
+    EXPECT_GT(slowest, -5) << "thrown back";
+}
+
+// By the frame, whatever the clock does; and a trailer's wheels on both sides roll the way the truck's do.
+TEST_F(RoomGameTest, AnotherPlayersWheelsTurnFiveDegreesAFrameForEachKmh) {
+    VehicleHandlerGPGS pose =
+        PoseAt(main->truck->Owner().WorldPose() * Vec3{8, 0, 30}, main->truck->Owner().EulerAngles());
+    pose.speed = 2;
+    bob.Say(pose);
+    bob.Say(pose);
+    HearBobOut();
+    Wait(1);
+    ASSERT_TRUE(remote->trailer);
+    const Trailer& trailer = *remote->trailer;
+    std::vector<std::pair<const Object*, Vec3>> wheels;
+    for (const Object* pivot : {remote->ref_wheel_pivots_f[0].get(), remote->ref_wheel_pivots_r[1].get(),
+                                trailer.ref_wheel_pivots_f[0].get(), trailer.ref_wheel_pivots_f[1].get(),
+                                trailer.ref_wheel_pivots_r[0].get(), trailer.ref_wheel_pivots_r[3].get()})
+        wheels.emplace_back(pivot->Children().front(), pivot->Children().front()->Up());
+
+    The<Clock>().time_scale = 0.5;
+    const std::int64_t first_frame = The<Clock>().FrameCount();
+    Wait(0.05);
+    const auto frames = static_cast<double>(The<Clock>().FrameCount() - first_frame);
+    The<Clock>().time_scale = 1;
+    const Vec3 axle = remote->Owner().Right();
+    for (const auto& [wheel, up] : wheels) {
+        const Vec3 now = wheel->Up();
+        const double turned = glm::degrees(std::atan2(glm::dot(glm::cross(up, now), axle), glm::dot(up, now)));
+        EXPECT_NEAR(turned, 10 * frames, 0.5) << wheel->Parent()->Parent()->name;
+    }
+}
+
+TEST_F(RoomGameTest, TheChatTakesEveryKeyUntilEscapeClosesItAndNothingElse) {
+    const int lights = main->truck->headlight_phase;
+    Press("U");
+    ASSERT_TRUE(main->multiplayer_gpgs->IsChatOpen());
+    for (const auto& [key, typed] : {std::pair{"L", "l"}, {"Space", " "}, {"U", "u"}}) {
+        The<Input>().Post(input_event::Text{typed});
+        Press(key);
+    }
+    EXPECT_TRUE(main->multiplayer_gpgs->IsChatOpen());
+    EXPECT_EQ(RequireObject("mInput").Require<ui::TextInput>().Value(), "l u");
+    EXPECT_EQ(main->truck->headlight_phase, lights);
+    EXPECT_FALSE(main->truck->handbrake);
+
+    Press("Escape");
+    EXPECT_FALSE(main->multiplayer_gpgs->IsChatOpen());
+    EXPECT_FALSE(MainGameplay::paused);
+    Press("U");
+    EXPECT_TRUE(main->multiplayer_gpgs->IsChatOpen());
+    EXPECT_FALSE(MainGameplay::paused);
+}
+
+// Or one player could have another send his truck without end.
+TEST_F(RoomGameTest, EachPlayerWhoAsksForTheTruckIsAnsweredOnce) {
+    for (int ask = 0; ask < 3; ++ask) bob.RaiseEvent(msg_requestspawn, kRequestSpawnPayload, rooms::Receivers::kOthers);
+    HearBobOut();
+    // The game's poses go out after its answers, so once a new one has come every answer has too.
+    const std::size_t poses = bob.heard[msg_vehicle].size();
+    ASSERT_TRUE(Await([&] { return bob.heard[msg_vehicle].size() > poses; }));
+    EXPECT_EQ(bob.heard[msg_spawn].size(), 1u);
 }
 
 TEST_F(RoomGameTest, ANewcomerIsToldTheTruckAndThenItsTuning) {

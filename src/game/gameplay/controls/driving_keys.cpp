@@ -5,6 +5,7 @@
 #include "game/gameplay/cinematic_intro.h"
 #include "game/gameplay/controls/input_controller.h"
 #include "game/gameplay/main_gameplay.h"
+#include "game/multiplayer/gameplay_gpgs.h"
 #include "game/profile/level.h"
 #include "game/ui/fly_panel.h"
 #include "game/ui/pause/pause_menu.h"
@@ -63,7 +64,7 @@ void DrivingKeys::Read() {
     ReadPauseKey();
     listening_ = !MainGameplay::anypanel_open && !MainGameplay::paused && !main_.driver_mode &&
                  !main_.truck->IsDriverClimbingIn() && !main_.panels.Panel_DrivingMode->active &&
-                 !ui::TextInput::IsScreenKeyboardOpen();
+                 !ui::TextInput::IsScreenKeyboardOpen() && !main_.multiplayer_gpgs->IsChatOpen();
     ReadTriggers(listening_);
     for (Key& key : keys_) key.Read(listening_);
     for (Rocker& rocker : rockers_) rocker.Read(listening_);
@@ -81,7 +82,10 @@ void DrivingKeys::NoteController() {
 }
 
 void DrivingKeys::ReadPauseKey() {
-    if (!The<Input>().WasButtonPressed("Pause") || The<Input>().IsTyping()) return;
+    if (!The<Input>().WasButtonPressed("Pause")) return;
+    // The key that closes the chat does nothing more.
+    if (!MainGameplay::paused && main_.multiplayer_gpgs->IsChatOpen()) return main_.multiplayer_gpgs->OpenChat(false);
+    if (The<Input>().IsTyping()) return;
     if (!MainGameplay::paused && main_.cinematic_intro->HoldsThePlayer()) return;
     // The key leaves the photo mode for the road, so its camera must be given back first.
     if (MainGameplay::photomode) main_.PhotoMode(false);

@@ -104,7 +104,8 @@ void InputController::BtnWatchRewarded() {
 
 void InputController::AddRadio() {
     handlers_.On("BtnCBRadio", [this] {
-        Level::multiplayer ? Toggle(*main->panels.Panel_Multiplayer, false) : Toggle(*main->panels.Panel_CBRadio, true);
+        if (!Level::multiplayer) return Toggle(*main->panels.Panel_CBRadio, true);
+        main->multiplayer_gpgs->OpenChat(!main->multiplayer_gpgs->IsChatOpen());
     });
     handlers_.On("BtnCBAskTraffic", [this] { main->cb_radio->AskTraffic(); });
     handlers_.On("BtnCBAskWeather", [this] { main->cb_radio->AskWeather(); });
