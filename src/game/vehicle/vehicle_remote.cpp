@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 kNamePlace{0, 5, 0};
 constexpr double kNameShownWithin = 200;  // metres
 constexpr double kWheelsSpinWithin = 50;
-constexpr double kSpinPerKmh = 300;  // degrees a second
+constexpr double kSpinPerKmh = 5;  // degrees a frame
 
 // Metres. Nothing drives so far between two poses: that is a rescue or the ferry.
 constexpr double kLongestGlide = 60;
@@ -90,9 +90,10 @@ void Vehicle::GlideOn() {
     WatchClearance(away);
     hud_text_pos->SetActive(away < kNameShownWithin && !MainGameplay::paused);
 
-    if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh * DeltaTime());
+    if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh);
 }
 
+// Every pivot of the truck and of its trailers faces the same way, so all of them turn forwards alike.
 void Vehicle::SpinWheels(double degrees) const {
     SpinPivots(ref_wheel_pivots_f, degrees);
     SpinPivots(ref_wheel_pivots_r, degrees);

@@ -29,6 +29,12 @@ void ExpectForm(Vehicle& truck, VehicleMode mode) {
     for (const LightGroup* lamps : {&truck.blinkers_left, &truck.blinkers_right, &truck.low_beam, &truck.high_beam,
                                     &truck.stops, &truck.rear_lights})
         EXPECT_FALSE(lamps->IsEmpty() || lamps->IsOn());
+    // The blob below is a truck's only shadow: the sun throws none from its body or across its paint and cab.
+    std::vector<const MeshRenderer*> shaded(truck.main_renderers.begin(), truck.main_renderers.end());
+    shaded.insert(shaded.end(), truck.parts_renderers.begin(), truck.parts_renderers.end());
+    if (driven) shaded.push_back(&truck.Owner().Require<MeshRenderer>("windshield"));
+    for (const MeshRenderer* renderer : shaded)
+        EXPECT_FALSE(renderer->casts_shadows || renderer->receives_shadows) << renderer->Owner().Path();
     for (const MeshRenderer* shown : ShownRenderers(truck.Owner())) {
         EXPECT_FALSE(shown->materials.empty()) << shown->Owner().Path();
         if (mode == VehicleMode::Remote && !shown->Owner().IsUnder(*truck.hud_text_pos))
@@ -170,6 +176,11 @@ TEST(Tuning, ShowroomAndRemoteTrucksWearAPlainCoat) {
         EXPECT_EQ(coat.reflection_color, Color{});
     }
     EXPECT_EQ(PaintOf(park.AddTruck(0, VehicleMode::Driven, {{100, 0, 0}})).shader, skin(0)->shader);
+    Level::SetDeviceRange(0);
+    const Material& basic = PaintOf(park.AddTruck(0, VehicleMode::Driven, {{150, 0, 0}}));
+    EXPECT_EQ(basic.shader, Shader::kLit);
+    EXPECT_EQ(basic.occlusion_map, skin(0)->texture);
+    EXPECT_EQ(basic.color, blue);
 }
 
 TEST(Tuning, TheShowroomTruckStandsOnItsWheelsWithTheFrontOnesTurned) {
