@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/art.h"
 #include "game/layers.h"
 #include "game/profile/job.h"
@@ -35,6 +36,9 @@ void ExpectForm(Vehicle& truck, VehicleMode mode) {
     if (driven) shaded.push_back(&truck.Owner().Require<MeshRenderer>("windshield"));
     for (const MeshRenderer* renderer : shaded)
         EXPECT_FALSE(renderer->casts_shadows || renderer->receives_shadows) << renderer->Owner().Path();
+    if (truck.driver_anim)
+        for (const MeshRenderer* figure : truck.driver_anim->Owner().AllInTree<MeshRenderer>())
+            EXPECT_FALSE(figure->casts_shadows) << "the driver's shadow beside the truck";
     for (const MeshRenderer* shown : ShownRenderers(truck.Owner())) {
         EXPECT_FALSE(shown->materials.empty()) << shown->Owner().Path();
         if (mode == VehicleMode::Remote && !shown->Owner().IsUnder(*truck.hud_text_pos))
