@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/projector.h"
 #include "engine/scene/animator.h"
@@ -60,6 +61,8 @@ void Vehicle::InitVehicle(int v_type) {
     AddFixedParts();
     if (!showroom) {
         driver_anim = AddVehicleComponent("driver0", *ref_driver).Require<Animator>();
+        // His cab throws no shadow, so his own would hang beside the truck.
+        for (MeshRenderer* part : driver_anim->Owner().AllInTree<MeshRenderer>()) part->casts_shadows = false;
         AddAudio();
     }
     if (IsDriven()) {

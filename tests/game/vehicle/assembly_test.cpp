@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/art.h"
 #include "game/layers.h"
 #include "game/profile/job.h"
@@ -29,6 +30,15 @@ void ExpectForm(Vehicle& truck, VehicleMode mode) {
     for (const LightGroup* lamps : {&truck.blinkers_left, &truck.blinkers_right, &truck.low_beam, &truck.high_beam,
                                     &truck.stops, &truck.rear_lights})
         EXPECT_FALSE(lamps->IsEmpty() || lamps->IsOn());
+    // The blob below is a truck's only shadow: the sun throws none from its body or across its paint and cab.
+    std::vector<const MeshRenderer*> shaded(truck.main_renderers.begin(), truck.main_renderers.end());
+    shaded.insert(shaded.end(), truck.parts_renderers.begin(), truck.parts_renderers.end());
+    if (driven) shaded.push_back(&truck.Owner().Require<MeshRenderer>("windshield"));
+    for (const MeshRenderer* renderer : shaded)
+        EXPECT_FALSE(renderer->casts_shadows || renderer->receives_shadows) << renderer->Owner().Path();
+    if (truck.driver_anim)
+        for (const MeshRenderer* figure : truck.driver_anim->Owner().AllInTree<MeshRenderer>())
+            EXPECT_FALSE(figure->casts_shadows) << "the driver's shadow beside the truck";
     for (const MeshRenderer* shown : ShownRenderers(truck.Owner())) {
         EXPECT_FALSE(shown->materials.empty()) << shown->Owner().Path();
         if (mode == VehicleMode::Remote && !shown->Owner().IsUnder(*truck.hud_text_pos))
@@ -170,6 +180,11 @@ TEST(Tuning, ShowroomAndRemoteTrucksWearAPlainCoat) {
         EXPECT_EQ(coat.reflection_color, Color{});
     }
     EXPECT_EQ(PaintOf(park.AddTruck(0, VehicleMode::Driven, {{100, 0, 0}})).shader, skin(0)->shader);
+    Level::SetDeviceRange(0);
+    const Material& basic = PaintOf(park.AddTruck(0, VehicleMode::Driven, {{150, 0, 0}}));
+    EXPECT_EQ(basic.shader, Shader::kLit);
+    EXPECT_EQ(basic.occlusion_map, skin(0)->texture);
+    EXPECT_EQ(basic.color, blue);
 }
 
 TEST(Tuning, TheShowroomTruckStandsOnItsWheelsWithTheFrontOnesTurned) {

@@ -77,5 +77,16 @@ TEST_F(Mirrors, WithoutMirrorRenderingEachKeepsOneStillPicture) {
     EXPECT_FALSE(truck.rearcamdelayer_l->render_camera || truck.rearcamdelayer_r->render_camera);
 }
 
+// A mirror camera with no picture to draw into would draw over the whole screen instead.
+TEST_F(Mirrors, AMirrorWithoutItsPictureNeverDraws) {
+    truck.RearCamL->target = nullptr;
+    truck.SwitchMirrors(true);
+    EXPECT_FALSE(truck.RearCamL->IsLive());
+    EXPECT_TRUE(truck.RearCamR->IsLive());
+    EXPECT_EQ(LeftPicturesASecond(), 0);
+    left.RenderOnce();
+    EXPECT_EQ(LeftPicturesASecond(), 0);
+}
+
 }  // namespace
 }  // namespace fw
