@@ -97,7 +97,6 @@ void Vehicle::GlideOn() {
     if (away < kWheelsSpinWithin && syncSpeed > 0) SpinWheels(syncSpeed * kSpinPerKmh);
 }
 
-// Every pivot of the truck and of its trailers faces the same way, so all of them turn forwards alike.
 void Vehicle::SpinWheels(double degrees) const {
     SpinPivots(ref_wheel_pivots_f, degrees);
     SpinPivots(ref_wheel_pivots_r, degrees);

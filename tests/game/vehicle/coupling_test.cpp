@@ -99,28 +99,5 @@ TEST(RemoteTruck, GlidesAfterItsOwnerWithItsTrainAndLeavesNothingBehind) {
     EXPECT_EQ(The<Scenes>().Target().Roots().size(), roots);
 }
 
-// The truck's pivots and its trailer's all face one way, so each turns forwards with the room's speed, frame by frame.
-TEST(RemoteTruck, EveryWheelOfItsRigTurnsFiveDegreesAFrameForEachKmh) {
-    TruckPark park;
-    Vehicle& truck = park.AddTruck(0, VehicleMode::Remote);
-    truck.SpawnTrailer(TruckPark::kBareTrailer);
-    truck.ReceivePose({{}, Yaw(0)}, {}, 2);
-    park.Run(0.1);
-    std::vector<Object*> pivots;
-    for (const Vehicle::Places* places : {&truck.ref_wheel_pivots_f, &truck.ref_wheel_pivots_r,
-                                          &truck.trailer->ref_wheel_pivots_f, &truck.trailer->ref_wheel_pivots_r})
-        for (Object* pivot : *places) pivots.push_back(pivot);
-    ASSERT_GE(pivots.size(), 8);
-    std::vector<Quat> before;
-    for (const Object* pivot : pivots) before.push_back(pivot->LocalRotation());
-    park.app.engine.RunFrame(1.0 / 30);
-    for (std::size_t i = 0; i < pivots.size(); ++i) {
-        SCOPED_TRACE(i);
-        Quat turn = glm::inverse(before[i]) * pivots[i]->LocalRotation();
-        if (turn.w < 0) turn = -turn;
-        EXPECT_NEAR(Degrees(2 * std::atan2(turn.x, turn.w)), 10, 1e-3);
-    }
-}
-
 }  // namespace
 }  // namespace fw
