@@ -13,6 +13,8 @@ public:
     void RescueRefresh() { offset_ = {}; }
 
 private:
+    // Each time it is chosen, it starts over the truck.
+    void OnEnable() override { offset_ = {}; }
     void OnLateFrame() override;
 
     Vec3 offset_{};  // from the target, in the truck's space, so that no truck outruns it

@@ -134,6 +134,13 @@ TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
     EXPECT_NEAR(from_anchor(*anchors.topDownCameraForward), 5, 0.4);
     park.Run(1);
     EXPECT_LT(from_anchor(*anchors.topDownCameraReverse), 0.5);
+
+    // Chosen again, it starts over the truck, wherever it was left.
+    switcher.Enter(kCameraExterior);
+    truck.vehicleController->GearForward();
+    switcher.Enter(kCameraTopDown);
+    park.app.engine.RunFrame();
+    EXPECT_LT(from_anchor(*anchors.topDownCamera), 0.5);
 }
 
 TEST_F(Cameras, AfterARescueOnlyTheTopDownViewIsSetDownAndNoneSweepsAfterTheTruck) {
