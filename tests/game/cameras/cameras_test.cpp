@@ -123,7 +123,6 @@ TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
     truck.CruiseControl(true);
     park.Run(4);
     EXPECT_GT(truck.vehicleController->vehicleSpeed_Km, 90);
-    // The anchors lean with the truck, and the view stays upright over it.
     EXPECT_LT(from_anchor(*anchors.topDownCameraForward), 0.5);
 
     truck.CruiseControl(false);
