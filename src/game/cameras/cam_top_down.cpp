@@ -11,6 +11,11 @@ constexpr double kSlideSpeed = 20;  // m/s
 
 }  // namespace
 
+void CamTopDown::RescueRefresh() {
+    offset_ = {};
+    if (target) Owner().SetPosition(target->Position());
+}
+
 void CamTopDown::OnLateFrame() {
     if (!IsFollowing()) return;
     const int gear = Controls().gear_to_change;

@@ -10,7 +10,8 @@ public:
     // `target` is its place in neutral.
     Handle<Object> targetForward, targetReverse;
 
-    void RescueRefresh() { offset_ = {}; }
+    // After the truck was put somewhere else: the camera is over it at once, whichever view is chosen.
+    void RescueRefresh();
 
 private:
     // Each time it is chosen, it starts over the truck.

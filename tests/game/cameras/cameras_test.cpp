@@ -142,9 +142,9 @@ TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
     EXPECT_LT(from_anchor(*anchors.topDownCamera), 0.5);
 }
 
-TEST_F(Cameras, AfterARescueOnlyTheTopDownViewIsSetDownAndNoneSweepsAfterTheTruck) {
+TEST_F(Cameras, AfterARescueNoViewIsLeftBehindOrSweepsAfterTheTruck) {
     const Pose far_away{{4000, 0, -3000}, Yaw(135)};
-    for (CameraMode mode : {kCameraExterior, kCameraFront, kCameraTopDown}) {
+    for (CameraMode mode : {kCameraExterior, kCameraFront, kCameraDrop, kCameraTopDown}) {
         SCOPED_TRACE(mode);
         PlaceRig(truck.Owner(), {});
         switcher.Enter(mode);
