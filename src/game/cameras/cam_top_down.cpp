@@ -11,17 +11,21 @@ constexpr double kSlideSpeed = 20;  // m/s
 
 }  // namespace
 
+void CamTopDown::RescueRefresh() {
+    offset_ = {};
+    if (target) Owner().SetPosition(target->Position());
+}
+
 void CamTopDown::OnLateFrame() {
     if (!IsFollowing()) return;
     const int gear = Controls().gear_to_change;
     const Object& anchor = gear == kGearReverse ? *targetReverse : gear == kGearNeutral ? *target : *targetForward;
-    // The anchors stand so high that the slightest lean of the truck would swing them about: the camera stays over
-    // the upright truck, and only rolls with it.
+    // It slides over the truck rather than over the road, or a truck above 72 km/h would leave it behind.
     const Object& truck = Controls().Owner();
-    const Pose upright{truck.Position(), Yaw(truck.Heading())};
     const Vec3 home = truck.InverseTransformPoint(target->Position());
     offset_ = MoveTowards(offset_, truck.InverseTransformPoint(anchor.Position()) - home, kSlideSpeed * DeltaTime());
-    Owner().SetPose(upright * Pose{home + offset_, Euler(90, 0, target->EulerAngles().z)});
+    const Vec3 angles = target->EulerAngles();
+    Owner().SetPose({truck.TransformPoint(home + offset_), Euler(90, angles.y, angles.z)});
 }
 
 }  // namespace fw

@@ -10,9 +10,12 @@ public:
     // `target` is its place in neutral.
     Handle<Object> targetForward, targetReverse;
 
-    void RescueRefresh() { offset_ = {}; }
+    // After the truck was put somewhere else: the camera is over it at once, whichever view is chosen.
+    void RescueRefresh();
 
 private:
+    // Each time it is chosen, it starts over the truck.
+    void OnEnable() override { offset_ = {}; }
     void OnLateFrame() override;
 
     Vec3 offset_{};  // from the target, in the truck's space, so that no truck outruns it

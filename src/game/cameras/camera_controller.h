@@ -61,7 +61,8 @@ public:
     // Leaves the camera to someone else, until the next UpdateTargets.
     void DisableEverything();
     void RestrictPressed(bool is_down) { restrict_pressed = is_down; }
-    // After the truck was put somewhere else: the top-down view is over it at once. The others follow it anyway.
+    // After the truck was put somewhere else: the camera is over it at once, and the views that follow the truck go
+    // on from there.
     void RescueRefresh();
     // Jolts the exterior view.
     void Shake();

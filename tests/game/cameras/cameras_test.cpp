@@ -123,7 +123,6 @@ TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
     truck.CruiseControl(true);
     park.Run(4);
     EXPECT_GT(truck.vehicleController->vehicleSpeed_Km, 90);
-    // The anchors lean with the truck, and the view stays upright over it.
     EXPECT_LT(from_anchor(*anchors.topDownCameraForward), 0.5);
 
     truck.CruiseControl(false);
@@ -134,11 +133,18 @@ TEST_F(Cameras, TheTopDownViewSlidesBetweenItsAnchorsAndKeepsUpAbove72Kmh) {
     EXPECT_NEAR(from_anchor(*anchors.topDownCameraForward), 5, 0.4);
     park.Run(1);
     EXPECT_LT(from_anchor(*anchors.topDownCameraReverse), 0.5);
+
+    // Chosen again, it starts over the truck, wherever it was left.
+    switcher.Enter(kCameraExterior);
+    truck.vehicleController->GearForward();
+    switcher.Enter(kCameraTopDown);
+    park.app.engine.RunFrame();
+    EXPECT_LT(from_anchor(*anchors.topDownCamera), 0.5);
 }
 
-TEST_F(Cameras, AfterARescueOnlyTheTopDownViewIsSetDownAndNoneSweepsAfterTheTruck) {
+TEST_F(Cameras, AfterARescueNoViewIsLeftBehindOrSweepsAfterTheTruck) {
     const Pose far_away{{4000, 0, -3000}, Yaw(135)};
-    for (CameraMode mode : {kCameraExterior, kCameraFront, kCameraTopDown}) {
+    for (CameraMode mode : {kCameraExterior, kCameraFront, kCameraDrop, kCameraTopDown}) {
         SCOPED_TRACE(mode);
         PlaceRig(truck.Owner(), {});
         switcher.Enter(mode);

@@ -1,7 +1,9 @@
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/minimap.h"
+#include "game/cameras/vehicle_cameras.h"
 #include "game/gameplay/controls/input_controller.h"
 #include "game/gameplay/game_fixture.h"
+#include "game/layers.h"
 #include "game/profile/city.h"
 
 namespace fw {
@@ -18,6 +20,10 @@ TEST_F(Tutorial, ShowsTheWayToWorkAndThenTheTrailerOfTheJobThatWasTaken) {
     Level::SetSavedOnce(false);
     Level::SetGameCamera(kCameraInterior);
     Start();
+    // The shots look at the truck from outside, though the player drives from the cab.
+    const VehicleCameras& truck = main->truck->Owner().Require<VehicleCameras>();
+    EXPECT_FALSE(truck.interiorMesh->IsActive());
+    EXPECT_EQ(truck.exteriorMesh->Layer(), kLayerExterior);
     Wait(6.9);
     EXPECT_FALSE(main->panels.Panel_Tutorial_0->active);
     Wait(0.4);
