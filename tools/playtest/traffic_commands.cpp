@@ -24,7 +24,7 @@ struct RoadSweeper : Service {
         if (phase != Phase::kBeforeDraw || !MainGameplay::global_go) return;
         if (!main) main = MainGameplay::Find();
         for (TrafficArea* area : main->traffic_scripts)
-            if (area && std::exchange(area->maxCars, 0) > 0) area->KillAllCars();
+            if (area && std::exchange(area->Budget(), 0) > 0) area->KillAllCars();
     }
 };
 

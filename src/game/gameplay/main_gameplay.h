@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,8 +158,8 @@ public:
     void TakeJob(Job& job);
     // Makes a job that no company offered the current one, and couples its trailer.
     void StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_rotation);
-    // The same for a job that a room shares, in place of any other.
-    void StartRoomJob(int cargo, int dest_city);
+    // The same for a job that a room shares, in place of any other. Only the first pays what its lobby row promised.
+    void StartRoomJob(int cargo, int dest_city, std::optional<int> promised_reward = std::nullopt);
     // The job's trailer has been coupled.
     void UpdateDashbaord();
     void RecalculateMinimap();

@@ -99,11 +99,12 @@ void MainGameplay::StartJobOnTheRoad(const JobTerms& terms, const Quat& trailer_
     Couple(SpawnTrailer(terms.cargo, {truck->ref_trailer_attach->Position(), trailer_rotation}));
 }
 
-void MainGameplay::StartRoomJob(int cargo, int dest_city) {
+void MainGameplay::StartRoomJob(int cargo, int dest_city, std::optional<int> promised_reward) {
     if (current_job) EndJob();
     const double distance = RandomInt(kShortestRoomJob, kLongestRoomJob + 1);
-    StartJobOnTheRoad({.cargo = cargo, .dest_city = dest_city, .distance = distance, .reward = kRoomReward},
-                      Yaw(truck->Owner().Heading()));
+    StartJobOnTheRoad(
+        {.cargo = cargo, .dest_city = dest_city, .distance = distance, .reward = promised_reward.value_or(kRoomReward)},
+        Yaw(truck->Owner().Heading()));
 }
 
 const Company& MainGameplay::Destination() const {

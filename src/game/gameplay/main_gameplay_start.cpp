@@ -122,8 +122,7 @@ void MainGameplay::StartRoomGame() {
     const int place = std::max(The<RoomClient>().OwnActor() - rooms::kCreatorActor, 0) % rooms::kLargestRoom;
     const Pose start = StartPlace(The<Roads>().Graph(), StartOf(Level::from_city, 0), place);
     BuildTrucks(StoredTruckId(), {start.position + kUp * kStartLift, start.rotation});
-    StartRoomJob(Level::cargo_id, Level::dest_city);
-    current_job->reward = Level::reward;  // what the lobby's row promised
+    StartRoomJob(Level::cargo_id, Level::dest_city, Level::reward);
     multiplayer_gpgs->SetupPlayers();
 }
 

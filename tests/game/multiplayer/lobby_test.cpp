@@ -117,6 +117,8 @@ TEST_F(LobbyTest, TheCreatorPlaysTheChosenJobAndKeepsTheTypedName) {
     ASSERT_TRUE(Await([] { return MainGameplay::Find() && MainGameplay::Find()->current_job; }));
     EXPECT_EQ(promised, Euros(MainGameplay::Find()->current_job->reward));
     EXPECT_EQ(MainGameplay::Find()->current_job->reward, job.reward);
+    EXPECT_EQ(RequireObject("container_job_info/val_reward").Require<ui::Label>().Text(), promised)
+        << "and the pause menu's job says so";
 }
 
 TEST_F(LobbyTest, AGuestStartsOnTheFirstSoundJob) {

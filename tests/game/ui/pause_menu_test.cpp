@@ -245,6 +245,27 @@ TEST_F(PausedGame, TheSlidersPreviewTheirColourBesideThemAndTheTruckWearsItOnceB
     EXPECT_EQ(Level::GetVehicleColor(0), Color(0.1, 0.8, 0.3));
 }
 
+// A refresh sets the sliders to the colour bought, and leaves them be under a livery.
+TEST_F(PausedGame, ARefreshSetsTheSlidersOnlyToAColourThatIsWorn) {
+    const auto mixed = [&] {
+        return Color(Part("slider_color_r").Require<ui::Slider>().Value(),
+                     Part("slider_color_g").Require<ui::Slider>().Value(),
+                     Part("slider_color_b").Require<ui::Slider>().Value());
+    };
+    const Color bought(0.2, 0.4, 0.6), mixing(0.9, 0.1, 0.1);
+    Level::SetVehicleColor(0, bought);
+    for (const int paint : {kBasePaint, kBasePaint + 2}) {
+        SCOPED_TRACE(paint);
+        Level::SetVehiclePaint(0, paint);
+        Part("slider_color_r").Require<ui::Slider>().SetValue(mixing.r);
+        Part("slider_color_g").Require<ui::Slider>().SetValue(mixing.g);
+        Part("slider_color_b").Require<ui::Slider>().SetValue(mixing.b);
+        menu->shop->ApplySavedVehicleTuning();
+        EXPECT_EQ(mixed(), paint == kBasePaint ? bought : mixing);
+        EXPECT_EQ(Part("color_result").Require<ui::Widget>().color, mixed());
+    }
+}
+
 // A removed engine leaves the truck and the profile at once, while its row reads installed until the next refresh.
 TEST_F(PausedGame, ARemovedEngineKeepsItsMarkUntilTheShelvesAreRefreshed) {
     Level::SetMoney(100000);

@@ -90,7 +90,7 @@ protected:
     void StartQuietly() {
         Start();
         for (TrafficArea* area : main->traffic_scripts) {
-            area->maxCars = 0;
+            area->Budget() = 0;
             area->KillAllCars();
         }
         cars = FindAll<AI_Traffic>().front();
@@ -292,7 +292,7 @@ TEST_F(Traffic, WalkersTakeThePavementsInTheirOrder) {
     }
     people.minimumDistance = 15;
     people.maximumDistance = 90;
-    people.maxCars = 2;
+    people.maxHumans = 2;
     for (int round = 0; round < 3; ++round) {
         Wait(2.5);
         std::vector<int> taken;

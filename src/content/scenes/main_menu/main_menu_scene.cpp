@@ -31,7 +31,6 @@ void AddPanels(Object& scripts) {
     const ui::Bindings bindings = MainMenu_Buttons(scripts);
     for (const char* file : kPanelFiles) ui::LoadPanels(scripts, file, bindings);
 
-    scripts.Require("Panel_Main/main_obj").Add<CareerSummary>();
     scripts.Require("Panel_Stats/main_obj").Add<CareerSummary>();
     scripts.Require("Panel_Settings/main_obj").Add<Options>();
     scripts.Require("Panel_NewGame").Add<Cities>();

@@ -44,9 +44,6 @@ void CareerSummary::OnEnable() {
         if (const Object* label = Owner().Find(name)) label->Require<ui::Label>().SetText(text);
     if (const Object* bar = Owner().Find("level_progress"))
         bar->Require<ui::ProgressBar>().SetValue(LevelProgress(Level::GetLevel(), Level::GetTotalXP()));
-
-    // The career button only continues a saved game, which needs no word.
-    if (Object* object = Owner().Find("career_new")) object->SetActive(!Level::GetSavedOnce());
 }
 
 }  // namespace fw

@@ -1,6 +1,5 @@
 #include "game/ui/pause/color_mixer.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/ui/bind_by_name.h"
 
@@ -13,8 +12,6 @@ ColorMixer::ColorMixer(const Object& page) {
     FW_BIND(page, color_result);
     for (ui::Slider* slider : {slider_color_r, slider_color_g, slider_color_b})
         slider->on_change.Connect([this] { color_result->color = Mixed(); });
-    for (ui::Button* swatch : page.Require("swatches").AllInTree<ui::Button>())
-        swatch->on_click.Connect([this, color = swatch->color] { Set(color); });
 }
 
 Color ColorMixer::Mixed() const { return {slider_color_r->Value(), slider_color_g->Value(), slider_color_b->Value()}; }

@@ -11,8 +11,7 @@ class Slider;
 class Widget;
 }  // namespace ui
 
-// Three sliders, and swatches that set them. The colour they mix is shown beside them; the truck gets it when it is
-// bought.
+// Three sliders. The colour they mix is shown beside them; the truck gets it when it is bought.
 class ColorMixer {
 public:
     explicit ColorMixer(const Object& page);

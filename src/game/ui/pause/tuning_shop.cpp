@@ -134,7 +134,8 @@ void TuningShop::ApplySavedVehicleTuning() {
         MarkFitted(group, stored);
         MarkOnShow(group, stored);
     }
-    mixer_.Set(Level::GetVehicleColor(showroom.veh_id));
+    // Under a livery the sliders keep whatever the player last mixed.
+    if (Level::GetVehiclePaint(showroom.veh_id) <= kBasePaint) mixer_.Set(Level::GetVehicleColor(showroom.veh_id));
     showroom.ApplyTuning();
     showroom.ChangeEngine(Level::GetVehicleEngine(showroom.veh_id));
     menu_.main->truck->ApplyTuning();

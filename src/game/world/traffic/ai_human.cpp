@@ -87,7 +87,7 @@ void AI_Human::Animate(double pace) {
 }
 
 void AI_TrafficHumans::Prepare(int device_class) {
-    if (device_class >= 2) maxCars = device_class == 2 ? 10 : 15;
+    if (device_class >= 2) maxHumans = device_class == 2 ? 10 : 15;
     Preload("TrafficHuman", kKinds);
 }
 

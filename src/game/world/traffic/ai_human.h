@@ -54,7 +54,11 @@ public:
     static constexpr int kKinds = 6;
 
     std::vector<Footway> footways;
+    int totalHumans = 0;
+    int maxHumans = 2;
 
+    int& Alive() override { return totalHumans; }
+    int& Budget() override { return maxHumans; }
     AI_Human& Spawn(const Footway& footway, const Vec3& place);
 
 private:

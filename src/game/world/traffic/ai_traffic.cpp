@@ -93,7 +93,7 @@ AI_Vehicle& AI_Traffic::Spawn(const Waypoint& node) {
 }
 
 void AI_TrafficBikes::Prepare(int device_class) {
-    maxCars = device_class > 1 ? 3 : 1;
+    maxBikes = device_class > 1 ? 3 : 1;
     Preload("bike", kKinds);
     AdoptStrays();
 }

@@ -41,6 +41,11 @@ public:
     static constexpr int kTruckKinds = 2;  // numbered on from the cars
     static constexpr int kTrailerKinds = 3;
 
+    int totalCars = 0;
+    int maxCars = 2;
+
+    int& Alive() override { return totalCars; }
+    int& Budget() override { return maxCars; }
     AI_Vehicle& Spawn(const Waypoint& node) override;
 
 private:
@@ -53,6 +58,11 @@ class AI_TrafficBikes final : public RoadTrafficArea {
 public:
     static constexpr int kKinds = 3;
 
+    int totalBikes = 0;
+    int maxBikes = 2;
+
+    int& Alive() override { return totalBikes; }
+    int& Budget() override { return maxBikes; }
     AI_Vehicle& Spawn(const Waypoint& node) override;
 
 private:

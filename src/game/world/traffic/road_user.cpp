@@ -14,7 +14,7 @@ constexpr double kSecondsBetweenChecks = 3;
 
 void RoadUser::Enlist(TrafficArea& area) {
     area_ = area;
-    ++area.totalCars;
+    ++area.Alive();
     lastTime_ = Now();
     go_ = true;
     was_stray_ = false;

@@ -16,15 +16,16 @@ class TrafficArea : public Component {
 public:
     Handle<MainGameplay> main;
     Handle<Object> player;         // the target
-    int totalCars = 0;             // alive now, of whatever kind the area keeps
-    int maxCars = 2;               // alive at once
     double minimumDistance = 150;  // the ring, in metres
     double maximumDistance = 300;
 
     void Go(MainGameplay& gameplay, Object& target);
     void ChangeTarget(Object& target) { player = target; }
+    // How many of its kind are alive now, and how many may be at once.
+    virtual int& Alive() = 0;
+    virtual int& Budget() = 0;
     // One of its own has returned to the pool.
-    void DecreaseCars() { --totalCars; }
+    void DecreaseCars() { --Alive(); }
     // Returns all of its kind to the pool, whichever area they belong to.
     void KillAllCars();
 
@@ -39,7 +40,7 @@ protected:
         bool Contains(double distance) const { return distance > near && distance < far; }
     };
 
-    bool IsFull() const { return totalCars >= maxCars; }
+    bool IsFull() { return Alive() >= Budget(); }
     Pool& ThePool() const;
     // One of each of `name`0, `name`1 and so on, so that no frame has to build their meshes.
     void Preload(const std::string& name, int kinds);
