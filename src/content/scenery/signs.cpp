@@ -10,6 +10,7 @@ constexpr double kReflectance = 0.45;  // how brightly a sign shows by night
 constexpr double kFaceZ = -0.12;       // clear of its posts
 constexpr double kLayerGap = 0.04;
 constexpr double kRim = 0.09;
+constexpr double kDirectionRow = 1, kDirectionNameWidth = 4;
 
 void AddPost(MeshBuilder& mesh, double x, double height) {
     Plain(mesh, palette::kGalvanised).Cylinder({x, -1, 0}, {x, height, 0}, 0.07, 5, kNoCaps);
@@ -22,9 +23,11 @@ void AddSheet(MeshBuilder& mesh, const Outline& shape, double middle_y) {
     Plain(mesh, palette::kGalvanised.Shaded(0.8)).Polygon(corners, kForward);
 }
 
+double PostOffset(const Vec2& plates_size) { return plates_size.x / 3; }
+
 // A white board on two posts, for blue plates to cover all but the rim of.
 void AddBoard(MeshBuilder& mesh, const Vec2& plates_size, double bottom) {
-    for (const double side : {-1, 1}) AddPost(mesh, side * plates_size.x / 3, bottom + plates_size.y);
+    for (const double side : {-1, 1}) AddPost(mesh, side * PostOffset(plates_size), bottom + plates_size.y);
     AddSheet(Luminous(mesh, Tile::kPlain, kWhite, kReflectance),
              RoundedRectangleOutline(plates_size + 2 * kRim, 2 * kRim, 1), bottom + plates_size.y / 2);
 }
@@ -43,7 +46,7 @@ void AddSignOnPost(MeshBuilder& mesh, const Swatch& face, const Outline& shape) 
 }  // namespace
 
 void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destinations) {
-    constexpr double kRow = 1, kNameWidth = 4, kBottom = 2.4;
+    constexpr double kRow = kDirectionRow, kNameWidth = kDirectionNameWidth, kBottom = 2.4;
     const auto saved = mesh.Saved();
     const double height = kRow * static_cast<double>(destinations.size());
     AddBoard(mesh, {kNameWidth + kRow, height}, kBottom);
@@ -56,6 +59,8 @@ void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destination
         y -= kRow;
     }
 }
+
+double DirectionSignPostOffset() { return PostOffset({kDirectionNameWidth + kDirectionRow, 0}); }
 
 void AddTownSign(MeshBuilder& mesh, int city_id) {
     constexpr Vec2 kSize{3.4, 0.95};

@@ -39,6 +39,8 @@ const char* IconOf(Notice notice);
 
 // A row for each destination. 5.2 m wide.
 void AddDirectionSign(MeshBuilder& mesh, std::span<const Signposted> destinations);
+// Either post of a direction sign stands this far from its middle, along its face.
+double DirectionSignPostOffset();
 // 3.6 m wide.
 void AddTownSign(MeshBuilder& mesh, int city_id);
 // 30 to 130 km/h, in tens.

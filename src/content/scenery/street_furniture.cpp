@@ -83,7 +83,7 @@ void AddBench(MeshBuilder& mesh) {
 }
 
 void AddBusShelter(MeshBuilder& mesh) {
-    constexpr Vec3 kSize{4, 2.5, 1.5};
+    constexpr Vec3 kSize = kBusShelterSize;
     const auto saved = mesh.Saved();
     AddBench(mesh);
     Plain(mesh, palette::kCharcoal).Box(kUp * kSize.y, {kSize.x + 0.3, 0.12, kSize.z + 0.3});

@@ -25,6 +25,8 @@ void AddYardFence(MeshBuilder& mesh, const Vec3& from, const Vec3& to);
 // These face -z.
 void AddMarkerPost(MeshBuilder& mesh);
 void AddBench(MeshBuilder& mesh);
+// Centred on its foot.
+constexpr Vec3 kBusShelterSize{4, 2.5, 1.5};
 void AddBusShelter(MeshBuilder& mesh);
 void AddBillboard(MeshBuilder& mesh, std::uint64_t seed);
 

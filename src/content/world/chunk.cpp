@@ -58,12 +58,14 @@ void Chunk::Plant(TreeKind kind, const Vec3& at, double size) {
 
 void Chunk::PlantSolid(TreeKind kind, const Vec3& at, double size) {
     Plant(kind, at, size);
-    AddWalls({{at}, kPostHalfSize}, kPostHeight);
+    AddPost({at});
 }
+
+void Chunk::AddPost(const Pose& foot) { AddWalls({foot, kPostHalfSize}, kPostHeight); }
 
 void Chunk::AddLamp(const Pose& foot) {
     if (drawn) lamps.push_back({foot, {1, 1, 1}, kWhite});
-    AddWalls({foot, kPostHalfSize}, kPostHeight);
+    AddPost(foot);
 }
 
 void Chunk::ParkCar(const Pose& pose) {

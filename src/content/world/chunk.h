@@ -58,6 +58,8 @@ public:
     void Plant(TreeKind kind, const Vec3& at, double size = 1);
     // The same, with a trunk that stops a truck.
     void PlantSolid(TreeKind kind, const Vec3& at, double size = 1);
+    // Unseen: what stops a truck at a lamp's or a sign's post.
+    void AddPost(const Pose& foot);
     // Its arm reaches to the pose's left.
     void AddLamp(const Pose& foot);
     void ParkCar(const Pose& pose);

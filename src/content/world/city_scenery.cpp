@@ -92,7 +92,7 @@ void BuildCity(Chunks& chunks, const Europe& europe, const CityPlan& city) {
         Chunk& chunk = chunks.Add(middle);
         AddLots(chunk, lots, frontage.road);
         for (const Side side : kBothSides)
-            if (chunk.drawn && (!road.is_motorway || (side == kLeftSide) == (frontage.span.from == 0)))
+            if (!road.is_motorway || (side == kLeftSide) == (frontage.span.from == 0))
                 SignJunction(chunk, europe, road, side);
         if (road.is_motorway) continue;
         PaveRoad(districts.At(middle), road, frontage.span);

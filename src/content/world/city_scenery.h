@@ -13,5 +13,8 @@ void BuildSkyline(Chunks& chunks, const Europe& europe, const CityPlan& city);
 void BuildGreens(Chunk& chunk, const Europe& europe, const CityPlan& city, const std::vector<Footprint>& built);
 // Before the junction that one side of a street leads to: which way lie the nearest cities.
 void SignJunction(Chunk& chunk, const Europe& europe, const Road& street, Side side);
+// Where the sign before the street's junction stands, if it has one, and its two posts.
+std::optional<Pose> JunctionSignAt(const Europe& europe, const Road& street, Side side);
+std::array<Pose, 2> JunctionSignPosts(const Pose& sign);
 
 }  // namespace fw

@@ -45,13 +45,28 @@ std::vector<Signposted> WaysOut(const Europe& europe, const CityPlan& city, cons
 
 }  // namespace
 
-void SignJunction(Chunk& chunk, const Europe& europe, const Road& street, Side side) {
+std::optional<Pose> JunctionSignAt(const Europe& europe, const Road& street, Side side) {
     const Node& node = europe.nodes[street.EndAhead(side).node];
     const double along = side == kRightSide ? street.Length() - kBeforeJunction : kBeforeJunction;
-    if (node.arms.size() < 3 || street.PlotAt(along, side)) return;
+    if (node.arms.size() < 3 || street.PlotAt(along, side)) return std::nullopt;
+    return street.PoseAt(along, side, kSignOffset);
+}
 
+std::array<Pose, 2> JunctionSignPosts(const Pose& sign) {
+    const double offset = kSignScale * DirectionSignPostOffset();
+    return {sign * Pose{kRight * -offset}, sign * Pose{kRight * offset}};
+}
+
+void SignJunction(Chunk& chunk, const Europe& europe, const Road& street, Side side) {
+    const std::optional<Pose> sign = JunctionSignAt(europe, street, side);
+    if (!sign) return;
+    // Its posts stop a truck whether or not it is drawn, as a lamp's do.
+    for (const Pose& post : JunctionSignPosts(*sign)) chunk.AddPost(post);
+    if (!chunk.drawn) return;
+    const Node& node = europe.nodes[street.EndAhead(side).node];
+    const double along = side == kRightSide ? street.Length() - kBeforeJunction : kBeforeJunction;
     const LanePoint here = europe.graph.NearestLane(street.PoseAt(along, side, kStreetSection.outer_lane).position);
-    const auto at = chunk.buildings.At(street.PoseAt(along, side, kSignOffset));
+    const auto at = chunk.buildings.At(*sign);
     chunk.buildings.Scale(Vec3{kSignScale});
     AddDirectionSign(chunk.buildings, WaysOut(europe, europe.cities[node.city], here));
 }

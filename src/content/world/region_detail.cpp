@@ -31,11 +31,15 @@ void AddSeats(Chunk& chunk, const CityPlan& city, const Road& street, Side side)
         return Turned(street.PoseAt(street.Length() * share, side, kBuildingLine + 1), 90) * Pose{kUp * kKerbHeight};
     };
     if (!IsInPark(city, OnMap(facing_street(0.5).position))) return;
+    // The shelter stops a truck whether or not it is drawn.
+    const Pose shelter = facing_street(0.66);
+    chunk.AddWalls({shelter, OnMap(kBusShelterSize) / 2}, kBusShelterSize.y);
+    if (!chunk.drawn) return;
     for (const double share : {0.2, 0.35, 0.8}) {
         const auto at = chunk.furniture.At(facing_street(share));
         AddBench(chunk.furniture);
     }
-    const auto at = chunk.furniture.At(facing_street(0.66));
+    const auto at = chunk.furniture.At(shelter);
     AddBusShelter(chunk.furniture);
 }
 
@@ -70,11 +74,9 @@ void DetailStreet(Chunks& chunks, const CityPlan& city, const Road& street) {
     for (const Plot& plot : street.plots)
         if (plot.kind == SiteKind::kYard) ParkStaffCars(chunk, street.PoseAt(plot.along, plot.side, 0), random);
     if (street.plots.empty()) ParkCars(chunk, street, random.Pick(kBothSides), random);
+    for (const Side side : kBothSides) AddSeats(chunk, city, street, side);
     if (!chunk.drawn) return;
-    for (const Side side : kBothSides) {
-        AddSeats(chunk, city, street, side);
-        BorderPark(chunk, city, street, side, random);
-    }
+    for (const Side side : kBothSides) BorderPark(chunk, city, street, side, random);
 }
 
 void DetailMotorway(Chunks& chunks, const Road& road, const Span& stretch) {

@@ -2,6 +2,8 @@
 #include "game/world/regions.h"
 
 #include "content/content.h"
+#include "content/world/city_lots.h"
+#include "content/world/city_scenery.h"
 #include "content/world/gameplay_world.h"
 #include "content/world/plan/europe.h"
 #include "engine/core/device.h"
@@ -138,6 +140,28 @@ TEST_P(Region, NoTruckCanLeaveTheBuiltLand) {
             }
         }
     }
+    EXPECT_THAT(faults, testing::IsEmpty()) << faults.size();
+}
+
+// A sign's posts stop a truck as a lamp's do, though the posts are thin and the sign is far above the bumper.
+TEST_P(Region, BothPostsOfEveryJunctionSignStopATruck) {
+    constexpr double kBumperHeight = 0.8;
+    const Europe& europe = TheEurope();
+    int posts = 0;
+    for (const CityPlan& city : europe.cities)
+        for (const Frontage& frontage : FrontagesOf(europe, city))
+            for (const Side side : kBothSides) {
+                const Road& road = europe.roads[frontage.road];
+                const std::optional<Pose> sign = JunctionSignAt(europe, road, side);
+                if (!sign || city.region != GetParam() || road.is_motorway) continue;
+                for (const Pose& post : JunctionSignPosts(*sign)) {
+                    ++posts;
+                    const Vec3 along = post.rotation * kForward;
+                    const Vec3 from = post.position + kUp * kBumperHeight - along * 2;
+                    if (!Raycast(from, along, 3, LayerBit(kLayerBuildings))) faults.push_back("a post" + Where(from));
+                }
+            }
+    EXPECT_GT(posts, 0);
     EXPECT_THAT(faults, testing::IsEmpty()) << faults.size();
 }
 
