@@ -26,7 +26,6 @@ constexpr Beat kPlateDrawn{0.05, 0.65};
 constexpr Beat kPinDrivesIn{0.45, 0.9};
 constexpr Beat kLatch{0.85, 1.15};
 constexpr Beat kNameAppears{0.85, 1.35};
-constexpr Beat kTaglineAppears{1.15, 1.65};
 constexpr Beat kClosing{2.3, 2.6};
 
 constexpr double kPinRunUp = 190;  // units
@@ -47,7 +46,6 @@ class TitleAnimation : public Component {
         spokes_ = root.Require<ui::Widget>("spokes");
         wordmark_ = root.Require<ui::Widget>("wordmark");
         road_ = root.Require<ui::Widget>("road");
-        tagline_ = root.Require<ui::Widget>("tagline");
         curtain_ = root.Require<ui::Widget>("curtain");
     }
 
@@ -76,14 +74,13 @@ class TitleAnimation : public Component {
         wordmark_->alpha = road_->alpha = kNameAppears.At(time_);
         wordmark_->Owner().SetLocalPosition(kRight * kNameRunUp * (kNameAppears.At(time_) - 1));
         dashes_->SetLocalPosition(-kRight * Repeat(time_ * kDashSpeed, kDashPeriod));
-        tagline_->alpha = kTaglineAppears.At(time_);
     }
 
     double time_ = 0;
     Handle<Intro> intro_;
     Handle<Object> emblem_, dashes_;
     Handle<ui::Sprite> plate_;
-    Handle<ui::Widget> kingpin_, spokes_, wordmark_, road_, tagline_, curtain_;
+    Handle<ui::Widget> kingpin_, spokes_, wordmark_, road_, curtain_;
 };
 
 void BuildTitleScene(Scene& scene) {

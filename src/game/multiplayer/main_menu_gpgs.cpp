@@ -56,18 +56,20 @@ void MainMenu_GPGS::Init() {
 }
 
 void MainMenu_GPGS::Disconnect() {
-    awaits_job_ = false;
+    joined_room_ = false;
     The<RoomClient>().LeaveRoom();
 }
 
 void MainMenu_GPGS::OnDisconnectFromMaster() {
-    awaits_job_ = false;
+    joined_room_ = false;
     The<RoomClient>().LeaveLobby();
     The<RoomClient>().Disconnect();
 }
 
 void MainMenu_GPGS::OnDisconnected() {
-    if (std::exchange(awaits_job_, false)) main_menu_->SetPanel(PanelName::Panel_Multiplayer);
+    // A guest waiting for the room's job goes back to the multiplayer panel.
+    if (std::exchange(joined_room_, false) && !Level::host && !spawnpos_received_)
+        main_menu_->SetPanel(PanelName::Panel_Multiplayer);
     ListRooms(false);
     Notify(std::exchange(is_server_full_, false) ? "ServerFull" : "RoomServerUnreachable");
 }
@@ -95,20 +97,20 @@ void MainMenu_GPGS::Notify(const char* text_key) {
 void MainMenu_GPGS::ClearNotice() { notice_->SetActive(false); }
 
 void MainMenu_GPGS::GenerateRandomJobs() {
-    RemoveRows(job_rows_);
+    RemoveRows(uiJobs_);
     btn_invite_->SetActive(false);
     for (int id = 0; id < kJobsOffered; ++id)
-        AddRow(job_rows_, *jobs_grid_, "room_job_row").Setup(*this, id, DrawRoomJob());
+        AddRow(uiJobs_, *jobs_grid_, "room_job_row").Setup(*this, id, DrawRoomJob());
 }
 
 void MainMenu_GPGS::SelecJob(int id) {
     btn_invite_->SetActive(true);
     selected_job_ = id;
-    for (UIJobMenu* row : job_rows_) row->Unselect();
+    for (UIJobMenu* row : uiJobs_) row->Unselect();
 }
 
 void MainMenu_GPGS::CreateRoom() {
-    if (room_name_.empty()) room_name_ = MadeRoomName(job_rows_.at(selected_job_)->job);
+    if (room_name_.empty()) room_name_ = MadeRoomName(uiJobs_.at(selected_job_)->job);
     Ask("RoomNameTaken").CreateRoom(ToUpper(room_name_), rooms::kLargestRoom);
 }
 
@@ -124,9 +126,9 @@ void MainMenu_GPGS::RefreshRooms() {
 }
 
 void MainMenu_GPGS::ListRooms(bool closed_too) {
-    RemoveRows(room_rows_);
+    RemoveRows(uiRooms_);
     for (const RoomInfo& room : The<RoomClient>().RoomList())
-        if (room.open || closed_too) AddRow(room_rows_, *rooms_grid_, "room_row").Setup(*this, room);
+        if (room.open || closed_too) AddRow(uiRooms_, *rooms_grid_, "room_row").Setup(*this, room);
 }
 
 void MainMenu_GPGS::ConnectRoom(const std::string& name) { Ask("RoomNotJoined").JoinRoom(name); }
@@ -142,19 +144,21 @@ void MainMenu_GPGS::ChangeUserName() {
 }
 
 void MainMenu_GPGS::OnJoinedRoom() {
-    if (Level::host) return StartGame(job_rows_.at(selected_job_)->job);
-    awaits_job_ = true;
+    if (std::exchange(joined_room_, true)) return;
+    if (Level::host) return StartGame(uiJobs_.at(selected_job_)->job);
     main_menu_->SetPanel(PanelName::Panel_Multiplayer_Lobby);
 }
 
 void MainMenu_GPGS::OnEvent(std::uint8_t code, ByteView payload, int /*sender*/) {
-    if (code != msg_init || !awaits_job_) return;
-    if (const auto job = Deserialize<SpawnPointMessage>(payload))
+    // Only a guest waits for the job, and only its first copy counts.
+    if (code != msg_init || !joined_room_ || Level::host || spawnpos_received_) return;
+    if (const auto job = Deserialize<SpawnPointMessage>(payload)) {
+        spawnpos_received_ = true;
         StartGame({job->from_city, job->dest_city, job->cargo, job->reward});
+    }
 }
 
 void MainMenu_GPGS::StartGame(const RoomJob& job) {
-    awaits_job_ = false;
     Level::from_city = job.from_city;
     Level::dest_city = job.dest_city;
     Level::cargo_id = job.cargo;

@@ -68,13 +68,14 @@ private:
     Handle<ui::Label> notice_text_;
     Handle<ui::TextInput> val_room_name_, val_custom_room_, val_user_name_;
 
-    std::vector<Handle<UIJobMenu>> job_rows_;
-    std::vector<Handle<UIRoom>> room_rows_;
+    std::vector<Handle<UIJobMenu>> uiJobs_;
+    std::vector<Handle<UIRoom>> uiRooms_;
     int selected_job_ = 0;
     std::string room_name_;
     std::string custom_room_;
     const char* text_if_refused_ = "RoomNotJoined";
-    bool awaits_job_ = false;  // as a guest in a room
+    bool joined_room_ = false;
+    bool spawnpos_received_ = false;
     bool is_server_full_ = false;
 };
 

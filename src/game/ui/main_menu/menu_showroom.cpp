@@ -54,7 +54,7 @@ void MenuShowroom::ShowDisplayTruck() {
 void MenuShowroom::ForgetTrucks() {
     Destroy(std::exchange(displayed_, nullptr));
     owned_trucks_.clear();
-    curr_vehicle_ = 0;
+    currVehicle_ = 0;
 }
 
 void MenuShowroom::ApplyQuality() { enable_on_high_->SetActive(Level::GetDeviceRange() >= kHighDeviceClass); }
@@ -71,7 +71,7 @@ void MenuShowroom::SpawnFirstTruck() {
 void MenuShowroom::ChangeTruck(bool next) {
     const int count = std::ssize(owned_trucks_);
     if (count < 2) return;
-    curr_vehicle_ = Stepped(curr_vehicle_, next, count);
+    currVehicle_ = Stepped(currVehicle_, next, count);
     ShowChosenTruck();
 }
 

@@ -25,7 +25,7 @@ public:
 
     void SpawnFirstTruck();
     void ChangeTruck(bool next);
-    int ChosenTruck() const { return owned_trucks_.empty() ? 0 : owned_trucks_[curr_vehicle_]; }
+    int ChosenTruck() const { return owned_trucks_.empty() ? 0 : owned_trucks_[currVehicle_]; }
 
 private:
     void OnCreate() override;
@@ -44,7 +44,7 @@ private:
     Handle<Object> spawned_truck_;
 
     std::vector<int> owned_trucks_;
-    int curr_vehicle_ = 0;
+    int currVehicle_ = 0;
     Vec2i pictured_for_{};  // the screen's size
     double camera_off_at_ = 0;
 };
