@@ -108,7 +108,7 @@ void MainMenu::OnFrame() {
     if (SecondsSince(created_at_) > kMusicDelay) menu_theme_->PlayUnlessPlaying();
     if (leaving_) return;
     const bool escapes = The<Input>().WasKeyPressed("Escape") && !ui::IsTyping();
-    if (escapes && current_panel_ != PanelName::Panel_Main) Back();
+    if (escapes && currentPanel_ != PanelName::Panel_Main) Back();
     if (!promotion_considered_ && !future_ad_->variabila.empty()) OfferPromotion();
 }
 

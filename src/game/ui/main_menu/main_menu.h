@@ -21,7 +21,7 @@ class Widget;
 // Runs the scene "MainMenu" from its object "Scripts": one panel at a time, and the ways into a game.
 class MainMenu : public Component {
 public:
-    PanelName CurrentPanel() const { return current_panel_; }
+    PanelName CurrentPanel() const { return currentPanel_; }
     void SetPanel(PanelName panel);
     void Back();
 
@@ -49,7 +49,7 @@ private:
     void LeaveForGame();
     Routine FadeIntoGame();
 
-    PanelName current_panel_ = PanelName::Panel_Main;
+    PanelName currentPanel_ = PanelName::Panel_Main;
     std::vector<Handle<CustomPanel>> panels_;
     Handle<MenuShowroom> showroom_;
     Handle<Cities> cities_;

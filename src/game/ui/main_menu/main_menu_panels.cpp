@@ -25,7 +25,7 @@ void FocusFirstControl(Object& panel) {
 }  // namespace
 
 void MainMenu::SetPanel(PanelName panel) {
-    current_panel_ = panel;
+    currentPanel_ = panel;
     multiplayer_gpgs_->ClearNotice();
     for (CustomPanel* each : panels_) {
         if (each->panel_name != panel) {
@@ -40,7 +40,7 @@ void MainMenu::SetPanel(PanelName panel) {
 
 void MainMenu::Back() {
     using enum PanelName;
-    switch (current_panel_) {
+    switch (currentPanel_) {
         case Panel_Multiplayer: SetPanel(Panel_Multiplayer_Vehicle); break;
         case Panel_Multiplayer_Map:
         case Panel_Multiplayer_Rooms: SetPanel(Panel_Multiplayer); break;
