@@ -10,7 +10,9 @@ void RearCameraDelayer::OnCreate() {
 }
 
 void RearCameraDelayer::DelayRendering(double delay) {
-    if (render_camera) StartRoutine(RenderLoop(delay));
+    if (!render_camera) return;
+    StopRoutine(loop_);
+    loop_ = StartRoutine(RenderLoop(delay));
 }
 
 void RearCameraDelayer::RenderOnce() { StartRoutine(RenderFrame()); }

@@ -15,7 +15,9 @@ public:
     // While it is set, the loops of DelayRendering go on. Once cleared, nothing of the game sets it again.
     bool render_camera = true;
 
-    // Starts one more loop that draws a frame and then waits `delay` game seconds, while `render_camera` is set.
+    // Starts the loop that draws a frame and then waits `delay` game seconds, while `render_camera` is set. It takes
+    // the place of the loop before, since one loop more for every call would throttle the mirror less and less, until
+    // it drew every frame.
     void DelayRendering(double delay);
     // Draws a single frame, and leaves it as a still picture.
     void RenderOnce();
@@ -27,6 +29,7 @@ private:
     void Draw(bool on);
 
     Handle<Camera> camera;
+    RoutineId loop_ = RoutineId::kNone;
 };
 
 }  // namespace fw

@@ -152,8 +152,9 @@ TEST_P(Region, BothPostsOfEveryJunctionSignStopATruck) {
         for (const Frontage& frontage : FrontagesOf(europe, city))
             for (const Side side : kBothSides) {
                 const Road& road = europe.roads[frontage.road];
+                if (city.region != GetParam() || road.is_motorway) continue;
                 const std::optional<Pose> sign = JunctionSignAt(europe, road, side);
-                if (!sign || city.region != GetParam() || road.is_motorway) continue;
+                if (!sign) continue;
                 for (const Pose& post : JunctionSignPosts(*sign)) {
                     ++posts;
                     const Vec3 along = post.rotation * kForward;

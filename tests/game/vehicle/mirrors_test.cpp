@@ -29,13 +29,18 @@ protected:
     RearCameraDelayer& left = *truck.rearcamdelayer_l;
 };
 
-TEST_F(Mirrors, EachCallStartsOneMoreLoopUntilTheFlagIsCleared) {
+// Each visit to the cab asks again; were every call another loop, the mirror would soon draw every frame.
+TEST_F(Mirrors, ALaterCallTakesTheLoopsPlaceUntilTheFlagIsCleared) {
     left.DelayRendering(0.25);
     const int one_loop = LeftPicturesASecond();
     EXPECT_NEAR(one_loop, 4, 1);
-    park.Run(0.1);
-    left.DelayRendering(0.25);
-    EXPECT_GT(LeftPicturesASecond(), one_loop + 1);
+    for (int call = 0; call < 5; ++call) {
+        park.Run(0.1);
+        left.DelayRendering(0.25);
+    }
+    EXPECT_NEAR(LeftPicturesASecond(), one_loop, 1);
+    left.DelayRendering(0.05);
+    EXPECT_NEAR(LeftPicturesASecond(), 17, 3) << "the latest pause holds";
 
     left.render_camera = false;
     park.Run(0.5);
