@@ -88,21 +88,30 @@ void TurnFace(MeshBuilder& mesh, const Outline& profile, int sides) {
     });
 }
 
-void AddTyre(MeshBuilder& mesh, double outer, double width, int sides, bool in_sight) {
-    constexpr double kShoulder = 0.035;
-    const double inner = outer - width, shoulder = kWheelRadius - kShoulder;
-    mesh.Surface(kWhite, {.gloss = 55, .tint = 0});
+constexpr double kShoulder = 0.035;
+constexpr double kShoulderRadius = kWheelRadius - kShoulder;
+constexpr Finish kRubber{.gloss = 55, .tint = 0};
+
+void AddSidewall(MeshBuilder& mesh, double outer, int sides) {
+    mesh.Surface(kWhite, kRubber);
+    TurnFace(mesh, {{kShoulderRadius, outer}, {0.4, outer + 0.016}, {kRimRadius, outer - 0.015}}, sides);
+}
+
+// A closed tyre has a wall towards the axle; an open one is only its tread, between two faces in sight.
+void AddTyre(MeshBuilder& mesh, double outer, double width, int sides, bool in_sight, bool closed = true) {
+    const double inner = outer - width;
+    Outline profile{{kShoulderRadius, inner},
+                    {kWheelRadius, inner + kShoulder},
+                    {kWheelRadius, outer - kShoulder},
+                    {kShoulderRadius, outer}};
+    if (closed) profile.insert(profile.begin(), {0, inner});
+    mesh.Surface(kWhite, kRubber);
     const std::size_t first = mesh.VertexCount();
-    mesh.Lathe({{0, inner},
-                {shoulder, inner},
-                {kWheelRadius, inner + kShoulder},
-                {kWheelRadius, outer - kShoulder},
-                {shoulder, outer}},
-               sides, Axis::kX);
+    mesh.Lathe(profile, sides, Axis::kX);
     mesh.Edit(first, [&](Vertex& vertex) {
         vertex.uv = Vec2{InverseLerp(inner, outer, -vertex.position.x), (1 + kFaceShare) / 2};
     });
-    if (in_sight) TurnFace(mesh, {{shoulder, outer}, {0.4, outer + 0.016}, {kRimRadius, outer - 0.015}}, sides);
+    if (in_sight) AddSidewall(mesh, outer, sides);
 }
 
 // A steered wheel bulges out round its brake; a twin is dished in round a long hub.
@@ -133,12 +142,13 @@ MeshData BuildWheel(const WheelSet& set, WheelKind kind) {
     MeshBuilder mesh;
     mesh.Turn(Yaw(180)).Crease(50);
     if (kind == WheelKind::kTrailer) {
-        // Every wheel of a trailer goes on the same way round, so that one shows its rim on either side.
-        for (const double yaw : {0.0, 180.0}) {
-            const auto side = mesh.At(Vec3{}, yaw);
-            AddTyre(mesh, kOuterFace, kOuterFace, sides, true);
-            AddRim(mesh, set, kind, sides);
-        }
+        // Every wheel of a trailer goes on the same way round, so that one shows its rim on either side of a single
+        // tread.
+        AddTyre(mesh, kOuterFace, 2 * kOuterFace, sides, true, /*closed=*/false);
+        AddRim(mesh, set, kind, sides);
+        const auto far_side = mesh.At(Vec3{}, 180);
+        AddSidewall(mesh, kOuterFace, sides);
+        AddRim(mesh, set, kind, sides);
         return mesh.Take();
     }
     AddTyre(mesh, kOuterFace, kind == WheelKind::kTwin ? kTwinWidth : kTyreWidth, sides, true);
