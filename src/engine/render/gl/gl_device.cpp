@@ -91,7 +91,7 @@ void GlDevice::Count(int triangles) {
     ++statistics.draw_calls;
     triangles_held_back_ += triangles;
     // Left alone, a software rasteriser's threads would idle until this one had set up the whole picture.
-    constexpr int kMostTrianglesHeldBack = 8000;
+    constexpr int kMostTrianglesHeldBack = 12000;
     if (!is_software || triangles_held_back_ < kMostTrianglesHeldBack) return;
     triangles_held_back_ = 0;
     glFlush();
