@@ -27,6 +27,7 @@ Chunk::Chunk(const Vec2& near, bool is_drawn)
       soil(origin),
       water(origin),
       horizon(origin),
+      far_horizon(origin),
       walls_(origin) {
     for (MeshBuilder* mesh : {&structures, &buildings, &furniture, &skyline}) mesh->Move(-origin);
 }

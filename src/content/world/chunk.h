@@ -40,6 +40,7 @@ public:
     GroundMesh soil;  // the part of the grass and the crops that a truck can get to; never drawn
     GroundMesh water;
     GroundMesh horizon;
+    GroundMesh far_horizon;  // the same ground in half the detail, for where it is further off
 
     // These are in the scenery's material.
     MeshBuilder structures;  // seen as far as the road

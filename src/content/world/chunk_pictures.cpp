@@ -1,12 +1,15 @@
 #include "content/world/chunk_pictures.h"
 
 #include "content/scenery/scenery.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_patches.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/layers.h"
 
 namespace fw {
 namespace {
+
+constexpr double kHorizonInDetail = 2800;  // metres from the middle of a tile of the horizon
 
 enum class Shadows { kNone, kCast };
 
@@ -60,7 +63,12 @@ void ChunkPictures::AddNear(Object& object, Chunk& chunk) const {
 void ChunkPictures::AddFar(Object& object, Chunk& chunk) const {
     // Not on the water's layer, whose short reach would lay the sea bed bare.
     Show(object, {"water", kLayerDefault, Take(chunk.water), Shadows::kNone}, ground_.water);
-    Show(object, {"horizon", kLayerHorizon, Take(chunk.horizon), Shadows::kNone}, ground_.horizon);
+    MeshRenderer* horizon =
+        Show(object, {"horizon", kLayerHorizon, Take(chunk.horizon), Shadows::kNone}, ground_.horizon);
+    MeshRenderer* far_horizon =
+        Show(object, {"far horizon", kLayerHorizon, Take(chunk.far_horizon), Shadows::kNone}, ground_.horizon);
+    if (horizon && far_horizon)
+        object.Add<LodGroup>().SetLevels({{kHorizonInDetail, {horizon}}, {INFINITY, {far_horizon}}});
     MeshRenderer* skyline = Show(object, {"skyline", kLayerDefault, chunk.skyline.Take(), Shadows::kNone}, scenery_);
     if (!skyline) return;
     skyline->stands_in_for_layer = kLayerBuildings;

@@ -13,6 +13,9 @@ constexpr double kCanopyHeight = 13;
 constexpr double kCanopyFromRoad = 480;  // nearer than this, the woods have their trees
 constexpr Color kCanopy = Color::Hex(0x3c5a30);
 constexpr int kPatchSeed = 61;
+constexpr int kFarStep = 2;    // corners of the fine grid between those of the coarse one
+constexpr double kSkirt = 40;  // metres down from the coarse ground's edge, over the cracks beside a finer tile
+static_assert(kCells % kFarStep == 0);
 
 bool HasCanopy(const Terrain& terrain, const Vec3& at) {
     return at.y > 0 && at.y < kTreeLine && IsWooded(terrain, OnMap(at));
@@ -37,14 +40,36 @@ void BuildHorizonTile(Chunks& chunks, const Europe& europe, const Vec2i& tile) {
         if (HasCanopy(terrain, at) && terrain.NearestRoad(place).distance > kCanopyFromRoad) at.y += kCanopyHeight;
         return at;
     });
-    GroundMesh& mesh = chunks.Add((Vec2(tile) + 0.5) * kHorizonTileSize).horizon;
-    for (int y = 0; y <= kCells; ++y)
-        for (int x = 0; x <= kCells; ++x) {
-            const Vec3 normal = grid.Normal({x, y});
-            mesh.AddVertex(grid[{x, y}], ColorOf(terrain, grid[{x, y}], normal), normal);
-        }
-    mesh.JoinRows(0, kCells + 1, kCells + 1);
-    HewRocks(mesh);
+    Chunk& chunk = chunks.Add((Vec2(tile) + 0.5) * kHorizonTileSize);
+    const auto add_corner = [&](GroundMesh& mesh, const Vec2i& corner, double lowered = 0) {
+        const Vec3 normal = grid.Normal(corner);
+        return mesh.AddVertex(grid[corner] - kUp * lowered, ColorOf(terrain, grid[corner], normal), normal);
+    };
+    const auto add_grid = [&](GroundMesh& mesh, int step) {
+        const std::uint32_t first = mesh.data.vertices.size();
+        for (int y = 0; y <= kCells; y += step)
+            for (int x = 0; x <= kCells; x += step) add_corner(mesh, {x, y});
+        mesh.JoinRows(first, kCells / step + 1, kCells / step + 1);
+    };
+    add_grid(chunk.horizon, 1);
+    add_grid(chunk.far_horizon, kFarStep);
+    HewRocks(chunk.horizon);
+    HewRocks(chunk.far_horizon);
+
+    // Each edge's skirt runs so that it faces out of the tile.
+    const struct {
+        Vec2i from, step;
+    } edges[] = {{{0, 0}, {kFarStep, 0}},
+                 {{kCells, 0}, {0, kFarStep}},
+                 {{kCells, kCells}, {-kFarStep, 0}},
+                 {{0, kCells}, {0, -kFarStep}}};
+    for (const auto& edge : edges) {
+        const std::uint32_t first = chunk.far_horizon.data.vertices.size();
+        for (const double lowered : {kSkirt, 0.0})
+            for (int i = 0; i <= kCells / kFarStep; ++i)
+                add_corner(chunk.far_horizon, edge.from + i * edge.step, lowered);
+        chunk.far_horizon.JoinRows(first, 2, kCells / kFarStep + 1);
+    }
 }
 
 }  // namespace fw
